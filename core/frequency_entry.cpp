@@ -1,0 +1,105 @@
+#include "core/frequency_entry.h"
+
+#include "core/number_text.h"
+
+namespace zr {
+namespace {
+
+constexpr long long unitsPerMHz = 100'000;  // 10 Hz units
+
+// The lowest step-grid value at or above whole MHz m.
+long long snapUp(long long m, long long s) {
+    long long q = (m * unitsPerMHz / s) * s;
+    if (q < m * unitsPerMHz) q += s;
+    return q;
+}
+
+long long snapDown(double v, long long s) { return (roundHalfEven(v * unitsPerMHz) / s) * s; }
+
+FrequencyEntryResult finish(long long q, bool messageDue, MessageIcon icon) {
+    const double mhz = static_cast<double>(q) / unitsPerMHz;
+    return {frequencyDisplayText(mhz), messageDue, messageDue ? icon : MessageIcon::None};
+}
+
+bool differs(long long q, double v) { return static_cast<double>(q) / unitsPerMHz != v; }
+
+}  // namespace
+
+FrequencyEntryResult checkChannelFrequencyEntry(std::string_view text, int stepUnits,
+                                                int bandLowMHz, int bandHighMHz) {
+    if (stepUnits <= 0) return {std::string(text), false, MessageIcon::None};
+    const long long s = stepUnits;
+    if (text.empty()) return finish(snapUp(bandLowMHz, s), true, MessageIcon::Exclamation);
+
+    const double v = readLeadingNumber(text);
+    long long q;
+    if (v >= bandHighMHz) {
+        q = bandHighMHz * unitsPerMHz - s;
+    } else if (v >= bandLowMHz) {
+        q = snapDown(v, s);
+    } else {
+        q = snapUp(bandLowMHz, s);
+    }
+    return finish(q, differs(q, v), MessageIcon::Exclamation);
+}
+
+FrequencyEntryResult checkVfoFrequencyEntry(std::string_view text, int stepUnits,
+                                            BandValues& band) {
+    if (stepUnits <= 0) return {std::string(text), false, MessageIcon::None};
+    const long long s = stepUnits;
+    if (text.empty()) return finish(snapUp(band.pvfoLowMHz, s), true, MessageIcon::Exclamation);
+
+    const double v = readLeadingNumber(text);
+    long long q;
+    if (v <= band.pvfoLowMHz) {
+        q = snapUp(band.pvfoLowMHz, s);
+    } else {
+        if (band.pvfoHighMHz > band.bandHighMHz) band.pvfoHighMHz = band.bandHighMHz;
+        const long long pu = band.pvfoHighMHz;
+        q = v >= pu + 1 ? (pu + 1) * unitsPerMHz - s : snapDown(v, s);
+    }
+    return finish(q, differs(q, v), MessageIcon::Information);
+}
+
+std::string checkOffsetEntry(std::string_view text, float maxOffsetMHz) {
+    std::string result;
+    if (text.empty()) {
+        result = "0";
+    } else {
+        const double v = readLeadingNumber(text);
+        if (static_cast<float>(v) > maxOffsetMHz) {
+            result = shortestNumberText(maxOffsetMHz);
+        } else {
+            const long long q = (roundHalfEven(v * 100) / 5) * 5;  // 10 kHz units
+            result = shortestNumberText(static_cast<double>(q) / 100);
+        }
+    }
+    return result.size() < 5 ? fixedDecimalsText(readLeadingNumber(result), 2) : result;
+}
+
+PvfoLimitEntryResult checkPvfoLimitEntry(PvfoLimitBox box, std::string_view lowerText,
+                                         std::string_view upperText, std::string_view rxText,
+                                         int rxStepUnits, BandValues& band) {
+    PvfoLimitEntryResult r{std::string(lowerText), std::string(upperText), {}};
+    std::string& changed = box == PvfoLimitBox::Lower ? r.lowerText : r.upperText;
+    const double v = readLeadingNumber(changed);
+    if (v < band.pvfoLimitLowMHz) {
+        changed = integerText(band.pvfoLimitLowMHz);
+    } else if (v > band.pvfoLimitHighMHz) {
+        changed = integerText(band.pvfoLimitHighMHz);
+    }
+
+    if (readLeadingNumber(r.upperText) < readLeadingNumber(r.lowerText)) {
+        if (box == PvfoLimitBox::Lower) {
+            r.upperText = r.lowerText;
+        } else {
+            r.lowerText = r.upperText;
+        }
+    }
+    band.pvfoHighMHz = static_cast<int>(roundHalfEven(readLeadingNumber(r.upperText)));
+    band.pvfoLowMHz = static_cast<int>(roundHalfEven(readLeadingNumber(r.lowerText)));
+    r.rx = checkVfoFrequencyEntry(rxText, rxStepUnits, band);
+    return r;
+}
+
+}  // namespace zr

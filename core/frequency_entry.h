@@ -1,0 +1,45 @@
+// The rules that turn a typed frequency, offset or Program VFO limit into a value the model
+// accepts. They never refuse: they clamp, snap to the step grid, and say when the rounding
+// message is due. The editors call them and show the message.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/band_values.h"
+
+namespace zr {
+
+enum class MessageIcon { None, Critical, Exclamation, Question, Information };
+
+struct FrequencyEntryResult {
+    std::string text;              // what the box shows afterwards
+    bool roundedMessage = false;   // message 103 is due
+    MessageIcon icon = MessageIcon::None;
+};
+
+// Receive or transmit frequency of the memory and CALL editors. stepUnits is the step in 10 Hz
+// units; with no step (0) the text is left as it is.
+FrequencyEntryResult checkChannelFrequencyEntry(std::string_view text, int stepUnits,
+                                                int bandLowMHz, int bandHighMHz);
+
+// Receive frequency of the VFO editor, kept inside the Program VFO range. May lower
+// band.pvfoHighMHz to band.bandHighMHz.
+FrequencyEntryResult checkVfoFrequencyEntry(std::string_view text, int stepUnits,
+                                            BandValues& band);
+
+// Offset of all three editors: at most maxOffsetMHz, on a 50 kHz grid, two decimals.
+std::string checkOffsetEntry(std::string_view text, float maxOffsetMHz);
+
+// The VFO editor's Program VFO limit boxes. `box` names the box the user changed.
+enum class PvfoLimitBox { Lower, Upper };
+struct PvfoLimitEntryResult {
+    std::string lowerText;
+    std::string upperText;
+    FrequencyEntryResult rx;  // the receive box brought into the new range
+};
+PvfoLimitEntryResult checkPvfoLimitEntry(PvfoLimitBox box, std::string_view lowerText,
+                                         std::string_view upperText, std::string_view rxText,
+                                         int rxStepUnits, BandValues& band);
+
+}  // namespace zr

@@ -1,0 +1,156 @@
+#include <QTest>
+
+#include "core/band_values.h"
+#include "core/frequency_entry.h"
+
+using namespace zr;
+Q_DECLARE_METATYPE(MessageIcon)
+
+class TstFrequencyEntry : public QObject {
+    Q_OBJECT
+private slots:
+    void channelFrequency_data();
+    void channelFrequency();
+    void secondCheckMovesFurther();
+    void offset_data();
+    void offset();
+    void vfoFrequency_data();
+    void vfoFrequency();
+    void vfoLowersUpperLimitToBand();
+    void pvfoLimitBoxes();
+    void noStepLeavesText();
+};
+
+void TstFrequencyEntry::channelFrequency_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("low");
+    QTest::addColumn<int>("high");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("message");
+
+    QTest::newRow("band edge") << "174" << 500 << 136 << 174 << "173.995" << true;
+    QTest::newRow("above band") << "180" << 500 << 136 << 174 << "173.995" << true;
+    QTest::newRow("just below edge") << "173.999" << 500 << 136 << 174 << "173.995" << true;
+    QTest::newRow("lower edge") << "136" << 500 << 136 << 174 << "136.000" << false;
+    QTest::newRow("below band") << "100" << 500 << 136 << 174 << "136.000" << true;
+    QTest::newRow("lone point") << "." << 500 << 136 << 174 << "136.000" << true;
+    QTest::newRow("empty") << "" << 500 << 136 << 174 << "136.000" << true;
+    QTest::newRow("off grid") << "145.0072" << 500 << 136 << 174 << "145.005" << true;
+    QTest::newRow("second point") << "145.1.5" << 500 << 136 << 174 << "145.100" << false;
+    QTest::newRow("6.25k on grid") << "145.00625" << 625 << 136 << 174 << "145.00625" << false;
+    QTest::newRow("6.25k off grid") << "145.0062" << 625 << 136 << 174 << "145.000" << true;
+    QTest::newRow("15k empty") << "" << 1500 << 440 << 470 << "440.010" << true;
+    QTest::newRow("15k top") << "470" << 1500 << 440 << 470 << "469.985" << true;
+    QTest::newRow("2.5k") << "145.0025" << 250 << 136 << 174 << "145.0025" << false;
+}
+
+void TstFrequencyEntry::channelFrequency() {
+    QFETCH(QString, typed);
+    QFETCH(int, step);
+    QFETCH(int, low);
+    QFETCH(int, high);
+    QFETCH(QString, shown);
+    QFETCH(bool, message);
+    const auto r = checkChannelFrequencyEntry(typed.toStdString(), step, low, high);
+    QCOMPARE(QString::fromStdString(r.text), shown);
+    QCOMPARE(r.roundedMessage, message);
+    QCOMPARE(r.icon, message ? MessageIcon::Exclamation : MessageIcon::None);
+}
+
+void TstFrequencyEntry::secondCheckMovesFurther() {
+    // 469.985 is not on the 15 kHz grid counted from 0, so checking again moves it down.
+    const auto first = checkChannelFrequencyEntry("470", 1500, 440, 470);
+    const auto second = checkChannelFrequencyEntry(first.text, 1500, 440, 470);
+    QCOMPARE(second.text, std::string("469.980"));
+    QVERIFY(second.roundedMessage);
+}
+
+void TstFrequencyEntry::offset_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("70") << "70" << "69.95";
+    QTest::newRow("69.97") << "69.97" << "69.95";
+    QTest::newRow("69.95") << "69.95" << "69.95";
+    QTest::newRow("0.63") << "0.63" << "0.60";
+    QTest::newRow("0.67") << "0.67" << "0.65";
+    QTest::newRow("empty") << "" << "0.00";
+    QTest::newRow("5") << "5" << "5.00";
+    QTest::newRow("12.35") << "12.35" << "12.35";
+    QTest::newRow("lone point") << "." << "0.00";
+}
+
+void TstFrequencyEntry::offset() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QCOMPARE(QString::fromStdString(checkOffsetEntry(typed.toStdString(), 69.95f)), shown);
+}
+
+void TstFrequencyEntry::vfoFrequency_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<MessageIcon>("icon");
+    QTest::newRow("inside") << "173.5" << "173.500" << MessageIcon::None;
+    QTest::newRow("above") << "174" << "173.995" << MessageIcon::Information;
+    QTest::newRow("lower limit") << "136" << "136.000" << MessageIcon::None;
+    QTest::newRow("below") << "120" << "136.000" << MessageIcon::Information;
+    QTest::newRow("off grid") << "150.0072" << "150.005" << MessageIcon::Information;
+    QTest::newRow("empty") << "" << "136.000" << MessageIcon::Exclamation;
+}
+
+void TstFrequencyEntry::vfoFrequency() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(MessageIcon, icon);
+    BandValues band;
+    applyModelBand(7, band);
+    const auto r = checkVfoFrequencyEntry(typed.toStdString(), 500, band);
+    QCOMPARE(QString::fromStdString(r.text), shown);
+    QCOMPARE(r.roundedMessage, icon != MessageIcon::None);
+    QCOMPARE(r.icon, icon);
+}
+
+void TstFrequencyEntry::vfoLowersUpperLimitToBand() {
+    BandValues band;
+    applyModelBand(13, band);  // Program VFO limit 479 above the band's 470
+    const auto r = checkVfoFrequencyEntry("475", 2500, band);
+    QCOMPARE(band.pvfoHighMHz, 470);
+    QCOMPARE(r.text, std::string("470.975"));
+}
+
+void TstFrequencyEntry::pvfoLimitBoxes() {
+    BandValues band;
+    applyModelBand(7, band);
+
+    auto r = checkPvfoLimitEntry(PvfoLimitBox::Upper, "136", "500", "145.000", 500, band);
+    QCOMPARE(r.upperText, std::string("173"));
+    QCOMPARE(r.lowerText, std::string("136"));
+    QCOMPARE(band.pvfoHighMHz, 173);
+
+    // Raising the lower box above the upper one drags the upper along, and the receive
+    // frequency follows into 150.000 .. 150.995.
+    r = checkPvfoLimitEntry(PvfoLimitBox::Lower, "150", "140", "145.000", 500, band);
+    QCOMPARE(r.lowerText, std::string("150"));
+    QCOMPARE(r.upperText, std::string("150"));
+    QCOMPARE(band.pvfoLowMHz, 150);
+    QCOMPARE(band.pvfoHighMHz, 150);
+    QCOMPARE(r.rx.text, std::string("150.000"));
+    QCOMPARE(r.rx.icon, MessageIcon::Information);
+    r = checkPvfoLimitEntry(PvfoLimitBox::Lower, "150", "150", "160", 500, band);
+    QCOMPARE(r.rx.text, std::string("150.995"));
+
+    // Lowering the upper box below the lower one drags the lower along; empty reads as 0.
+    r = checkPvfoLimitEntry(PvfoLimitBox::Upper, "150", "", "150.5", 500, band);
+    QCOMPARE(r.upperText, std::string("136"));
+    QCOMPARE(r.lowerText, std::string("136"));
+    QCOMPARE(r.rx.text, std::string("136.995"));
+}
+
+void TstFrequencyEntry::noStepLeavesText() {
+    const auto r = checkChannelFrequencyEntry("145.1", 0, 136, 174);
+    QCOMPARE(r.text, std::string("145.1"));
+    QVERIFY(!r.roundedMessage);
+}
+
+QTEST_APPLESS_MAIN(TstFrequencyEntry)
+#include "tst_frequency_entry.moc"
