@@ -1,0 +1,44 @@
+// The serial port as the radio link needs it: 9600 baud, 8 data bits, no parity, 1 stop bit,
+// raw bytes both ways, notifications on the thread that owns the object (the user-interface
+// thread), and the system's own text when a port cannot be opened.
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+class QSerialPort;
+
+namespace zr {
+
+class SerialLink : public QObject {
+    Q_OBJECT
+public:
+    explicit SerialLink(QObject* parent = nullptr);
+    ~SerialLink() override;
+
+    // Opens a device path (for example /dev/ttyUSB0 or a pseudo-terminal) or a Windows port
+    // name at 9600,N,8,1 and discards both buffers. On failure returns false and sets
+    // errorText to the system's reason.
+    bool open(const QString& device, QString* errorText);
+    void close();
+    bool isOpen() const;
+
+    void write(const QByteArray& bytes);
+    QByteArray readAll();
+    // Discards what is waiting in the receive buffer and what has not yet been sent.
+    void discardBuffers();
+    QString device() const { return device_; }
+
+signals:
+    // Bytes are waiting in the receive buffer.
+    void bytesArrived();
+    // The line reported an error or changed state (a dropped line, a framing error ...).
+    void lineEvent(const QString& description);
+
+private:
+    QSerialPort* port_;
+    QString device_;
+};
+
+}  // namespace zr

@@ -1,0 +1,51 @@
+// Prompts for tests: answers come from a queue, every message is recorded.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "ui/common/prompts.h"
+
+namespace zr {
+
+class ScriptedPrompts : public Prompts {
+public:
+    struct Shown {
+        QString text;
+        Icon icon;
+        Buttons buttons;
+    };
+
+    // Queued answers for message(); when the queue is empty a message gets its first button.
+    QList<Answer> answers;
+    // Queued results for the file dialogs; empty queue means the user cancelled.
+    QStringList openResults;
+    QStringList saveResults;
+    // Result of the print dialog.
+    bool printAccepted = true;
+
+    QList<Shown> shown;  // every message, in order
+    int fileDialogs = 0;
+    int printDialogs = 0;
+
+    Answer message(QWidget*, const QString& text, Icon icon, Buttons buttons) override {
+        shown.append({text, icon, buttons});
+        if (!answers.isEmpty()) return answers.takeFirst();
+        return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
+    }
+    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override {
+        ++fileDialogs;
+        return openResults.isEmpty() ? QString() : openResults.takeFirst();
+    }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+        ++fileDialogs;
+        return saveResults.isEmpty() ? QString() : saveResults.takeFirst();
+    }
+    bool printDialog(QWidget*, QPrinter&) override {
+        ++printDialogs;
+        return printAccepted;
+    }
+};
+
+}  // namespace zr
