@@ -53,7 +53,9 @@ void writeText(ChannelTable& table, int slot, FieldRun run, std::string_view tex
     }
 }
 
-void takeSnapshot(const ChannelTable& table, ChannelTable& tableSnapshot) { tableSnapshot = table; }
+void takeSnapshot(const ChannelTable& table, ChannelTable& tableSnapshot) {
+    tableSnapshot = table;
+}
 
 bool isDataChanged(const ChannelTable& table, const ChannelTable& tableSnapshot) {
     return table.bytes() != tableSnapshot.bytes();

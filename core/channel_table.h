@@ -17,7 +17,7 @@ constexpr int TABLE_BYTES = SLOT_COUNT * FIELD_COUNT;
 constexpr std::uint8_t EMPTY_BYTE = 255;
 
 // Slot numbers.
-constexpr int memoryCapacity = 200;  // memory channels 0..199
+constexpr int memoryCapacity = 200;    // memory channels 0..199
 constexpr int firstSpecialSlot = 200;  // L0, U0, L1, U1, L2, U2, PR
 constexpr int specialSlotCount = 7;
 constexpr int priorityChannelSlot = 206;
@@ -29,8 +29,8 @@ constexpr int systemSlot = 209;  // spare fields: VFO extras, channel count, pro
 constexpr int menuSlot = 210;    // spare fields: menu settings
 constexpr int commentSlot = 219;
 
-inline constexpr std::array<const char*, specialSlotCount> specialRowLabels = {"L0", "U0", "L1", "U1",
-                                                                               "L2", "U2", "PR"};
+inline constexpr std::array<const char*, specialSlotCount> specialRowLabels = {
+    "L0", "U0", "L1", "U1", "L2", "U2", "PR"};
 
 // A run of digit fields, or of character fields.
 struct FieldRun {
@@ -90,8 +90,12 @@ constexpr int dtmfPause = 30;
 constexpr int dtmfLock = 31;
 constexpr int dtmfMonitor = 32;
 constexpr int micKeyLock = 33;
-constexpr int pfKeyHigh(int key) { return 34 + 2 * key; }  // key 0..3 = PF1..PF4
-constexpr int pfKeyLow(int key) { return 35 + 2 * key; }
+constexpr int pfKeyHigh(int key) {
+    return 34 + 2 * key;
+}  // key 0..3 = PF1..PF4
+constexpr int pfKeyLow(int key) {
+    return 35 + 2 * key;
+}
 constexpr int dataSpeed = 42;
 constexpr int autoBrightness = 43;
 constexpr int priorityScan = 44;

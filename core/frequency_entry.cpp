@@ -14,14 +14,18 @@ long long snapUp(long long m, long long s) {
     return q;
 }
 
-long long snapDown(double v, long long s) { return (roundHalfEven(v * unitsPerMHz) / s) * s; }
+long long snapDown(double v, long long s) {
+    return (roundHalfEven(v * unitsPerMHz) / s) * s;
+}
 
 FrequencyEntryResult finish(long long q, bool messageDue, MessageIcon icon) {
     const double mhz = static_cast<double>(q) / unitsPerMHz;
     return {frequencyDisplayText(mhz), messageDue, messageDue ? icon : MessageIcon::None};
 }
 
-bool differs(long long q, double v) { return static_cast<double>(q) / unitsPerMHz != v; }
+bool differs(long long q, double v) {
+    return static_cast<double>(q) / unitsPerMHz != v;
+}
 
 }  // namespace
 

@@ -13,8 +13,8 @@ namespace zr {
 enum class MessageIcon { None, Critical, Exclamation, Question, Information };
 
 struct FrequencyEntryResult {
-    std::string text;              // what the box shows afterwards
-    bool roundedMessage = false;   // message 103 is due
+    std::string text;             // what the box shows afterwards
+    bool roundedMessage = false;  // message 103 is due
     MessageIcon icon = MessageIcon::None;
 };
 
@@ -25,8 +25,7 @@ FrequencyEntryResult checkChannelFrequencyEntry(std::string_view text, int stepU
 
 // Receive frequency of the VFO editor, kept inside the Program VFO range. May lower
 // band.pvfoHighMHz to band.bandHighMHz.
-FrequencyEntryResult checkVfoFrequencyEntry(std::string_view text, int stepUnits,
-                                            BandValues& band);
+FrequencyEntryResult checkVfoFrequencyEntry(std::string_view text, int stepUnits, BandValues& band);
 
 // Offset of all three editors: at most maxOffsetMHz, on a 50 kHz grid, two decimals.
 std::string checkOffsetEntry(std::string_view text, float maxOffsetMHz);

@@ -31,8 +31,8 @@ constexpr std::array<const char*, dcsCodeCount> kDcsCodes = {
 };
 
 constexpr std::array<const char*, stepCodeCount> kStepTexts = {
-    "5KHz", "6.25KHz", "10KHz", "12.5KHz", "15KHz", "20KHz",
-    "25KHz", "30KHz", "50KHz", "100KHz", "2.5KHz",
+    "5KHz",  "6.25KHz", "10KHz", "12.5KHz", "15KHz",  "20KHz",
+    "25KHz", "30KHz",   "50KHz", "100KHz",  "2.5KHz",
 };
 constexpr int kStepCode2500Hz = 10;
 
@@ -50,10 +50,10 @@ const std::array<ModelRow, modelCount> kModels = {{
     {"QM-640E(Europe)", true, "QM-640E", kBand144, StepList::A},
     {"QM-640A-2(General market)-M2", true, "QM-640A -2", kBand144, StepList::A},
     {"QM-640A-3(General market)-M3", true, "QM-640A -3", kBand144, StepList::A},
-    {"QM-640A-4(General market)-M4", true, "QM-640A -4", ModelBand{144, 148, 144, 147, 144, "144MHz"},
-     StepList::A},
-    {"QM-840A-1(General market)-C", true, "QM-840A -1", ModelBand{400, 430, 400, 429, 410, "430MHz"},
-     StepList::B},
+    {"QM-640A-4(General market)-M4", true, "QM-640A -4",
+     ModelBand{144, 148, 144, 147, 144, "144MHz"}, StepList::A},
+    {"QM-840A-1(General market)-C", true, "QM-840A -1",
+     ModelBand{400, 430, 400, 429, 410, "430MHz"}, StepList::B},
     // The program VFO upper limit of this row lies above the band's 470 MHz, as in the radio.
     {"QM-840A-2(General market)-C2", true, "QM-840A -2",
      ModelBand{440, 470, 440, 479, 450, "430MHz"}, StepList::B},
@@ -63,12 +63,18 @@ const std::array<ModelRow, modelCount> kModels = {{
      StepList::A},
 }};
 
-std::vector<std::string> toStrings(const auto& texts) { return {texts.begin(), texts.end()}; }
+std::vector<std::string> toStrings(const auto& texts) {
+    return {texts.begin(), texts.end()};
+}
 
 }  // namespace
 
-std::vector<std::string> toneList() { return toStrings(kTones); }
-std::vector<std::string> dcsCodeList() { return toStrings(kDcsCodes); }
+std::vector<std::string> toneList() {
+    return toStrings(kTones);
+}
+std::vector<std::string> dcsCodeList() {
+    return toStrings(kDcsCodes);
+}
 
 std::string toneText(int index) {
     return index >= 0 && index < toneCount ? kTones[index] : "";
@@ -128,9 +134,13 @@ int stepUnitsOfText(const std::string& stepText) {
     return static_cast<int>(roundHalfEven(readLeadingNumber(stepText) * 100));
 }
 
-int stepUnitsOfCode(int code) { return stepUnitsOfText(stepCodeText(code)); }
+int stepUnitsOfCode(int code) {
+    return stepUnitsOfText(stepCodeText(code));
+}
 
-const std::array<ModelRow, modelCount>& modelTable() { return kModels; }
+const std::array<ModelRow, modelCount>& modelTable() {
+    return kModels;
+}
 
 const ModelRow* modelRow(int modelCode) {
     return modelCode >= 0 && modelCode < modelCount ? &kModels[modelCode] : nullptr;
@@ -142,8 +152,8 @@ std::string modelListName(int modelCode) {
 }
 
 const std::vector<std::string>& autoPowerOffList() {
-    static const std::vector<std::string> list = {"OFF",    "30min",  "60min",
-                                                  "90min",  "120min", "180min"};
+    static const std::vector<std::string> list = {"OFF",   "30min",  "60min",
+                                                  "90min", "120min", "180min"};
     return list;
 }
 
@@ -165,8 +175,8 @@ const std::vector<std::string>& dtmfPauseList() {
 
 const std::vector<std::string>& pfFunctionList() {
     static const std::vector<std::string> list = {
-        "MONI", "ENTER", "1750",  "VFO",   "MR",   "CALL",   "MHz",  "REV",  "SQL", "M>V",
-        "M.IN", "C.IN",  "MENU", "SHIFT", "LOW",  "BRIGHT", "LOCK", "TONE", "STEP"};
+        "MONI", "ENTER", "1750", "VFO",   "MR",  "CALL",   "MHz",  "REV",  "SQL", "M>V",
+        "M.IN", "C.IN",  "MENU", "SHIFT", "LOW", "BRIGHT", "LOCK", "TONE", "STEP"};
     return list;
 }
 

@@ -11,7 +11,9 @@ double mhzOrZero(const ChannelTable& table, int slot, FieldRun run) {
 }
 
 std::string toneSummary(const ChannelTable& table, int slot) {
-    const auto indexOf = [&](FieldRun run) { return readSmallNumber(table, slot, run).value_or(-1); };
+    const auto indexOf = [&](FieldRun run) {
+        return readSmallNumber(table, slot, run).value_or(-1);
+    };
     if (table.at(slot, field::toneOn) == 1) return "T :" + toneText(indexOf(field::toneIndex));
     if (table.at(slot, field::ctcssOn) == 1) return "CT :" + toneText(indexOf(field::ctcssIndex));
     if (table.at(slot, field::dcsOn) == 1) return "DCS :" + dcsCodeText(indexOf(field::dcsIndex));

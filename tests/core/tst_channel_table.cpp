@@ -20,7 +20,7 @@ private slots:
 
 void TstChannelTable::resetContentsPerModel_data() {
     QTest::addColumn<int>("model");
-    QTest::addColumn<int>("step");        // VFO and CALL step code, 255 when not set
+    QTest::addColumn<int>("step");  // VFO and CALL step code, 255 when not set
     QTest::addColumn<quint64>("vfoOffset");
     QTest::addColumn<quint64>("callOffset");
     QTest::addColumn<quint64>("frequency");  // default frequency in Hz
@@ -58,7 +58,8 @@ void TstChannelTable::resetContentsPerModel() {
         QCOMPARE(readSmallNumber(table, slot, field::ctcssIndex).value(), 8);
         QCOMPARE(readSmallNumber(table, slot, field::dcsIndex).value(), 0);
         QCOMPARE(readNumber(table, slot, field::txFrequency).value(), 0.0);
-        for (int f = field::name.first; f < FIELD_COUNT; ++f) QCOMPARE(table.at(slot, f), EMPTY_BYTE);
+        for (int f = field::name.first; f < FIELD_COUNT; ++f)
+            QCOMPARE(table.at(slot, f), EMPTY_BYTE);
     }
     QCOMPARE(readNumber(table, vfoSlot, field::offset).value(), double(vfoOffset));
     QCOMPARE(readNumber(table, callSlot, field::offset).value(), double(callOffset));
@@ -75,9 +76,12 @@ void TstChannelTable::resetContentsPerModel() {
     QCOMPARE(int(table.at(systemSlot, field::modelCode)), model);
 
     // Menu defaults: only these differ from 0; the power-on message is empty.
-    const std::map<int, int> menuNonZero = {{field::timeOutTimer, 2}, {field::keyBeep, 1},
-                                            {field::dtmfPause, 2},    {35, 6},
-                                            {37, 4},                  {39, 3},
+    const std::map<int, int> menuNonZero = {{field::timeOutTimer, 2},
+                                            {field::keyBeep, 1},
+                                            {field::dtmfPause, 2},
+                                            {35, 6},
+                                            {37, 4},
+                                            {39, 3},
                                             {41, 5}};
     for (int f = 16; f <= field::priorityScan; ++f) {
         const auto it = menuNonZero.find(f);
@@ -88,7 +92,8 @@ void TstChannelTable::resetContentsPerModel() {
     for (int slot = 0; slot < SLOT_COUNT; ++slot) {
         if (slot == callSlot || slot == vfoSlot) continue;
         for (int f = 0; f < FIELD_COUNT; ++f) {
-            const bool systemValue = slot == systemSlot && ((f >= 16 && f <= 27) || (f >= 45 && f <= 47));
+            const bool systemValue =
+                slot == systemSlot && ((f >= 16 && f <= 27) || (f >= 45 && f <= 47));
             const bool menuValue = slot == menuSlot && f >= 16 && f <= field::priorityScan;
             if (!systemValue && !menuValue) QCOMPARE(table.at(slot, f), EMPTY_BYTE);
         }

@@ -69,15 +69,24 @@ void TstFrequencyEntry::secondCheckMovesFurther() {
 void TstFrequencyEntry::offset_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("70") << "70" << "69.95";
-    QTest::newRow("69.97") << "69.97" << "69.95";
-    QTest::newRow("69.95") << "69.95" << "69.95";
-    QTest::newRow("0.63") << "0.63" << "0.60";
-    QTest::newRow("0.67") << "0.67" << "0.65";
-    QTest::newRow("empty") << "" << "0.00";
-    QTest::newRow("5") << "5" << "5.00";
-    QTest::newRow("12.35") << "12.35" << "12.35";
-    QTest::newRow("lone point") << "." << "0.00";
+    QTest::newRow("70") << "70"
+                        << "69.95";
+    QTest::newRow("69.97") << "69.97"
+                           << "69.95";
+    QTest::newRow("69.95") << "69.95"
+                           << "69.95";
+    QTest::newRow("0.63") << "0.63"
+                          << "0.60";
+    QTest::newRow("0.67") << "0.67"
+                          << "0.65";
+    QTest::newRow("empty") << ""
+                           << "0.00";
+    QTest::newRow("5") << "5"
+                       << "5.00";
+    QTest::newRow("12.35") << "12.35"
+                           << "12.35";
+    QTest::newRow("lone point") << "."
+                                << "0.00";
 }
 
 void TstFrequencyEntry::offset() {
@@ -90,12 +99,18 @@ void TstFrequencyEntry::vfoFrequency_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<MessageIcon>("icon");
-    QTest::newRow("inside") << "173.5" << "173.500" << MessageIcon::None;
-    QTest::newRow("above") << "174" << "173.995" << MessageIcon::Information;
-    QTest::newRow("lower limit") << "136" << "136.000" << MessageIcon::None;
-    QTest::newRow("below") << "120" << "136.000" << MessageIcon::Information;
-    QTest::newRow("off grid") << "150.0072" << "150.005" << MessageIcon::Information;
-    QTest::newRow("empty") << "" << "136.000" << MessageIcon::Exclamation;
+    QTest::newRow("inside") << "173.5"
+                            << "173.500" << MessageIcon::None;
+    QTest::newRow("above") << "174"
+                           << "173.995" << MessageIcon::Information;
+    QTest::newRow("lower limit") << "136"
+                                 << "136.000" << MessageIcon::None;
+    QTest::newRow("below") << "120"
+                           << "136.000" << MessageIcon::Information;
+    QTest::newRow("off grid") << "150.0072"
+                              << "150.005" << MessageIcon::Information;
+    QTest::newRow("empty") << ""
+                           << "136.000" << MessageIcon::Exclamation;
 }
 
 void TstFrequencyEntry::vfoFrequency() {

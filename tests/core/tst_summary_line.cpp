@@ -36,8 +36,8 @@ void TstSummaryLine::panels_data() {
                                 << QStringList{"Offset :0.60MHz", "+", "", ""};
     QTest::newRow("minus shift") << SummaryCase{.txHz = 0, .offsetHz = 5000000, .shift = 2}
                                  << QStringList{"Offset :5.00MHz", "-", "", ""};
-    QTest::newRow("no shift hides offset") << SummaryCase{.txHz = 0, .offsetHz = 600000, .shift = 0}
-                                           << QStringList{"", "", "", ""};
+    QTest::newRow("no shift hides offset")
+        << SummaryCase{.txHz = 0, .offsetHz = 600000, .shift = 0} << QStringList{"", "", "", ""};
     QTest::newRow("tone wins over dcs")
         << SummaryCase{.toneOn = 1, .dcsOn = 1, .toneIndex = 8, .dcsIndex = 103}
         << QStringList{"", "", "T :88.5Hz", ""};

@@ -13,20 +13,28 @@ namespace {
 
 QMessageBox::Icon qtIcon(Prompts::Icon icon) {
     switch (icon) {
-        case Prompts::Icon::Critical: return QMessageBox::Critical;
-        case Prompts::Icon::Exclamation: return QMessageBox::Warning;
-        case Prompts::Icon::Question: return QMessageBox::Question;
-        case Prompts::Icon::Information: return QMessageBox::Information;
-        case Prompts::Icon::None: break;
+        case Prompts::Icon::Critical:
+            return QMessageBox::Critical;
+        case Prompts::Icon::Exclamation:
+            return QMessageBox::Warning;
+        case Prompts::Icon::Question:
+            return QMessageBox::Question;
+        case Prompts::Icon::Information:
+            return QMessageBox::Information;
+        case Prompts::Icon::None:
+            break;
     }
     return QMessageBox::NoIcon;
 }
 
 QMessageBox::StandardButtons qtButtons(Prompts::Buttons buttons) {
     switch (buttons) {
-        case Prompts::Buttons::Ok: return QMessageBox::Ok;
-        case Prompts::Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-        case Prompts::Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+        case Prompts::Buttons::Ok:
+            return QMessageBox::Ok;
+        case Prompts::Buttons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case Prompts::Buttons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
         case Prompts::Buttons::YesNoCancel:
             return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     }
@@ -42,11 +50,16 @@ Prompts::Answer QtPrompts::message(QWidget* parent, const QString& text, Icon ic
     QMessageBox box(qtIcon(icon), QString::fromLatin1(messageTitle), shown, qtButtons(buttons),
                     parent);
     switch (box.exec()) {
-        case QMessageBox::Ok: return Answer::Ok;
-        case QMessageBox::Yes: return Answer::Yes;
-        case QMessageBox::No: return Answer::No;
-        case QMessageBox::Cancel: return Answer::Cancel;
-        default: break;
+        case QMessageBox::Ok:
+            return Answer::Ok;
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        case QMessageBox::Cancel:
+            return Answer::Cancel;
+        default:
+            break;
     }
     return buttons == Buttons::YesNo ? Answer::No
            : buttons == Buttons::Ok  ? Answer::Ok
