@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds the Debian package build/package/zr640_<version>_<arch>.deb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh dpkg-dev
+cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+cmake --build build/package -j2
+(cd build/package && cpack -G DEB >/dev/null)
+ls build/package/*.deb
