@@ -1,0 +1,197 @@
+#include "core/report_lines.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "core/frequency_text.h"
+#include "core/number_text.h"
+#include "core/reference_tables.h"
+#include "core/window_caption.h"
+
+namespace zr {
+namespace {
+
+bool isOn(const ChannelTable& table, int slot, int fieldNo) {
+    return table.at(slot, fieldNo) == 1;
+}
+
+std::string onOff(bool ticked) {
+    return ticked ? "ON" : "OFF";
+}
+
+// The "000" / "00" patterns.
+std::string zeroPadded(int value, int width) {
+    std::string text = integerText(value);
+    if (static_cast<int>(text.size()) < width)
+        text.insert(0, static_cast<size_t>(width) - text.size(), '0');
+    return text;
+}
+
+// Offset in MHz with two decimals, halves rounded up as the "0.00" pattern does; worked on the
+// whole hertz so that 0.605 MHz does not fall to 0.60 through binary rounding.
+std::string offsetText(const ChannelTable& table, int slot) {
+    const auto hz = readNumber(table, slot, field::offset);
+    const long long hertz = hz ? static_cast<long long>(*hz) : 0;
+    const long long hundredths = (hertz + 5'000) / 10'000;
+    return fixedDecimalsText(static_cast<double>(hundredths) / 100.0, 2);
+}
+
+std::string indexedText(const ChannelTable& table, int slot, FieldRun run,
+                        std::string (*textOf)(int)) {
+    const auto index = readSmallNumber(table, slot, run);
+    return index ? textOf(*index) : "";
+}
+
+// Frequency, step, mode, shift, reverse, offset and the three tone settings: the part every
+// channel-like line shares.
+std::string channelSettingsText(const ChannelTable& table, int slot) {
+    std::string line = frequencyText(table, slot) + "MHz ";
+    line += stepCodeText(table.at(slot, field::stepCode)) + " ";
+    line += table.at(slot, field::narrowFm) != 0 ? "FMN " : "FM ";
+    const std::uint8_t shift = table.at(slot, field::shift);
+    if (shift == 1) line += "+";
+    if (shift == 2) line += "-";
+    if (isOn(table, slot, field::reverse)) line += "R";
+    line += " ";
+    if (shift != 0) line += "Offset:" + offsetText(table, slot) + " MHz";
+    if (isOn(table, slot, field::toneOn))
+        line += "T:" + indexedText(table, slot, field::toneIndex, toneText) + " ";
+    if (isOn(table, slot, field::ctcssOn))
+        line += "CT:" + indexedText(table, slot, field::ctcssIndex, toneText) + " ";
+    if (isOn(table, slot, field::dcsOn))
+        line += "DCS:" + indexedText(table, slot, field::dcsIndex, dcsCodeText) + " ";
+    return line;
+}
+
+std::string beatShiftText(const ChannelTable& table, int slot) {
+    return isOn(table, slot, field::beatShift) ? "BS " : "";
+}
+
+void addCommentSection(std::vector<std::string>& lines, const ChannelTable& table) {
+    // Spaces alone still count as a comment.
+    const std::string comment = readText(table, commentSlot, field::comment);
+    if (comment.empty()) return;
+    lines.push_back("[Comment]");
+    lines.push_back(comment);
+    lines.push_back("");
+}
+
+void addMemorySection(std::vector<std::string>& lines, const ChannelTable& table,
+                      int channelCount) {
+    lines.push_back("[Memory Channel]");
+    const int shownChannels = std::clamp(channelCount, 0, memoryCapacity);
+    auto addSlot = [&](int slot) {
+        if (table.at(slot, field::rxFrequency.first) != EMPTY_BYTE)
+            lines.push_back(memoryChannelReportLine(table, slot));
+    };
+    for (int slot = 0; slot < shownChannels; ++slot) addSlot(slot);
+    for (int i = 0; i < specialSlotCount; ++i) addSlot(firstSpecialSlot + i);
+}
+
+void addVfoSection(std::vector<std::string>& lines, const ChannelTable& table,
+                   const BandValues& band) {
+    lines.push_back("");
+    lines.push_back("[VFO]");
+    std::string line = channelSettingsText(table, vfoSlot);
+    const std::string power = vfoTxPowerText(table.at(systemSlot, field::vfoTxPower));
+    if (!power.empty()) line += "TX Power:" + power + " ";
+    line += beatShiftText(table, vfoSlot);
+    lines.push_back(line);
+    lines.push_back("Program VFO : " + integerText(band.pvfoLowMHz) + "MHz" + " - " +
+                    integerText(band.pvfoHighMHz) + "MHz");
+}
+
+void addCallSection(std::vector<std::string>& lines, const ChannelTable& table) {
+    lines.push_back("");
+    lines.push_back("[CALL Channel]");
+    lines.push_back(channelSettingsText(table, callSlot) + beatShiftText(table, callSlot));
+}
+
+void addDtmfSection(std::vector<std::string>& lines, const ChannelTable& table) {
+    lines.push_back("");
+    lines.push_back("[DTMF Memory]");
+    for (int k = 0; k < dtmfMemoryCount; ++k) {
+        const std::string code = readText(table, firstDtmfSlot + k, field::dtmfCode);
+        if (!code.empty()) lines.push_back(zeroPadded(k, 2) + " " + code);
+    }
+}
+
+// The menu lines read the table the way the settings tab shows it.
+void addMenuSection(std::vector<std::string>& lines, const ChannelTable& table, int channelCount) {
+    auto menu = [&](int fieldNo) { return static_cast<int>(table.at(menuSlot, fieldNo)); };
+    auto menuOn = [&](int fieldNo) { return onOff(isOn(table, menuSlot, fieldNo)); };
+    auto pfKey = [&](int key) {
+        return listEntry(pfFunctionList(),
+                         menu(field::pfKeyHigh(key)) * 16 + menu(field::pfKeyLow(key)));
+    };
+    // The slider runs from 0 to 31 and shows a stored value outside that range at its end.
+    const int brightness = std::clamp(table.at(systemSlot, field::brightness.first) * 10 +
+                                          table.at(systemSlot, field::brightness.first + 1),
+                                      0, 31);
+
+    lines.push_back("");
+    lines.push_back("[Menu]");
+    const std::vector<std::pair<const char*, std::string>> entries = {
+        {"Auto Power Off : ", listEntry(autoPowerOffList(), menu(field::autoPowerOff))},
+        {"Priority Scan : ", isOn(table, menuSlot, field::priorityScan) ? "On" : "OFF"},
+        {"Scan Resume Method : ", listEntry(scanResumeTexts(), menu(field::scanResume))},
+        {"Tune Enable : ", menuOn(field::tuneEnable)},
+        {"Key Beep : ", menuOn(field::keyBeep)},
+        {"Busy Channel Lockout : ", menuOn(field::busyChLockout)},
+        {"S-Meter Squelch : ", menuOn(field::sMeterSquelch)},
+        {"Squelch Hang Time : ", listEntry(squelchHangTimeList(), menu(field::squelchHangTime))},
+        {"Time-out Timer : ", listEntry(timeOutTimerList(), menu(field::timeOutTimer))},
+        {"Automatic Repeater Offset : ",
+         isOn(table, menuSlot, field::autoRepeaterOffset) ? "On" : "OFF"},
+        {"1750Hz Tone Hold : ", menuOn(field::toneHold1750)},
+        {"CALL Key : ", callKeyTexts()[menu(field::callKey) == 1 ? 1 : 0]},
+        {"DTMF Lock : ", menuOn(field::dtmfLock)},
+        {"DTMF Hold : ", menuOn(field::dtmfHold)},
+        {"DTMF Monitor : ", menuOn(field::dtmfMonitor)},
+        {"DTMF Pause : ", listEntry(dtmfPauseList(), menu(field::dtmfPause))},
+        {"DTMF Speed : ", dtmfSpeedTexts()[menu(field::dtmfSpeed) == 1 ? 1 : 0]},
+        {"PF1 : ", pfKey(0)},
+        {"PF2 : ", pfKey(1)},
+        {"PF3 : ", pfKey(2)},
+        {"PF4 : ", pfKey(3)},
+        {"Brightness : ", brightness == 0 ? std::string("Off") : integerText(brightness)},
+        {"Auto Brightness : ", menuOn(field::autoBrightness)},
+        {"Power-On Message : ", readText(table, menuSlot, field::powerOnMessage)},
+        {"Key Lock : ", onOff(isOn(table, systemSlot, field::keyLock))},
+        // The box is ticked when names are shown, that is when the stored flag is 0.
+        {"Memory Name : ", onOff(menu(field::memoryNameHidden) == 0)},
+        {"MIC Key Lock : ", menuOn(field::micKeyLock)},
+        {"Data Speed : ", dataSpeedTexts()[menu(field::dataSpeed) == 1 ? 1 : 0]},
+        {"Channel Quantity : ", integerText(channelCount) + "ch"},
+    };
+    for (const auto& [label, value] : entries) lines.push_back(label + value);
+}
+
+}  // namespace
+
+std::string memoryChannelReportLine(const ChannelTable& table, int slot) {
+    const bool special = slot >= firstSpecialSlot && slot < firstSpecialSlot + specialSlotCount;
+    std::string line = special ? std::string(" ") + specialRowLabels[slot - firstSpecialSlot]
+                               : zeroPadded(slot, 3);
+    line += channelSettingsText(table, slot);
+    const std::string name = readText(table, slot, field::name);
+    if (!name.empty()) line += "Name:" + name + " ";
+    line += beatShiftText(table, slot);
+    if (isOn(table, slot, field::lockout)) line += "*";
+    return line;
+}
+
+std::vector<std::string> reportLines(const ChannelTable& table, const MainValues& values) {
+    std::vector<std::string> lines;
+    lines.push_back(mainWindowCaption(values.modelCode, values.currentFileName));
+    lines.push_back("");
+    addCommentSection(lines, table);
+    addMemorySection(lines, table, values.channelCount);
+    addVfoSection(lines, table, values.band);
+    addCallSection(lines, table);
+    addDtmfSection(lines, table);
+    addMenuSection(lines, table, values.channelCount);
+    return lines;
+}
+
+}  // namespace zr

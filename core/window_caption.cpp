@@ -1,0 +1,13 @@
+#include "core/window_caption.h"
+
+#include "core/messages.h"
+#include "core/reference_tables.h"
+
+namespace zr {
+
+std::string mainWindowCaption(int modelCode, const std::string& currentFileName) {
+    return std::string(messageTitle) + " [" + modelListName(modelCode) + "] " + " [" +
+           currentFileName + "]";
+}
+
+}  // namespace zr
