@@ -24,10 +24,14 @@ public:
     void close();
     bool isOpen() const;
 
+    // Hands the bytes to the system at once; they leave in order while the caller goes on.
     void write(const QByteArray& bytes);
     QByteArray readAll();
     // Discards what is waiting in the receive buffer and what has not yet been sent.
     void discardBuffers();
+    // Discards only what is waiting in the receive buffer. Use this right after a write: a
+    // real UART may still be shifting the command out, and discarding output would cut it.
+    void discardReceived();
     QString device() const { return device_; }
 
 signals:
@@ -40,5 +44,9 @@ private:
     QSerialPort* port_;
     QString device_;
 };
+
+// The text shown when a port cannot be opened: the system's own reason, and for a missing
+// permission on Linux how to get it.
+QString openFailureText(bool permissionDenied, const QString& systemText);
 
 }  // namespace zr

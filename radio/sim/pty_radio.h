@@ -1,0 +1,91 @@
+// A simulated radio behind a pseudo-terminal. Open it, hand slavePath() to the program (or to
+// QSerialPort in a test), and the radio answers over a real tty. By default it keeps a real
+// 9600-baud line's timing: a reply cannot start before the command has crossed the wire (10
+// bits a byte), the radio takes a short processing time, and the reply then arrives byte by
+// byte at wire speed. Instant timing answers at once, for quick unit tests only: a program
+// that discards its receive buffer right after sending would lose such replies.
+#pragma once
+
+#include "radio/sim/simulated_radio.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <deque>
+
+class QSocketNotifier;
+class QTimer;
+
+namespace zr {
+
+class PtyRadio : public QObject {
+    Q_OBJECT
+public:
+    enum class Timing { Wire, Instant };
+
+    explicit PtyRadio(QObject* parent = nullptr);
+    explicit PtyRadio(sim::RadioMemory memory, QObject* parent = nullptr);
+    ~PtyRadio() override;
+
+    // Creates the pseudo-terminal; on failure returns false with the system's reason.
+    bool open(QString* errorText);
+    bool isOpen() const { return masterFd_ >= 0; }
+    QString slavePath() const { return slavePath_; }
+
+    SimulatedRadio& radio() { return radio_; }
+    const SimulatedRadio& radio() const { return radio_; }
+
+    void setTiming(Timing timing) { timing_ = timing; }
+    Timing timing() const { return timing_; }
+    // Time the radio takes between the end of a command and the start of its reply.
+    void setProcessingDelayMs(int ms) { processingDelayMs_ = ms; }
+
+    // Commands received, without their CR, in order; and every byte received.
+    const QList<QByteArray>& commandLog() const { return commandLog_; }
+    const QByteArray& receivedBytes() const { return received_; }
+    void clearLog();
+    // Nanoseconds a byte takes on the wire at 9600 baud with 10 bits a byte.
+    static constexpr qint64 byteTimeNs = 10LL * 1000000000LL / 9600;
+
+    // Pulls the cable: the pseudo-terminal closes and the program sees its line drop.
+    void dropLine();
+
+signals:
+    void commandReceived(const QByteArray& command);
+    void lineDropped();
+
+private:
+    void onReadable();
+    void onCommand(const QByteArray& command, qint64 commandEndNs);
+    void schedule(const QByteArray& reply, qint64 startNs);
+    void sendDue();
+    void closeFds();
+
+    SimulatedRadio radio_;
+    Timing timing_ = Timing::Wire;
+    int processingDelayMs_ = 1;
+
+    int masterFd_ = -1;
+    int slaveFd_ = -1;  // kept open so the line stays up while the program has it closed
+    QString slavePath_;
+    QSocketNotifier* readNotifier_ = nullptr;
+    QTimer* sendTimer_;
+    QElapsedTimer clock_;
+
+    QByteArray pending_;      // bytes of a command whose CR has not arrived
+    qint64 inWireEndNs_ = 0;  // when the last received byte finished crossing the wire
+    qint64 outWireEndNs_ = 0;
+    struct OutByte {
+        qint64 dueNs;  // when the byte has fully arrived at the other end
+        char byte;
+    };
+    std::deque<OutByte> outQueue_;
+
+    QList<QByteArray> commandLog_;
+    QByteArray received_;
+};
+
+}  // namespace zr

@@ -1,0 +1,133 @@
+// The serial link over a real pseudo-terminal, with the simulated radio on the other end.
+#include "radio/serial_link.h"
+#include "radio/sim/pty_radio.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+
+using zr::PtyRadio;
+using zr::SerialLink;
+
+class TestSerialLink : public QObject {
+    Q_OBJECT
+
+    // Waits until the link has delivered a whole reply (ending in CR) and returns it.
+    static QByteArray replyOf(SerialLink& link) {
+        QByteArray reply;
+        QSignalSpy arrived(&link, &SerialLink::bytesArrived);
+        while (!reply.endsWith('\r')) {
+            if (!arrived.wait(2000)) break;
+            reply += link.readAll();
+        }
+        return reply;
+    }
+
+private slots:
+    void opensClosesAndReopens() {
+        PtyRadio radio;
+        QString error;
+        QVERIFY2(radio.open(&error), qPrintable(error));
+        SerialLink link;
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY2(link.open(radio.slavePath(), &error), qPrintable(error));
+            QVERIFY(link.isOpen());
+            QCOMPARE(link.device(), radio.slavePath());
+            link.write("ID\r");
+            QCOMPARE(replyOf(link), QByteArray("ID QM640A\r"));
+            link.close();
+            QVERIFY(!link.isOpen());
+        }
+        QCOMPARE(radio.commandLog(), QList<QByteArray>({"ID", "ID"}));
+    }
+
+    void missingPortGivesTheSystemsText() {
+        SerialLink link;
+        QString error;
+        QVERIFY(!link.open(QStringLiteral("/dev/zr640-no-such-port"), &error));
+        QVERIFY(!link.isOpen());
+        QVERIFY2(error.contains(QString::fromLocal8Bit(strerror(ENOENT))), qPrintable(error));
+        QVERIFY(!error.contains(QLatin1String("dialout")));
+    }
+
+    void permissionFailureSaysHowToGetTheRight() {
+        const QString text = zr::openFailureText(true, QStringLiteral("Permission denied"));
+        QVERIFY(text.startsWith(QLatin1String("Permission denied")));
+#ifdef Q_OS_LINUX
+        QVERIFY(text.contains(QLatin1String("sudo usermod -aG dialout $USER")));
+        QVERIFY(text.contains(QLatin1String("log in again")));
+#endif
+        QCOMPARE(zr::openFailureText(false, QStringLiteral("Device busy")),
+                 QStringLiteral("Device busy"));
+    }
+
+    // Every byte value passes unchanged both ways: no echo, no CR/LF translation, no parity
+    // marking.
+    void bytesPassRawBothWays() {
+        PtyRadio radio;
+        QString error;
+        QVERIFY2(radio.open(&error), qPrintable(error));
+        SerialLink link;
+        QVERIFY2(link.open(radio.slavePath(), &error), qPrintable(error));
+
+        QByteArray everyByte;
+        for (int b = 0; b < 256; ++b) {
+            if (b != '\r') everyByte += char(b);
+        }
+        everyByte += '\r';
+        link.write(everyByte);
+        QCOMPARE(replyOf(link), QByteArray("E\r"));
+        QCOMPARE(radio.receivedBytes(), everyByte);
+
+        radio.radio().misbehaviour().garbageTimes = 1;
+        link.write("TY\r");
+        QCOMPARE(replyOf(link), zr::SimulatedRadio::garbage());
+    }
+
+    void discardsWhatArrivedBefore() {
+        PtyRadio radio;
+        radio.setTiming(PtyRadio::Timing::Instant);
+        QString error;
+        QVERIFY2(radio.open(&error), qPrintable(error));
+        SerialLink link;
+        QVERIFY2(link.open(radio.slavePath(), &error), qPrintable(error));
+
+        // A reply left waiting while the program had the port closed is gone after open.
+        link.write("ID\r");
+        QTRY_COMPARE(radio.commandLog().size(), 1);
+        link.close();
+        QTest::qWait(50);
+        QVERIFY(link.open(radio.slavePath(), &error));
+        QTest::qWait(50);
+        QCOMPARE(link.readAll(), QByteArray());
+
+        // And so is a reply waiting when the receive buffer is discarded.
+        link.write("ID\r");
+        QTRY_COMPARE(radio.commandLog().size(), 2);
+        QTest::qWait(50);
+        link.discardReceived();
+        QCOMPARE(link.readAll(), QByteArray());
+        link.write("CQ\r");
+        QCOMPARE(replyOf(link), QByteArray("CQ 0\r"));
+    }
+
+    void droppedLineRaisesALineEvent() {
+        PtyRadio radio;
+        QString error;
+        QVERIFY2(radio.open(&error), qPrintable(error));
+        SerialLink link;
+        QVERIFY2(link.open(radio.slavePath(), &error), qPrintable(error));
+        QSignalSpy events(&link, &SerialLink::lineEvent);
+        radio.dropLine();
+        QVERIFY(events.wait(2000));
+        QVERIFY(!events.first().first().toString().isEmpty());
+        // Writing to the dead line neither crashes nor blocks.
+        link.write("ID\r");
+        link.close();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSerialLink)
+#include "tst_serial_link.moc"
