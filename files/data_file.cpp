@@ -66,7 +66,9 @@ std::FILE* createTemporaryFile(const fs::path& target, fs::path& temporary) {
     static std::mt19937 names{std::random_device{}()};
     for (int attempt = 0; attempt < 16; ++attempt) {
         fs::path name = target;
-        name += "." + std::to_string(names() % 1000000) + ".tmp";
+        name += ".";
+        name += std::to_string(names() % 1000000);
+        name += ".tmp";
         if (std::FILE* file = openFile(name, true)) {
             temporary = name;
             return file;
