@@ -1,0 +1,266 @@
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "core/band_values.h"
+#include "core/channel_defaults.h"
+#include "core/channel_table.h"
+#include "core/reference_tables.h"
+#include "core/report_lines.h"
+#include "ui/common/scripted_prompts.h"
+#include "ui/print/report_printer.h"
+
+using namespace zr;
+
+namespace {
+
+// Every memory channel and special row programmed, with names, tones, shifts and lock-outs,
+// plus a comment and all ten DTMF memories: the longest report there is.
+ReportLines fullReport() {
+    MainValues values;
+    values.channelCount = 200;
+    values.currentFileName = "/home/op/club.ZR";
+    applyModelBand(values.modelCode, values.band);
+    ChannelTable table;
+    resetToModelDefaults(table, values.modelCode, values.band);
+    for (int slot = 0; slot < firstSpecialSlot + specialSlotCount; ++slot) {
+        table.fillSlot(slot, 0);
+        writeDigits(table, slot, field::rxFrequency, 144'000'000 + std::uint64_t(slot) * 12'500);
+        table.at(slot, field::stepCode) = std::uint8_t(slot % 11);
+        table.at(slot, field::shift) = std::uint8_t(slot % 3);
+        table.at(slot, field::reverse) = std::uint8_t(slot % 5 == 0);
+        table.at(slot, field::toneOn + slot % 4 % 3) = std::uint8_t(slot % 4 != 3);
+        writeDigits(table, slot, field::toneIndex, std::uint64_t(slot % toneCount));
+        writeDigits(table, slot, field::ctcssIndex, std::uint64_t((slot + 7) % toneCount));
+        writeDigits(table, slot, field::dcsIndex, std::uint64_t(slot % dcsCodeCount));
+        writeDigits(table, slot, field::offset, 600'000);
+        table.at(slot, field::narrowFm) = std::uint8_t(slot % 2);
+        table.at(slot, field::beatShift) = std::uint8_t(slot % 7 == 0);
+        table.at(slot, field::lockout) = std::uint8_t(slot % 6 == 0);
+        writeText(table, slot, field::name, "CH" + std::to_string(slot));
+    }
+    // The widest channel line there is, wider than the paper in a 14-point font.
+    const int wide = 199;
+    writeDigits(table, wide, field::rxFrequency, 439'993'750);
+    writeDigits(table, wide, field::offset, 69'950'000);
+    writeDigits(table, wide, field::ctcssIndex, 41);
+    for (int f : {field::shift, field::reverse, field::ctcssOn, field::narrowFm, field::beatShift,
+                  field::lockout})
+        table.at(wide, f) = 1;
+    table.at(wide, field::stepCode) = 1;
+    writeText(table, wide, field::name, "WWWWWW");
+    for (int k = 0; k < dtmfMemoryCount; ++k)
+        writeText(table, firstDtmfSlot + k, field::dtmfCode, "0123456789ABCD*#");
+    writeText(table, commentSlot, field::comment, "Club repeaters, summer edition");
+    return reportLines(table, values);
+}
+
+QString simplified(const std::string& line) {
+    return QString::fromLatin1(line.data(), qsizetype(line.size())).simplified();
+}
+
+// Ligatures ("ff" as one glyph) read back as their letters.
+QString plain(const QString& pdfText) {
+    return pdfText.normalized(QString::NormalizationForm_KC).simplified();
+}
+
+// The text of each page of a PDF, lines with runs of blanks folded to one space.
+QList<QStringList> pdfPages(const QString& path) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty()) {
+        qWarning("pdftotext is not on PATH; scripts/install-deps.sh installs poppler-utils");
+        return {};
+    }
+    QProcess process;
+    process.start(tool, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(30'000) || process.exitCode() != 0) {
+        qWarning("pdftotext failed: %s", process.readAllStandardError().constData());
+        return {};
+    }
+    QList<QStringList> pages;
+    for (const QString& page : QString::fromUtf8(process.readAllStandardOutput()).split('\f')) {
+        QStringList lines;
+        for (const QString& line : page.split('\n'))
+            if (!line.trimmed().isEmpty()) lines << plain(line);
+        if (!lines.isEmpty()) pages << lines;
+    }
+    return pages;
+}
+
+// Every non-empty report line shows up in the PDF, in order, each on a page of its own order.
+void verifyPdfHoldsReport(const QString& path, const ReportLines& report, int minimumPages) {
+    QVERIFY2(QFile::exists(path), qPrintable(path));
+    const QList<QStringList> pages = pdfPages(path);
+    QVERIFY2(!pages.isEmpty(), "no text could be read from the PDF");
+    QVERIFY(pages.size() >= minimumPages);
+    QStringList printed;
+    for (const QStringList& page : pages) printed << page;
+    qsizetype at = 0;
+    for (const std::string& line : report) {
+        if (simplified(line).isEmpty()) continue;
+        const qsizetype found = printed.indexOf(simplified(line), at);
+        QVERIFY2(found >= 0, qPrintable("missing or out of order: " + simplified(line)));
+        at = found + 1;
+    }
+}
+
+}  // namespace
+
+class TstReportPrinter : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void printDialog_data();
+    void printDialog();
+    void exportPdf();
+    void exportPdfUnwritable_data();
+    void exportPdfUnwritable();
+    void exportPdfCancelled();
+    void longLineContinues();
+    void preview();
+    void suggestedPath_data();
+    void suggestedPath();
+
+private:
+    QTemporaryDir dir_;
+    ReportLines report_;
+};
+
+void TstReportPrinter::initTestCase() {
+    QVERIFY(dir_.isValid());
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+             "pdftotext is not on PATH; scripts/install-deps.sh installs poppler-utils");
+    report_ = fullReport();
+    QVERIFY(report_.size() > 250);
+}
+
+void TstReportPrinter::printDialog_data() {
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("printed") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void TstReportPrinter::printDialog() {
+    QFETCH(bool, accepted);
+    const QString path = dir_.filePath(QStringLiteral("printed-%1.pdf").arg(accepted));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    ScriptedPrompts prompts;
+    prompts.printAccepted = accepted;
+
+    QCOMPARE(printReport(nullptr, prompts, printer, report_), accepted);
+    QCOMPARE(prompts.printDialogs, 1);
+    QVERIFY(prompts.shown.isEmpty());
+    if (accepted)
+        verifyPdfHoldsReport(path, report_, 3);
+    else
+        QVERIFY(!QFile::exists(path));
+}
+
+void TstReportPrinter::exportPdf() {
+    ScriptedPrompts prompts;
+    prompts.saveResults << dir_.filePath(QStringLiteral("export"));  // suffix added
+    QVERIFY(exportReportPdf(nullptr, prompts, report_, QStringLiteral("club.pdf")));
+    QVERIFY(prompts.shown.isEmpty());
+    verifyPdfHoldsReport(dir_.filePath(QStringLiteral("export.pdf")), report_, 3);
+}
+
+void TstReportPrinter::exportPdfUnwritable_data() {
+    QTest::addColumn<QString>("target");
+    QTest::newRow("folder is a file") << QStringLiteral("plain-file/report.pdf");
+    QTest::newRow("name of a folder") << QStringLiteral("folder.pdf");
+}
+
+void TstReportPrinter::exportPdfUnwritable() {
+    QFETCH(QString, target);
+    QFile file(dir_.filePath(QStringLiteral("plain-file")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("folder.pdf")));
+    const QString path = dir_.filePath(target);
+
+    ScriptedPrompts prompts;
+    prompts.saveResults << path;
+    QVERIFY(!exportReportPdf(nullptr, prompts, report_, QString()));
+    QCOMPARE(prompts.shown.size(), 1);
+    QCOMPARE(prompts.shown[0].icon, Prompts::Icon::Exclamation);
+    QVERIFY(prompts.shown[0].text.contains(path));
+    QCOMPARE(QFileInfo(file).size(), 0);
+    QVERIFY(QFileInfo(dir_.filePath(QStringLiteral("folder.pdf"))).isDir());
+}
+
+void TstReportPrinter::exportPdfCancelled() {
+    ScriptedPrompts prompts;
+    QVERIFY(!exportReportPdf(nullptr, prompts, report_, QStringLiteral("club.pdf")));
+    QCOMPARE(prompts.fileDialogs, 1);
+    QVERIFY(prompts.shown.isEmpty());
+}
+
+void TstReportPrinter::longLineContinues() {
+    // A caption far wider than the paper: nothing of it may be lost at the right edge.
+    MainValues values;
+    values.currentFileName = "/srv/radio/" + std::string(30, 'd') + "/" + std::string(120, 'f');
+    applyModelBand(values.modelCode, values.band);
+    ChannelTable table;
+    resetToModelDefaults(table, values.modelCode, values.band);
+    const ReportLines report = reportLines(table, values);
+
+    ScriptedPrompts prompts;
+    prompts.saveResults << dir_.filePath(QStringLiteral("long.pdf"));
+    QVERIFY(exportReportPdf(nullptr, prompts, report, QString()));
+    const QList<QStringList> pages = pdfPages(dir_.filePath(QStringLiteral("long.pdf")));
+    QVERIFY(!pages.isEmpty());
+    const QStringList& first = pages.first();
+    const qsizetype memory = first.indexOf(QStringLiteral("[Memory Channel]"));
+    QVERIFY(memory > 1);
+    // Broken after a space or inside the path: compare without the blanks.
+    const QRegularExpression blanks(QStringLiteral("\\s"));
+    QCOMPARE(first.mid(0, memory).join(QString()).remove(blanks),
+             simplified(report.front()).remove(blanks));
+}
+
+void TstReportPrinter::preview() {
+    int pages = 0;
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        if (auto* widget = dialog->findChild<QPrintPreviewWidget*>()) {
+            widget->updatePreview();
+            pages = widget->pageCount();
+        }
+        dialog->reject();
+    });
+    ScriptedPrompts prompts;
+    previewReport(nullptr, prompts, report_);
+    QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+    QVERIFY(prompts.shown.isEmpty());
+}
+
+void TstReportPrinter::suggestedPath_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("pdf");
+    QTest::newRow("never saved") << "Untitled"
+                                 << "Untitled.pdf";
+    QTest::newRow("saved") << "/home/op/club.v2.ZR"
+                           << "/home/op/club.v2.pdf";
+}
+
+void TstReportPrinter::suggestedPath() {
+    QFETCH(QString, file);
+    QFETCH(QString, pdf);
+    QCOMPARE(suggestedPdfPath(file), pdf);
+}
+
+QTEST_MAIN(TstReportPrinter)
+#include "tst_report_printer.moc"

@@ -1,0 +1,166 @@
+#include "ui/print/report_printer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSaveFile>
+
+#include "core/messages.h"
+#include "ui/common/prompts.h"
+
+namespace zr {
+namespace {
+
+const char* const pdfFilter = "PDF Files (*.pdf)|*.pdf";
+
+QFont reportFont() {
+    QFont font;
+    font.setPointSize(reportFontPoints);
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(false);
+    return font;
+}
+
+void tellPrintFailure(QWidget* parent, Prompts& prompts, const QPrinter& printer) {
+    QString text = QStringLiteral("The report could not be printed");
+    if (!printer.printerName().isEmpty()) text += QStringLiteral(" on ") + printer.printerName();
+    prompts.tell(parent, text + QLatin1Char('.'), Prompts::Icon::Exclamation);
+}
+
+// A line a little too wide for the paper is drawn condensed, down to this much of its width;
+// a longer one (a long file path in the caption) continues on the next line.
+constexpr double narrowestCondensing = 0.8;
+
+// The pieces of one line, each at most maxWidth / narrowestCondensing wide, broken after a
+// space where one is at hand.
+QStringList pieces(const QString& line, const QFontMetricsF& metrics, double maxWidth) {
+    const double limit = maxWidth / narrowestCondensing;
+    QStringList out;
+    QString rest = line;
+    while (metrics.horizontalAdvance(rest) > limit) {
+        qsizetype fit = 1;
+        while (fit < rest.size() && metrics.horizontalAdvance(rest.left(fit + 1)) <= maxWidth)
+            ++fit;
+        const qsizetype space = rest.lastIndexOf(QLatin1Char(' '), fit - 1);
+        if (space > 0) fit = space + 1;
+        out << rest.left(fit);
+        rest = rest.mid(fit);
+    }
+    out << rest;
+    return out;
+}
+
+}  // namespace
+
+bool paintReport(QPagedPaintDevice& device, const ReportLines& lines) {
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    painter.setFont(reportFont());
+    const QFontMetricsF metrics(painter.font(), &device);
+    const double left = reportLeftTwips * device.logicalDpiX() / double(twipsPerInch);
+    const double pitch = reportLineTwips * device.logicalDpiY() / double(twipsPerInch);
+    const double maxWidth = device.width() - left;
+    const int pageHeight = device.height();
+
+    // The old printer object moved on to a new page by itself; a painter draws past the bottom
+    // edge instead, so the page break is ours.
+    int lineOnPage = 0;
+    auto paintLine = [&](const QString& text) {
+        double top = lineOnPage * pitch;
+        if (lineOnPage > 0 && top + metrics.height() > pageHeight) {
+            if (!device.newPage()) return false;
+            lineOnPage = 0;
+            top = 0;
+        }
+        ++lineOnPage;
+        if (text.isEmpty()) return true;
+        painter.save();
+        painter.translate(left, top + metrics.ascent());
+        const double width = metrics.horizontalAdvance(text);
+        if (width > maxWidth) painter.scale(maxWidth / width, 1.0);
+        painter.drawText(QPointF(0, 0), text);
+        painter.restore();
+        return true;
+    };
+    for (const std::string& line : lines) {
+        const QString text = QString::fromLatin1(line.data(), qsizetype(line.size()));
+        for (const QString& piece : pieces(text, metrics, maxWidth)) {
+            if (!paintLine(piece)) {
+                painter.end();
+                return false;
+            }
+        }
+    }
+    return painter.end();
+}
+
+bool printReport(QWidget* parent, Prompts& prompts, QPrinter& printer, const ReportLines& lines) {
+    if (!prompts.printDialog(parent, printer)) return false;
+    if (paintReport(printer, lines)) return true;
+    tellPrintFailure(parent, prompts, printer);
+    return false;
+}
+
+bool printReport(QWidget* parent, Prompts& prompts, const ReportLines& lines) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QString::fromLatin1(messageTitle));
+    return printReport(parent, prompts, printer, lines);
+}
+
+void previewReport(QWidget* parent, Prompts& prompts, const ReportLines& lines) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QString::fromLatin1(messageTitle));
+    QPrintPreviewDialog dialog(&printer, parent);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&](QPrinter* target) {
+        if (!paintReport(*target, lines)) tellPrintFailure(&dialog, prompts, *target);
+    });
+    dialog.exec();
+}
+
+bool exportReportPdf(QWidget* parent, Prompts& prompts, const ReportLines& lines,
+                     const QString& suggestedPath) {
+    QString path = prompts.saveFileName(parent, QStringLiteral("Export PDF"), suggestedPath,
+                                        QString::fromLatin1(pdfFilter));
+    if (path.isEmpty()) return false;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
+
+    auto fail = [&](const QString& reason) {
+        prompts.tell(parent,
+                     QStringLiteral("The PDF file could not be written.\r\n%1\r\n%2")
+                         .arg(QDir::toNativeSeparators(path), reason),
+                     Prompts::Icon::Exclamation);
+        return false;
+    };
+    // Written beside the target and swapped in at the end: a failed export leaves an existing
+    // file as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(QString::fromLatin1(messageTitle));
+        writer.setCreator(QString::fromLatin1(messageTitle));
+        writer.setResolution(1200);
+        writer.setPageLayout(QPrinter(QPrinter::HighResolution).pageLayout());
+        if (!paintReport(writer, lines)) {
+            file.cancelWriting();
+            return fail(QStringLiteral("The report could not be drawn."));
+        }
+    }
+    if (!file.commit()) return fail(file.errorString());
+    return true;
+}
+
+QString suggestedPdfPath(const QString& currentFileName) {
+    const QFileInfo info(currentFileName);
+    const QString name = info.completeBaseName() + QStringLiteral(".pdf");
+    return info.path() == QStringLiteral(".") ? name : info.dir().filePath(name);
+}
+
+}  // namespace zr
