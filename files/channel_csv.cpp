@@ -392,7 +392,8 @@ CsvImport importChannelsCsv(const std::string& csvText, ChannelTable& table, int
                 integerText(channelCount - 1) + ", L0-PR or 200-206); skipped");
             continue;
         }
-        if (row["Frequency"].empty() || readLeadingNumber(row["Frequency"]) == 0)
+        const auto frequency = decimalValue(row["Frequency"]);
+        if (row["Frequency"].empty() || (frequency && *frequency == 0))
             continue;  // an empty channel
         std::string note;
         if (const auto reason = buildSlot(row, *slot, table, modelCode, band, note)) {
