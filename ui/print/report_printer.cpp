@@ -1,5 +1,7 @@
 #include "ui/print/report_printer.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -66,7 +68,7 @@ bool paintReport(QPagedPaintDevice& device, const ReportLines& lines) {
     const QFontMetricsF metrics(painter.font(), &device);
     const double left = reportLeftTwips * device.logicalDpiX() / double(twipsPerInch);
     const double pitch = reportLineTwips * device.logicalDpiY() / double(twipsPerInch);
-    const double maxWidth = device.width() - left;
+    const double maxWidth = std::max(device.width() - left, 1.0);
     const int pageHeight = device.height();
 
     // The old printer object moved on to a new page by itself; a painter draws past the bottom
