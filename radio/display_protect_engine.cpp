@@ -1,0 +1,135 @@
+#include "radio/display_protect_engine.h"
+
+#include "core/band_values.h"
+#include "core/messages.h"
+
+namespace zr {
+namespace {
+
+using Kind = TransferAction::Kind;
+
+TransferAction act(Kind kind, int value = 0) {
+    TransferAction a;
+    a.kind = kind;
+    a.value = value;
+    return a;
+}
+
+}  // namespace
+
+DisplayProtectEngine::DisplayProtectEngine(MainValues& values) : values_(values) {}
+
+TransferActions DisplayProtectEngine::begin(int mode, int firstSendMs) {
+    transferMode_ = mode;
+    values_.transferMode = mode;
+    cpState_ = wakeUpState;
+    cpSucceeded_ = false;
+    sendIntervalMs_ = firstSendMs;
+    phase_ = Phase::Pacing;
+    return {act(Kind::StopTimeout), act(Kind::ArmSendTimer, firstSendMs)};
+}
+
+TransferActions DisplayProtectEngine::startRead() {
+    return begin(readModeValue, readFirstSendMs);
+}
+
+TransferActions DisplayProtectEngine::startWrite(bool checked) {
+    values_.displayProtectFlag = checked ? 1 : 0;
+    return begin(writeModeValue, writeFirstSendMs);
+}
+
+TransferActions DisplayProtectEngine::portOpenFailed(const QString& errorText) {
+    return end(TransferOutcome::PortError, errorText);
+}
+
+TransferActions DisplayProtectEngine::close() {
+    TransferActions actions = {act(Kind::StopSendTimer), act(Kind::StopTimeout)};
+    TransferActions ended = end(TransferOutcome::Closed, QString());
+    actions.insert(actions.end(), ended.begin(), ended.end());
+    return actions;
+}
+
+TransferActions DisplayProtectEngine::sendTimerFired() {
+    if (phase_ != Phase::Pacing && phase_ != Phase::Awaiting) return {};
+    if (cpState_ == wakeUpState) {
+        lastCommand_ = "\r";
+    } else if (transferMode_ == readModeValue) {
+        lastCommand_ = "CP\r";
+    } else {
+        lastCommand_ = values_.displayProtectFlag ? "CP 1\r" : "CP 0\r";
+    }
+    reply_.clear();
+    TransferAction send = act(Kind::Send);
+    send.bytes = lastCommand_;
+    phase_ = Phase::Awaiting;
+    return {send, act(Kind::DiscardReceived), act(Kind::ArmTimeout, replyTimeoutMs)};
+}
+
+TransferActions DisplayProtectEngine::bytesArrived(const QByteArray& bytes) {
+    if (bytes.isEmpty()) return {};
+    if (phase_ == Phase::Awaiting) {
+        // The first bytes of the reply: give the rest time to arrive, then judge it whole.
+        reply_ = bytes;
+        phase_ = Phase::Settling;
+        return {act(Kind::StopTimeout), act(Kind::ArmTimeout, replySettleMs)};
+    }
+    if (phase_ == Phase::Settling && reply_.size() <= maxReplyBytes) reply_.append(bytes);
+    return {};
+}
+
+TransferActions DisplayProtectEngine::lineEvent() {
+    if (phase_ != Phase::Pacing && phase_ != Phase::Awaiting) return {};
+    return {act(Kind::ArmSendTimer, sendIntervalMs_)};
+}
+
+TransferActions DisplayProtectEngine::timeoutFired() {
+    switch (phase_) {
+        case Phase::Awaiting:  // no reply within the time-out
+            cpSucceeded_ = false;
+            return finish();
+        case Phase::Settling:
+            return judge();
+        case Phase::Ending:
+            return cpSucceeded_ ? end(TransferOutcome::Completed, QString())
+                                : end(TransferOutcome::Failed,
+                                      QString::fromLatin1(messageText(116).c_str()));
+        default:
+            return {};
+    }
+}
+
+TransferActions DisplayProtectEngine::judge() {
+    if (cpState_ == wakeUpState) {
+        if (reply_ == "E\r") {
+            cpState_ = cpCommandState;
+            phase_ = Phase::Pacing;
+            return {act(Kind::ArmSendTimer, sendIntervalMs_)};
+        }
+        return finish();
+    }
+    if (reply_.size() == 5) {
+        if (transferMode_ == writeModeValue) {
+            cpSucceeded_ = true;
+        } else if (reply_[3] == '0' || reply_[3] == '1') {
+            // Only the two settings the radio has; anything else is a garbled reply.
+            values_.displayProtectFlag = reply_[3] - '0';
+            cpSucceeded_ = true;
+        }
+    }
+    return finish();
+}
+
+TransferActions DisplayProtectEngine::finish() {
+    phase_ = Phase::Ending;
+    return {act(Kind::StopSendTimer), act(Kind::ArmTimeout, handOffMs)};
+}
+
+TransferActions DisplayProtectEngine::end(TransferOutcome outcome, const QString& text) {
+    phase_ = Phase::Idle;
+    TransferAction a = act(Kind::End);
+    a.outcome = outcome;
+    a.text = text;
+    return {a};
+}
+
+}  // namespace zr

@@ -1,0 +1,45 @@
+// Binds a LinkMachine (the clone transfer or the display protect exchange) to a SerialLink and
+// two single-shot timers: port notifications and timer events go to the machine, the actions
+// it returns are carried out. Everything runs on the thread that owns the runner.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "radio/link_machine.h"
+
+class QTimer;
+
+namespace zr {
+
+class SerialLink;
+
+class LinkRunner : public QObject {
+    Q_OBJECT
+public:
+    explicit LinkRunner(LinkMachine& machine, QObject* parent = nullptr);
+    ~LinkRunner() override;
+
+    bool openPort(const QString& device, QString* errorText);
+    void closePort();
+    bool isPortOpen() const;
+
+    // Carries out the actions in order; an End closes the port and emits ended().
+    void apply(const TransferActions& actions);
+
+signals:
+    void progressMaximumChanged(int maximum);
+    void progressValueChanged(int value);
+    // Delivered from the event loop, never inside a serial notification; answer through the
+    // machine and apply() what it returns.
+    void questionAsked(const QString& text);
+    void ended(zr::TransferOutcome outcome, const QString& message);
+
+private:
+    LinkMachine& machine_;
+    SerialLink* link_;
+    QTimer* sendTimer_;
+    QTimer* timeout_;
+};
+
+}  // namespace zr

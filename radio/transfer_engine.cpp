@@ -1,0 +1,225 @@
+#include "radio/transfer_engine.h"
+
+#include <string_view>
+
+#include "core/band_values.h"
+#include "core/channel_table.h"
+#include "core/messages.h"
+#include "radio/read_sequence.h"
+#include "radio/staging_grids.h"
+#include "radio/write_sequence.h"
+
+namespace zr {
+namespace {
+
+using Kind = TransferAction::Kind;
+
+TransferAction act(Kind kind, int value = 0) {
+    TransferAction a;
+    a.kind = kind;
+    a.value = value;
+    return a;
+}
+
+}  // namespace
+
+TransferEngine::TransferEngine(int transferMode, ChannelTable& table, MainValues& values)
+    : transferMode_(transferMode),
+      table_(table),
+      values_(values),
+      staging_(std::make_unique<StagingGrids>()) {}
+
+TransferEngine::~TransferEngine() = default;
+
+SequenceContext TransferEngine::context() {
+    return SequenceContext{transferMode_, record_, *staging_, values_};
+}
+
+TransferActions TransferEngine::start() {
+    TransferActions actions;
+    if (phase_ != Phase::Idle) return actions;
+    values_.transferMode = transferMode_;
+    record_ = TransferRecord{};
+    staging_->clear();
+    progress_ = 0;
+    if (!isReadMode(transferMode_)) {
+        stageTableForWrite(table_, *staging_);
+        actions.push_back(
+            act(Kind::SetProgressMaximum, progressMaximum(transferMode_, values_.channelCount)));
+    }
+    actions.push_back(act(Kind::SetProgressValue, 0));
+    actions.push_back(act(Kind::StopTimeout));
+    actions.push_back(act(Kind::ArmSendTimer, sendIntervalMs));
+    phase_ = Phase::Pacing;
+    return actions;
+}
+
+TransferActions TransferEngine::portOpenFailed(const QString& errorText) {
+    phase_ = Phase::Ended;
+    outcome_ = TransferOutcome::PortError;
+    TransferAction end = act(Kind::End);
+    end.outcome = outcome_;
+    end.text = errorText;
+    return {end};
+}
+
+TransferActions TransferEngine::sendTimerFired() {
+    TransferActions actions;
+    if (phase_ != Phase::Pacing && phase_ != Phase::Awaiting) return actions;
+    replyBuffer_.clear();
+    const SequenceContext c = context();
+    const std::string command =
+        isReadMode(transferMode_) ? composeReadCommand(c) : composeWriteCommand(c);
+    lastCommand_ = QByteArray(command.data(), static_cast<qsizetype>(command.size()));
+    TransferAction send = act(Kind::Send);
+    send.bytes = lastCommand_;
+    actions.push_back(send);
+    // The radio needs a moment after a name request before its receive side is cleared.
+    if (isReadMode(transferMode_) && record_.transferState == transfer_state::memoryName) {
+        actions.push_back(act(Kind::Pause, namePauseMs));
+    }
+    actions.push_back(act(Kind::DiscardReceived));
+    actions.push_back(act(Kind::ArmTimeout, replyTimeoutMs));
+    phase_ = Phase::Awaiting;
+    return actions;
+}
+
+TransferActions TransferEngine::bytesArrived(const QByteArray& bytes) {
+    TransferActions actions;
+    // Between a handled reply and the next command nothing is awaited; the next send would
+    // discard such bytes anyway.
+    if (phase_ != Phase::Awaiting || bytes.isEmpty()) return actions;
+    actions.push_back(act(Kind::StopTimeout));
+    replyBuffer_.append(bytes);
+    if (replyBuffer_.size() > maxReplyBytes) {
+        outcome_ = TransferOutcome::Failed;
+        beginEnd(actions);
+        return actions;
+    }
+    if (!replyBuffer_.endsWith('\r')) {
+        actions.push_back(act(Kind::ArmTimeout, replyTimeoutMs));
+        return actions;
+    }
+    TransferActions handled = handleReply();
+    actions.insert(actions.end(), handled.begin(), handled.end());
+    return actions;
+}
+
+TransferActions TransferEngine::handleReply() {
+    TransferActions actions;
+    SequenceContext c = context();
+    const std::string_view reply(replyBuffer_.constData(),
+                                 static_cast<std::size_t>(replyBuffer_.size()));
+    const ReplyOutcome result =
+        isReadMode(transferMode_) ? handleReadReply(c, reply) : handleWriteReply(c, reply);
+    if (result.progressMaximum) {
+        actions.push_back(act(Kind::SetProgressMaximum, *result.progressMaximum));
+    }
+    switch (result.kind) {
+        case ReplyOutcome::Kind::Continue:
+            if (result.step) actions.push_back(act(Kind::SetProgressValue, ++progress_));
+            if (result.discardWaiting) actions.push_back(act(Kind::DiscardReceived));
+            actions.push_back(act(Kind::ArmSendTimer, sendIntervalMs));
+            phase_ = Phase::Pacing;
+            break;
+        case ReplyOutcome::Kind::Finish:
+            record_.transferDone = true;
+            outcome_ = TransferOutcome::Completed;
+            beginEnd(actions);
+            break;
+        case ReplyOutcome::Kind::Fail:
+            outcome_ = TransferOutcome::Failed;
+            beginEnd(actions);
+            break;
+        case ReplyOutcome::Kind::Refuse:
+            record_.transferDone = true;
+            outcome_ = TransferOutcome::Refused;
+            endText_ = QString::fromLatin1(result.message.data(),
+                                           static_cast<qsizetype>(result.message.size()));
+            beginEnd(actions);
+            break;
+        case ReplyOutcome::Kind::Ask: {
+            TransferAction ask = act(Kind::Ask);
+            ask.text = QString::fromLatin1(result.message.data(),
+                                           static_cast<qsizetype>(result.message.size()));
+            actions.push_back(ask);
+            phase_ = Phase::Asking;
+            break;
+        }
+    }
+    return actions;
+}
+
+TransferActions TransferEngine::lineEvent() {
+    TransferActions actions;
+    // The line hiccuped: send the current command again.
+    if (phase_ == Phase::Pacing || phase_ == Phase::Awaiting) {
+        actions.push_back(act(Kind::ArmSendTimer, sendIntervalMs));
+    }
+    return actions;
+}
+
+TransferActions TransferEngine::timeoutFired() {
+    if (phase_ == Phase::Idle || phase_ == Phase::Asking || phase_ == Phase::Ended) return {};
+    return close();
+}
+
+TransferActions TransferEngine::cancel() {
+    TransferActions actions;
+    if (phase_ != Phase::Pacing && phase_ != Phase::Awaiting && phase_ != Phase::Asking) {
+        return actions;
+    }
+    record_.transferDone = true;
+    outcome_ = TransferOutcome::Cancelled;
+    beginEnd(actions);
+    return actions;
+}
+
+TransferActions TransferEngine::closeBox() {
+    if (phase_ == Phase::Ended) return {};
+    phase_ = Phase::Ended;
+    outcome_ = TransferOutcome::Closed;
+    TransferAction end = act(Kind::End);
+    end.outcome = outcome_;
+    return {act(Kind::StopSendTimer), act(Kind::StopTimeout), end};
+}
+
+TransferActions TransferEngine::answer(bool yes) {
+    TransferActions actions;
+    if (phase_ != Phase::Asking) return actions;
+    if (yes) {
+        phase_ = Phase::Pacing;
+        actions.push_back(act(Kind::ArmSendTimer, sendIntervalMs));
+    } else {
+        record_.transferDone = true;
+        outcome_ = TransferOutcome::Declined;
+        beginEnd(actions);
+    }
+    return actions;
+}
+
+void TransferEngine::beginEnd(TransferActions& actions) {
+    actions.push_back(act(Kind::StopSendTimer));
+    if (!record_.transferDone) record_.replyFailed = true;
+    actions.push_back(act(Kind::ArmTimeout, handOffMs));
+    phase_ = Phase::Ending;
+}
+
+TransferActions TransferEngine::close() {
+    phase_ = Phase::Ended;
+    if (!record_.transferDone) {
+        outcome_ = TransferOutcome::Failed;
+        endText_ = QString::fromLatin1(messageText(116).c_str());
+    }
+    if (isReadMode(transferMode_)) commitStaging(transferMode_, *staging_, table_);
+    table_.at(systemSlot, field::channelCount) = static_cast<std::uint8_t>(values_.channelCount);
+    table_.at(systemSlot, field::displayProtect) =
+        static_cast<std::uint8_t>(values_.displayProtectFlag);
+    table_.at(systemSlot, field::modelCode) = static_cast<std::uint8_t>(values_.modelCode);
+    TransferAction end = act(Kind::End);
+    end.outcome = outcome_;
+    end.text = endText_;
+    return {act(Kind::StopTimeout), end};
+}
+
+}  // namespace zr

@@ -1,0 +1,80 @@
+// The clone transfer as a window-free state machine. Its owner feeds it events (the send timer
+// fired, bytes arrived, a line event, the time-out timer fired, Cancel, the close box, the answer
+// to a question) and carries out the actions it returns, in order. One command and one reply at a
+// time: 5 ms before each command, 500 ms for each reply, a reply framed by its final CR. The end
+// of a transfer is handed to a 1 ms time-out so that nothing closes inside a serial
+// notification; a read then commits what it received and every transfer that got past opening
+// stores the channel count, display protect flag and model code in slot 209.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "radio/link_machine.h"
+#include "radio/transfer_record.h"
+
+namespace zr {
+
+class ChannelTable;
+class StagingGrids;
+struct MainValues;
+
+class TransferEngine : public LinkMachine {
+public:
+    static constexpr int sendIntervalMs = 5;
+    static constexpr int replyTimeoutMs = 500;
+    static constexpr int handOffMs = 1;
+    static constexpr int namePauseMs = 5;
+    // More than any reply can hold: a stream without a CR is noise, not a reply.
+    static constexpr int maxReplyBytes = 1024;
+
+    // The table and values must outlive the engine; the table is written only when the transfer
+    // closes, the values as their replies arrive (channelCount, modelCode, program VFO limits).
+    TransferEngine(int transferMode, ChannelTable& table, MainValues& values);
+    ~TransferEngine();
+
+    // The port is open: prepare the record and staging grids and arm the first command.
+    TransferActions start();
+    // The port could not be opened: ends with PortError and the system's text.
+    TransferActions portOpenFailed(const QString& errorText);
+
+    TransferActions sendTimerFired() override;
+    TransferActions bytesArrived(const QByteArray& bytes) override;
+    TransferActions lineEvent() override;
+    TransferActions timeoutFired() override;
+    TransferActions cancel();
+    TransferActions closeBox();
+    TransferActions answer(bool yes);
+
+    int transferMode() const { return transferMode_; }
+    bool ended() const { return phase_ == Phase::Ended; }
+    TransferOutcome outcome() const { return outcome_; }
+    int progressValue() const { return progress_; }
+    const TransferRecord& record() const { return record_; }
+    // The command last sent, for tests and diagnostics.
+    const QByteArray& lastCommand() const { return lastCommand_; }
+
+private:
+    enum class Phase { Idle, Pacing, Awaiting, Asking, Ending, Ended };
+
+    SequenceContext context();
+    TransferActions handleReply();
+    void beginEnd(TransferActions& actions);
+    TransferActions close();
+
+    int transferMode_;
+    ChannelTable& table_;
+    MainValues& values_;
+    std::unique_ptr<StagingGrids> staging_;
+    TransferRecord record_;
+    Phase phase_ = Phase::Idle;
+    TransferOutcome outcome_ = TransferOutcome::Completed;
+    QString endText_;
+    QByteArray replyBuffer_;
+    QByteArray lastCommand_;
+    int progress_ = 0;
+};
+
+}  // namespace zr

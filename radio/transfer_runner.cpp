@@ -1,0 +1,75 @@
+#include "radio/transfer_runner.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include "core/band_values.h"
+#include "radio/link_runner.h"
+#include "radio/port_names.h"
+
+namespace zr {
+
+TransferRunner::TransferRunner(int transferMode, ChannelTable& table, MainValues& values,
+                               QObject* parent)
+    : QObject(parent),
+      engine_(transferMode, table, values),
+      values_(values),
+      runner_(new LinkRunner(engine_, this)) {
+    connect(runner_, &LinkRunner::progressMaximumChanged, this,
+            &TransferRunner::progressMaximumChanged);
+    connect(runner_, &LinkRunner::progressValueChanged, this,
+            &TransferRunner::progressValueChanged);
+    connect(runner_, &LinkRunner::questionAsked, this, &TransferRunner::questionAsked);
+    connect(runner_, &LinkRunner::ended, this, &TransferRunner::ended);
+}
+
+TransferRunner::~TransferRunner() = default;
+
+void TransferRunner::start() {
+    start(deviceForComPort(values_.comPort));
+}
+
+void TransferRunner::start(const QString& device) {
+    if (started_) return;
+    started_ = true;
+    QString errorText;
+    if (device.isEmpty()) {
+        runner_->apply(engine_.portOpenFailed(describeComPort(values_.comPort)));
+    } else if (!runner_->openPort(device, &errorText)) {
+        runner_->apply(engine_.portOpenFailed(errorText));
+    } else {
+        runner_->apply(engine_.start());
+    }
+}
+
+void TransferRunner::cancel() {
+    runner_->apply(engine_.cancel());
+}
+
+void TransferRunner::closeBox() {
+    runner_->apply(engine_.closeBox());
+}
+
+void TransferRunner::answer(bool yes) {
+    runner_->apply(engine_.answer(yes));
+}
+
+TransferResult runTransfer(int transferMode, ChannelTable& table, MainValues& values,
+                           const QString& device, const std::function<bool(const QString&)>& ask) {
+    TransferResult result;
+    TransferRunner runner(transferMode, table, values);
+    QEventLoop loop;
+    QObject::connect(&runner, &TransferRunner::questionAsked, &runner,
+                     [&runner, &ask](const QString& text) { runner.answer(ask && ask(text)); });
+    QObject::connect(&runner, &TransferRunner::ended, &loop,
+                     [&result, &loop](TransferOutcome outcome, const QString& message) {
+                         result.outcome = outcome;
+                         result.message = message;
+                         loop.quit();
+                     });
+    runner.start(device);
+    if (runner.isRunning()) loop.exec();
+    return result;
+}
+
+}  // namespace zr

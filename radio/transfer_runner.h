@@ -1,0 +1,61 @@
+// A clone transfer over a real port: the engine, the port and its two timers, for the transfer
+// dialog, the command-line tool and the tests.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "radio/transfer_engine.h"
+
+namespace zr {
+
+class ChannelTable;
+class LinkRunner;
+struct MainValues;
+
+class TransferRunner : public QObject {
+    Q_OBJECT
+public:
+    TransferRunner(int transferMode, ChannelTable& table, MainValues& values,
+                   QObject* parent = nullptr);
+    ~TransferRunner() override;
+
+    // Opens the device of values.comPort (or the given device) and starts. A port that cannot
+    // be opened ends the transfer at once (ended() with PortError and the system's text).
+    void start();
+    void start(const QString& device);
+    void cancel();
+    void closeBox();
+    // The answer to questionAsked().
+    void answer(bool yes);
+
+    const TransferEngine& engine() const { return engine_; }
+    bool isRunning() const { return started_ && !engine_.ended(); }
+
+signals:
+    void progressMaximumChanged(int maximum);
+    void progressValueChanged(int value);
+    void questionAsked(const QString& text);
+    void ended(zr::TransferOutcome outcome, const QString& message);
+
+private:
+    TransferEngine engine_;
+    MainValues& values_;
+    LinkRunner* runner_;
+    bool started_ = false;
+};
+
+struct TransferResult {
+    TransferOutcome outcome = TransferOutcome::Failed;
+    QString message;  // what the user is to be told; empty for none
+};
+
+// Runs a transfer over a device to its end in a local event loop. ask answers the market
+// warning (no answer given means No).
+TransferResult runTransfer(int transferMode, ChannelTable& table, MainValues& values,
+                           const QString& device,
+                           const std::function<bool(const QString&)>& ask = {});
+
+}  // namespace zr
