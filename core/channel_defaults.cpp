@@ -5,20 +5,6 @@
 namespace zr {
 namespace {
 
-struct StepAndOffset {
-    int stepCode;
-    std::uint64_t vfoOffsetHz;
-    std::uint64_t callOffsetHz;
-};
-
-std::optional<StepAndOffset> stepAndOffsetForModel(int modelCode) {
-    if (modelCode == 7) return StepAndOffset{0, 600'000, 600'000};
-    if ((modelCode >= 8 && modelCode <= 11) || modelCode == 15)
-        return StepAndOffset{3, 600'000, 12'500'000};
-    if (modelCode >= 12 && modelCode <= 14) return StepAndOffset{6, 5'000'000, 25'000'000};
-    return std::nullopt;
-}
-
 // The part the VFO and CALL defaults share: everything but step, offset and the last fields.
 void writeChannelBase(ChannelTable& table, int slot, const BandValues& band) {
     writeDigits(table, slot, field::rxFrequency,
@@ -34,6 +20,14 @@ void writeChannelBase(ChannelTable& table, int slot, const BandValues& band) {
 }
 
 }  // namespace
+
+std::optional<StepAndOffset> stepAndOffsetForModel(int modelCode) {
+    if (modelCode == 7) return StepAndOffset{0, 600'000, 600'000};
+    if ((modelCode >= 8 && modelCode <= 11) || modelCode == 15)
+        return StepAndOffset{3, 600'000, 12'500'000};
+    if (modelCode >= 12 && modelCode <= 14) return StepAndOffset{6, 5'000'000, 25'000'000};
+    return std::nullopt;
+}
 
 void resetChannelTable(ChannelTable& table, int modelCode) {
     table.fill(EMPTY_BYTE);
