@@ -1,0 +1,251 @@
+#include "ui/editors/channel_controls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+
+#include "core/frequency_entry.h"
+#include "core/number_text.h"
+#include "ui/editors/editor_dialog.h"
+#include "ui/editors/entry_box.h"
+
+namespace zr {
+
+namespace {
+
+QString controlName(const char* kind, const QString& prefix, int index) {
+    return QStringLiteral("%1%2(%3)").arg(QLatin1String(kind), prefix).arg(index);
+}
+
+QLabel* label(const QString& text, QWidget* parent) {
+    return new QLabel(text, parent);
+}
+
+}  // namespace
+
+ChannelControls::ChannelControls(QWidget* dialog, const QString& prefix, bool withSplit)
+    : QObject(dialog) {
+    auto name = [&](QWidget* w, const char* kind, int index) {
+        w->setObjectName(controlName(kind, prefix, index));
+    };
+    auto combo = [&](int index, QWidget* parent) {
+        auto* box = new QComboBox(parent);
+        name(box, "Cbo", index);
+        return box;
+    };
+
+    frequencyFrame = new QGroupBox(QStringLiteral("Frequency"), dialog);
+    auto* grid = new QGridLayout(frequencyFrame);
+    rx = new EntryBox(EntryBox::Kind::Frequency, frequencyFrame);
+    name(rx, "Txt", 1);
+    rxStep = combo(1, frequencyFrame);
+    grid->addWidget(label(QStringLiteral("Rx Frequency"), frequencyFrame), 0, 0);
+    grid->addWidget(rx, 0, 1);
+    grid->addWidget(label(QStringLiteral("MHz"), frequencyFrame), 0, 2);
+    grid->addWidget(label(QStringLiteral("Step"), frequencyFrame), 0, 3);
+    grid->addWidget(rxStep, 0, 4);
+
+    offset = new EntryBox(EntryBox::Kind::Offset, frequencyFrame);
+    name(offset, "Txt", 3);
+    offsetParts_ = {label(QStringLiteral("Offset"), frequencyFrame), offset,
+                    label(QStringLiteral("MHz"), frequencyFrame)};
+    for (int c = 0; c < offsetParts_.size(); ++c) grid->addWidget(offsetParts_[c], 1, c);
+    if (withSplit) {
+        tx = new EntryBox(EntryBox::Kind::Frequency, frequencyFrame);
+        name(tx, "Txt", 2);
+        txStep = combo(2, frequencyFrame);
+        splitParts_ = {label(QStringLiteral("Tx Frequency"), frequencyFrame), tx,
+                       label(QStringLiteral("MHz"), frequencyFrame),
+                       label(QStringLiteral("Step"), frequencyFrame), txStep};
+        for (int c = 0; c < splitParts_.size(); ++c) grid->addWidget(splitParts_[c], 1, c);
+    }
+
+    auto* shiftRow = new QHBoxLayout;
+    auto option = [&](int index, const char* caption) {
+        auto* button = new QRadioButton(QString::fromLatin1(caption), frequencyFrame);
+        name(button, "Opt", index);
+        shiftRow->addWidget(button);
+        connect(button, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) showShift();
+        });
+        return button;
+    };
+    if (withSplit) split = option(0, "Split Channel");
+    simplex = option(1, "Simplex");
+    plus = option(2, "Plus Shift");
+    minus = option(3, "Minus Shift");
+    reverse = new QCheckBox(QStringLiteral("Reverse"), frequencyFrame);
+    name(reverse, "Chk", 0);
+    shiftRow->addStretch();
+    shiftRow->addWidget(reverse);
+    grid->addLayout(shiftRow, 2, 0, 1, 5);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(4, 1);
+
+    toneFrame = new QGroupBox(QStringLiteral("Tone/CTCSS/DCS"), dialog);
+    auto* toneGrid = new QGridLayout(toneFrame);
+    auto toneRow = [&](int index, const char* check, const char* list) {
+        auto* box = new QCheckBox(QString::fromLatin1(check), toneFrame);
+        name(box, "Chk", index);
+        auto* choice = combo(index + 2, toneFrame);
+        toneGrid->addWidget(box, index - 1, 0);
+        toneGrid->addWidget(label(QString::fromLatin1(list), toneFrame), index - 1, 1);
+        toneGrid->addWidget(choice, index - 1, 2);
+        connect(box, &QCheckBox::toggled, this, [this, box](bool on) {
+            if (on) excludeOthers(box);
+        });
+        return std::pair{box, choice};
+    };
+    std::tie(toneOn, tone) = toneRow(1, "Tone", "Tone Frequency");
+    std::tie(ctcssOn, ctcss) = toneRow(2, "CTCSS", "CTCSS Frequency");
+    std::tie(dcsOn, dcs) = toneRow(3, "DCS", "DCS Code");
+    toneGrid->setColumnStretch(2, 1);
+    // The DCS box takes typed codes too; only a code of the list is ever stored.
+    dcs->setEditable(true);
+    dcs->setInsertPolicy(QComboBox::NoInsert);
+    dcs->lineEdit()->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-7]{0,3}")), dcs));
+
+    beatShift = new QCheckBox(QStringLiteral("Beat Shift"), dialog);
+    name(beatShift, "Chk", 5);
+    narrowFm = new QCheckBox(QStringLiteral("FM Narrow"), dialog);
+    name(narrowFm, "Chk", 6);
+
+    simplex->setChecked(true);
+    showShift();
+}
+
+void ChannelControls::fillLists(int modelCode) {
+    stepList_ = stepListForModel(modelCode);
+    QStringList steps;
+    for (const auto& s : stepListEntries(stepList_)) steps << fromTable(s);
+    for (QComboBox* list : {rxStep, txStep}) {
+        if (!list) continue;
+        list->clear();
+        list->addItems(steps);
+    }
+    QStringList tones;
+    for (const auto& t : toneList()) tones << fromTable(t);
+    tone->clear();
+    tone->addItems(tones);
+    ctcss->clear();
+    ctcss->addItems(tones);
+    QStringList codes;
+    for (const auto& c : dcsCodeList()) codes << fromTable(c);
+    dcs->clear();
+    dcs->addItems(codes);
+}
+
+int ChannelControls::stepUnits(const QComboBox* list) {
+    if (!list || list->currentIndex() < 0) return 0;
+    return stepUnitsOfText(toTable(list->currentText()));
+}
+
+void ChannelControls::selectStepCode(QComboBox* list, std::optional<int> code) const {
+    const auto pos = code ? stepPositionFromCode(stepList_, *code) : std::nullopt;
+    list->setCurrentIndex(pos ? *pos : -1);
+}
+
+std::optional<int> ChannelControls::stepCode(const QComboBox* list) const {
+    return stepCodeFromPosition(stepList_, list->currentIndex());
+}
+
+bool ChannelControls::isSplit() const {
+    return split && split->isChecked();
+}
+
+int ChannelControls::shiftCode() const {
+    return plus->isChecked() ? 1 : minus->isChecked() ? 2 : 0;
+}
+
+void ChannelControls::selectShift(int shiftField, bool hasTxFrequency) {
+    if (shiftField == 2) {
+        minus->setChecked(true);
+    } else if (shiftField == 1) {
+        plus->setChecked(true);
+    } else if (hasTxFrequency && split) {
+        split->setChecked(true);
+    } else {
+        simplex->setChecked(true);
+    }
+}
+
+void ChannelControls::showShift() {
+    const bool splitOn = isSplit();
+    for (QWidget* w : offsetParts_) w->setVisible(!splitOn);
+    for (QWidget* w : splitParts_) w->setVisible(splitOn);
+    if (splitOn) reverse->setChecked(false);
+    reverse->setEnabled(!splitOn);
+}
+
+void ChannelControls::excludeOthers(QCheckBox* checked) {
+    for (QCheckBox* box : {toneOn, ctcssOn, dcsOn}) {
+        if (box != checked) box->setChecked(false);
+    }
+}
+
+void ChannelControls::loadFlags(const ChannelTable& table, int slot) {
+    auto on = [&](int f) { return table.at(slot, f) == 1; };
+    // A split channel never carries Reverse.
+    reverse->setChecked(on(field::reverse) && !isSplit());
+    toneOn->setChecked(on(field::toneOn));
+    ctcssOn->setChecked(on(field::ctcssOn));
+    dcsOn->setChecked(on(field::dcsOn));
+    beatShift->setChecked(on(field::beatShift));
+    narrowFm->setChecked(on(field::narrowFm));
+}
+
+void ChannelControls::loadTonePositions(const ChannelTable& table, int slot) {
+    auto select = [&](QComboBox* list, FieldRun run) {
+        const auto pos = readSmallNumber(table, slot, run);
+        list->setCurrentIndex(pos && *pos < list->count() ? *pos : 0);
+    };
+    select(tone, field::toneIndex);
+    select(ctcss, field::ctcssIndex);
+    select(dcs, field::dcsIndex);
+}
+
+double ChannelControls::mhzOfRun(const ChannelTable& table, int slot, FieldRun run) {
+    const auto hz = readNumber(table, slot, run);
+    return hz ? *hz / 1'000'000 : 0.0;
+}
+
+void ChannelControls::loadOffset(const ChannelTable& table, int slot, float maxOffsetMHz) {
+    const std::string text = shortestNumberText(mhzOfRun(table, slot, field::offset));
+    EditorDialog::setRuleText(offset, checkOffsetEntry(text, maxOffsetMHz));
+}
+
+int ChannelControls::dcsPosition() const {
+    const int pos = dcs->findText(dcs->currentText(), Qt::MatchExactly);
+    return pos < 0 ? 0 : pos;
+}
+
+void ChannelControls::storeCommon(ChannelTable& table, int slot) const {
+    auto flag = [](const QCheckBox* box) { return std::uint8_t(box->isChecked() ? 1 : 0); };
+    table.at(slot, field::shift) = std::uint8_t(shiftCode());
+    table.at(slot, field::reverse) = flag(reverse);
+    table.at(slot, field::toneOn) = flag(toneOn);
+    table.at(slot, field::ctcssOn) = flag(ctcssOn);
+    table.at(slot, field::dcsOn) = flag(dcsOn);
+    writeDigits(table, slot, field::toneIndex, std::uint64_t(qMax(0, tone->currentIndex())));
+    writeDigits(table, slot, field::ctcssIndex, std::uint64_t(qMax(0, ctcss->currentIndex())));
+    writeDigits(table, slot, field::dcsIndex, std::uint64_t(dcsPosition()));
+    const double offsetMHz = readLeadingNumber(toTable(offset->text()));
+    writeDigits(table, slot, field::offset, std::uint64_t(roundHalfEven(offsetMHz * 1'000'000)));
+    table.at(slot, field::narrowFm) = flag(narrowFm);
+    table.at(slot, field::beatShift) = flag(beatShift);
+}
+
+void writeFrequency(ChannelTable& table, int slot, FieldRun run, const std::string& mhzText,
+                    int unitHz) {
+    const double units = readLeadingNumber(mhzText) * (1'000'000.0 / unitHz);
+    writeDigits(table, slot, run, std::uint64_t(roundHalfEven(units)) * std::uint64_t(unitHz));
+}
+
+}  // namespace zr

@@ -1,0 +1,95 @@
+// The controls the memory, CALL and VFO editors share: the "Frequency" frame (receive box and
+// step, offset, transmit box and step of a split channel, shift options, Reverse), the
+// "Tone/CTCSS/DCS" frame, and the Beat Shift and FM Narrow boxes that each editor places in its
+// "Option" frame. Controls are named <Kind><prefix>(<index>), e.g. TxtMemEd(1), as objectName.
+// The Tone/CTCSS/DCS exclusion and the split view (offset swapped for the transmit box and
+// step list, Reverse cleared and disabled) hold whether a change comes from the user or from
+// loading.
+#pragma once
+
+#include <QObject>
+#include <optional>
+
+#include "core/channel_table.h"
+#include "core/reference_tables.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class QWidget;
+
+namespace zr {
+
+class EntryBox;
+
+class ChannelControls : public QObject {
+    Q_OBJECT
+public:
+    // withSplit: the "Split Channel" option with the transmit box and step list.
+    ChannelControls(QWidget* dialog, const QString& prefix, bool withSplit);
+
+    // Step lists by model (none for a model without a list), tone, CTCSS and DCS lists.
+    void fillLists(int modelCode);
+    StepList stepList() const { return stepList_; }
+    // Step in 10 Hz units of a step list's selection; 0 with nothing selected.
+    static int stepUnits(const QComboBox* list);
+    void selectStepCode(QComboBox* list, std::optional<int> code) const;
+    std::optional<int> stepCode(const QComboBox* list) const;
+
+    bool isSplit() const;
+    int shiftCode() const;  // 1 plus, 2 minus, 0 simplex and split
+    // Field 11: 2 minus, 1 plus, otherwise split when there is a transmit frequency, else simplex.
+    void selectShift(int shiftField, bool hasTxFrequency);
+
+    // Reverse, Tone, CTCSS, DCS (fields 12..15), then Beat Shift (32) and FM Narrow (31).
+    void loadFlags(const ChannelTable& table, int slot);
+    // Tone, CTCSS and DCS positions (fields 16..22); a position outside its list selects 0.
+    void loadTonePositions(const ChannelTable& table, int slot);
+    // Offset box from fields 23..30, brought into form by the offset rule.
+    void loadOffset(const ChannelTable& table, int slot, float maxOffsetMHz);
+    // A digit run in MHz; 0 when any of its fields is empty.
+    static double mhzOfRun(const ChannelTable& table, int slot, FieldRun run);
+
+    // DCS code chosen from the list, or position 0 for a typed text that is no list choice.
+    int dcsPosition() const;
+    // Fields 11..32: shift, flags, tone positions, offset, FM Narrow, Beat Shift.
+    void storeCommon(ChannelTable& table, int slot) const;
+
+    EntryBox* rx;
+    EntryBox* tx = nullptr;
+    EntryBox* offset;
+    QComboBox* rxStep;
+    QComboBox* txStep = nullptr;
+    QComboBox* tone;
+    QComboBox* ctcss;
+    QComboBox* dcs;
+    QRadioButton* split = nullptr;
+    QRadioButton* simplex;
+    QRadioButton* plus;
+    QRadioButton* minus;
+    QCheckBox* reverse;
+    QCheckBox* toneOn;
+    QCheckBox* ctcssOn;
+    QCheckBox* dcsOn;
+    QCheckBox* beatShift;
+    QCheckBox* narrowFm;
+    QGroupBox* frequencyFrame;
+    QGroupBox* toneFrame;
+
+private:
+    void showShift();
+    void excludeOthers(QCheckBox* checked);
+
+    StepList stepList_ = StepList::None;
+    QList<QWidget*> offsetParts_;
+    QList<QWidget*> splitParts_;
+};
+
+// Writes a frequency in MHz as ten digit fields of hertz, rounded to unitHz (10 for memory and
+// CALL channels, 1 for the VFO).
+void writeFrequency(ChannelTable& table, int slot, FieldRun run, const std::string& mhzText,
+                    int unitHz);
+
+}  // namespace zr

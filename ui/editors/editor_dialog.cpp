@@ -1,0 +1,84 @@
+#include "ui/editors/editor_dialog.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "core/messages.h"
+#include "ui/editors/entry_box.h"
+
+namespace zr {
+
+namespace {
+
+Prompts::Icon promptIcon(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Critical:
+            return Prompts::Icon::Critical;
+        case MessageIcon::Exclamation:
+            return Prompts::Icon::Exclamation;
+        case MessageIcon::Question:
+            return Prompts::Icon::Question;
+        case MessageIcon::Information:
+            return Prompts::Icon::Information;
+        case MessageIcon::None:
+            break;
+    }
+    return Prompts::Icon::None;
+}
+
+}  // namespace
+
+EditorDialog::EditorDialog(Prompts& prompts, QWidget* parent) : QDialog(parent), prompts_(prompts) {
+    setWindowTitle(QStringLiteral("Memory Channel"));
+    setModal(true);
+}
+
+void EditorDialog::reject() {
+    if (isVisible()) closeRequested();
+}
+
+bool EditorDialog::askRevise() {
+    const QString text = QStringLiteral(
+        "The contents has been changed.\r\n"
+        "Do you want to revise the changes?");
+    return prompts_.message(this, text, Prompts::Icon::Question, Prompts::Buttons::YesNo) ==
+           Prompts::Answer::Yes;
+}
+
+void EditorDialog::tellIfRounded(const FrequencyEntryResult& result) {
+    if (result.roundedMessage) tell({103}, promptIcon(result.icon));
+}
+
+void EditorDialog::tell(std::initializer_list<int> messageIds, Prompts::Icon icon) {
+    prompts_.tell(this, fromTable(messageLines(messageIds)), icon);
+}
+
+void EditorDialog::setRuleText(QLineEdit* box, const std::string& text) {
+    if (auto* entry = qobject_cast<EntryBox*>(box)) {
+        entry->load(fromTable(text));
+    } else {
+        box->setText(fromTable(text));
+    }
+}
+
+std::string EditorDialog::textOf(const QLineEdit* box) {
+    return toTable(box->text());
+}
+
+QPushButton* EditorDialog::makeButton(const QString& name, const QString& caption) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+void EditorDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) button->click();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace zr

@@ -1,0 +1,54 @@
+// What the four editors share as dialogs: the "ZR-640" message boxes through Prompts, the
+// question asked before an edited dialog is left without OK, and the keys of the dialog itself
+// (Enter clicks only a focused button, Esc and the window's close box act as Close).
+#pragma once
+
+#include <QDialog>
+
+#include "core/frequency_entry.h"
+#include "ui/common/prompts.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace zr {
+
+class EditorDialog : public QDialog {
+    Q_OBJECT
+public:
+    EditorDialog(Prompts& prompts, QWidget* parent);
+
+    // Esc and the window's close box run the Close button's handling.
+    void reject() override;
+
+    // Sets the box to a rule's result without the cleaning of pasted text.
+    static void setRuleText(QLineEdit* box, const std::string& text);
+    static std::string textOf(const QLineEdit* box);
+
+protected:
+    // The Close button's handling; it ends the dialog with done().
+    virtual void closeRequested() = 0;
+
+    // "The contents has been changed." / "Do you want to revise the changes?"; true for Yes.
+    bool askRevise();
+    // Message 103 when a rule rounded a frequency.
+    void tellIfRounded(const FrequencyEntryResult& result);
+    void tell(std::initializer_list<int> messageIds, Prompts::Icon icon);
+
+    // Buttons that only a click or Enter on them presses.
+    QPushButton* makeButton(const QString& name, const QString& caption);
+
+    void keyPressEvent(QKeyEvent* event) override;
+
+    Prompts& prompts_;
+};
+
+// Latin-1 bridges between the table's single-byte characters and Qt text.
+inline QString fromTable(const std::string& text) {
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+inline std::string toTable(const QString& text) {
+    return text.toLatin1().toStdString();
+}
+
+}  // namespace zr

@@ -1,0 +1,285 @@
+#include "ui/editors/frm_mem_edit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/channel_defaults.h"
+#include "core/frequency_text.h"
+#include "core/number_text.h"
+#include "ui/editors/channel_controls.h"
+#include "ui/editors/entry_box.h"
+#include "ui/editors/mem_grid_rows.h"
+
+namespace zr {
+
+frmMemEdit::frmMemEdit(ChannelTable& table, MainValues& values, Prompts& prompts, int currentRow,
+                       QWidget* parent)
+    : EditorDialog(prompts, parent), table_(table), values_(values), currentRow_(currentRow) {
+    const int rows = memGridRowCount(values_.channelCount);
+    if (currentRow_ < 1 || currentRow_ > rows) currentRow_ = 1;
+
+    number_ = new EntryBox(EntryBox::Kind::ChannelNumber, this);
+    number_->setObjectName(QStringLiteral("TxtMemEd(0)"));
+    auto* spinBox = new QWidget(this);
+    spinBox->setObjectName(QStringLiteral("UpDown1"));
+    auto* spinLayout = new QVBoxLayout(spinBox);
+    spinLayout->setContentsMargins(0, 0, 0, 0);
+    spinLayout->setSpacing(0);
+    auto spinButton = [&](Qt::ArrowType arrow, const char* name, int direction) {
+        auto* button = new QToolButton(spinBox);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setArrowType(arrow);
+        button->setAutoRepeat(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        spinLayout->addWidget(button);
+        connect(button, &QToolButton::clicked, this, [this, direction] { spin(direction); });
+        return button;
+    };
+    up_ = spinButton(Qt::UpArrow, "UpDown1Up", +1);
+    down_ = spinButton(Qt::DownArrow, "UpDown1Down", -1);
+
+    c_ = new ChannelControls(this, QStringLiteral("MemEd"), true);
+
+    auto* optionFrame = new QGroupBox(QStringLiteral("Option"), this);
+    name_ = new EntryBox(EntryBox::Kind::Name, optionFrame);
+    name_->setObjectName(QStringLiteral("TxtMemEd(4)"));
+    lockOut_ = new QCheckBox(QStringLiteral("Lock Out"), optionFrame);
+    lockOut_->setObjectName(QStringLiteral("ChkMemEd(4)"));
+    auto* optionGrid = new QGridLayout(optionFrame);
+    optionGrid->addWidget(new QLabel(QStringLiteral("Memory Name"), optionFrame), 0, 0);
+    optionGrid->addWidget(name_, 0, 1);
+    optionGrid->addWidget(lockOut_, 1, 0);
+    optionGrid->addWidget(c_->beatShift, 1, 1);
+    optionGrid->addWidget(c_->narrowFm, 1, 2);
+
+    auto* ok = makeButton(QStringLiteral("CmdMemEd(0)"), QStringLiteral("&Ok"));
+    auto* close = makeButton(QStringLiteral("CmdMemEd(1)"), QStringLiteral("&Close"));
+
+    auto* numberRow = new QHBoxLayout;
+    numberRow->addWidget(new QLabel(QStringLiteral("Memory Channel Number"), this));
+    numberRow->addWidget(number_);
+    numberRow->addWidget(spinBox);
+    numberRow->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(numberRow);
+    layout->addWidget(c_->frequencyFrame);
+    layout->addWidget(c_->toneFrame);
+    layout->addWidget(optionFrame);
+    layout->addLayout(buttons);
+    setTabOrder(name_, lockOut_);
+    setTabOrder(lockOut_, c_->beatShift);
+    setTabOrder(c_->beatShift, c_->narrowFm);
+    setTabOrder(c_->narrowFm, ok);
+    setTabOrder(ok, close);
+
+    // What counts as a change: keys in the frequency boxes, keys of the name's own set, check
+    // box clicks and a mouse press on a shift option not yet selected. List choices do not.
+    auto changed = [this] { contentsChanged_ = true; };
+    for (EntryBox* box : {c_->rx, c_->tx, c_->offset}) {
+        connect(box, &EntryBox::keyTyped, this, changed);
+        connect(box, &EntryBox::editedOtherwise, this, changed);
+    }
+    connect(name_, &EntryBox::keyTyped, this, [this](EntryBox::Key key) {
+        if (key == EntryBox::Key::Accepted || key == EntryBox::Key::Full) contentsChanged_ = true;
+    });
+    connect(name_, &EntryBox::editedOtherwise, this, changed);
+    for (QCheckBox* box :
+         {c_->reverse, c_->toneOn, c_->ctcssOn, c_->dcsOn, lockOut_, c_->beatShift, c_->narrowFm}) {
+        connect(box, &QCheckBox::clicked, this, changed);
+    }
+    for (QRadioButton* option : {c_->split, c_->simplex, c_->plus, c_->minus})
+        option->installEventFilter(this);
+
+    connect(c_->rx, &EntryBox::keyEntered, this, [this] { enterInFrequencyBox(c_->rx); });
+    connect(c_->tx, &EntryBox::keyEntered, this, [this] { enterInFrequencyBox(c_->tx); });
+    connect(c_->offset, &EntryBox::keyEntered, this, [this] { enterInFrequencyBox(c_->offset); });
+    connect(number_, &EntryBox::keyEntered, this, [this] { focusNextChild(); });
+    connect(name_, &EntryBox::keyEntered, this, [this] { focusNextChild(); });
+    connect(number_, &QLineEdit::textEdited, this, &frmMemEdit::numberEdited);
+    connect(ok, &QPushButton::clicked, this, &frmMemEdit::okClicked);
+    connect(close, &QPushButton::clicked, this, &frmMemEdit::closeRequested);
+
+    c_->fillLists(values_.modelCode);
+    contentsChanged_ = false;
+    refreshChEdit();
+    number_->setFocus();
+}
+
+int frmMemEdit::currentSlot() const {
+    return memGridSlot(currentRow_, values_.channelCount);
+}
+
+void frmMemEdit::refreshChEdit() {
+    const int slot = currentSlot();
+    const bool specialRow = isSpecialRow(currentRow_, values_.channelCount);
+    lastGoodNumber_ = fromTable(numericForm(memGridLabel(currentRow_, values_.channelCount)));
+    number_->load(lastGoodNumber_);
+
+    if (frequencyText(table_, slot).empty()) {
+        loadEmptyChannel(specialRow);
+    } else {
+        loadStoredChannel(slot, specialRow);
+    }
+
+    const bool namesFit = values_.channelCount != 200;
+    name_->setEnabled(namesFit);
+    QPalette palette = name_->palette();
+    palette.setColor(QPalette::Base,
+                     namesFit ? QPalette().color(QPalette::Base) : palette.color(QPalette::Button));
+    name_->setPalette(palette);
+    contentsChanged_ = false;
+}
+
+void frmMemEdit::loadEmptyChannel(bool specialRow) {
+    c_->simplex->setChecked(true);
+    for (QCheckBox* box :
+         {c_->reverse, c_->toneOn, c_->ctcssOn, c_->dcsOn, lockOut_, c_->beatShift, c_->narrowFm}) {
+        box->setChecked(false);
+    }
+    c_->tone->setCurrentIndex(8);  // 88.5Hz
+    c_->ctcss->setCurrentIndex(8);
+    c_->dcs->setCurrentIndex(0);  // 023
+    const QString rxText = fromTable(fixedDecimalsText(values_.band.defaultFreqMHz, 3));
+    c_->rx->load(rxText);
+    c_->tx->load(rxText);
+    name_->load(QString());
+    if (const auto defaults = stepAndOffsetForModel(values_.modelCode)) {
+        c_->selectStepCode(c_->rxStep, defaults->stepCode);
+        c_->selectStepCode(c_->txStep, defaults->stepCode);
+        c_->offset->load(fromTable(offsetDisplayText(defaults->vfoOffsetHz / 1'000'000.0)));
+    }
+    lockOut_->setEnabled(!specialRow);
+}
+
+void frmMemEdit::loadStoredChannel(int slot, bool specialRow) {
+    c_->rx->load(fromTable(frequencyText(table_, slot)));
+    c_->selectStepCode(c_->rxStep, table_.at(slot, field::stepCode));
+    // The transmit step is chosen before the transmit frequency is checked against it.
+    c_->selectStepCode(c_->txStep, table_.at(slot, field::txStepCode));
+    const double txMHz = ChannelControls::mhzOfRun(table_, slot, field::txFrequency);
+    c_->tx->load(fromTable(shortestNumberText(txMHz)));
+    if (txMHz != 0) runRxRule(c_->tx, ChannelControls::stepUnits(c_->txStep));
+    c_->loadOffset(table_, slot, values_.band.maxOffsetMHz);
+    c_->selectShift(table_.at(slot, field::shift), txMHz != 0);
+    if (!c_->isSplit()) {
+        c_->txStep->setCurrentIndex(c_->rxStep->currentIndex());
+        c_->tx->load(c_->rx->text());
+    }
+    c_->loadFlags(table_, slot);
+    lockOut_->setEnabled(!specialRow);
+    lockOut_->setChecked(!specialRow && table_.at(slot, field::lockout) == 1);
+    c_->loadTonePositions(table_, slot);
+    name_->load(fromTable(readText(table_, slot, field::name)));
+}
+
+void frmMemEdit::storeChannel() {
+    const int slot = currentSlot();
+    const bool split = c_->isSplit();
+    if (split) {
+        c_->offset->load(QStringLiteral("0.00"));
+    } else {
+        c_->tx->load(QStringLiteral("0"));
+        if (c_->txStep->count() > 0) c_->txStep->setCurrentIndex(0);
+    }
+    writeFrequency(table_, slot, field::rxFrequency, textOf(c_->rx), 10);
+    if (const auto code = c_->stepCode(c_->rxStep)) table_.at(slot, field::stepCode) = *code;
+    c_->storeCommon(table_, slot);
+    writeFrequency(table_, slot, field::txFrequency, textOf(c_->tx), 1);
+    if (const auto code = c_->stepCode(c_->txStep)) table_.at(slot, field::txStepCode) = *code;
+    if (!split) table_.at(slot, field::txStepCode) = 0;
+    const bool specialRow = isSpecialRow(currentRow_, values_.channelCount);
+    table_.at(slot, field::lockout) = !specialRow && lockOut_->isChecked() ? 1 : 0;
+    writeText(table_, slot, field::name, textOf(name_));
+    emit slotStored(slot);
+}
+
+void frmMemEdit::runRxRule(EntryBox* box, int stepUnits) {
+    const auto result = checkChannelFrequencyEntry(textOf(box), stepUnits, values_.band.bandLowMHz,
+                                                   values_.band.bandHighMHz);
+    setRuleText(box, result.text);
+    tellIfRounded(result);
+}
+
+void frmMemEdit::applyRules() {
+    runRxRule(c_->rx, ChannelControls::stepUnits(c_->rxStep));
+    runRxRule(c_->tx, ChannelControls::stepUnits(c_->txStep));
+    setRuleText(c_->offset, checkOffsetEntry(textOf(c_->offset), values_.band.maxOffsetMHz));
+}
+
+void frmMemEdit::enterInFrequencyBox(EntryBox* box) {
+    if (box == c_->offset) {
+        setRuleText(box, checkOffsetEntry(textOf(box), values_.band.maxOffsetMHz));
+    } else {
+        runRxRule(box, ChannelControls::stepUnits(box == c_->rx ? c_->rxStep : c_->txStep));
+    }
+    focusNextChild();
+}
+
+void frmMemEdit::spin(int direction) {
+    const int rows = memGridRowCount(values_.channelCount);
+    int next = currentRow_ + direction;
+    if (next > rows) next = 1;
+    if (next < 1) next = rows;
+    if (contentsChanged_ && askRevise()) {
+        applyRules();
+        storeChannel();
+    }
+    number_->setFocus();
+    currentRow_ = next;
+    refreshChEdit();
+}
+
+void frmMemEdit::numberEdited(const QString& text) {
+    if (text.isEmpty() || text == u"P" || text == u"U" || text == u"L") {
+        lastGoodNumber_ = text;
+        return;
+    }
+    const int row = findMemGridRow(toTable(text), values_.channelCount);
+    if (row == 0) {
+        tell({101, 102}, Prompts::Icon::Information);
+        number_->load(lastGoodNumber_);
+        return;
+    }
+    currentRow_ = row;
+    refreshChEdit();
+}
+
+void frmMemEdit::okClicked() {
+    applyRules();
+    storeChannel();
+    emit summaryDue();
+    done(Accepted);
+}
+
+void frmMemEdit::closeRequested() {
+    if (contentsChanged_ && askRevise()) {
+        okClicked();
+        return;
+    }
+    emit summaryDue();
+    done(Rejected);
+}
+
+bool frmMemEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* option = qobject_cast<QRadioButton*>(watched);
+        if (option && !option->isChecked()) contentsChanged_ = true;
+    }
+    return EditorDialog::eventFilter(watched, event);
+}
+
+}  // namespace zr

@@ -1,0 +1,196 @@
+#include "ui/editors/frm_vfo_edit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/frequency_text.h"
+#include "core/number_text.h"
+#include "ui/editors/channel_controls.h"
+#include "ui/editors/entry_box.h"
+
+namespace zr {
+
+namespace {
+
+constexpr int lowPowerCode = 2;  // slot 209 field 16: 0 High, 2 Low
+
+}  // namespace
+
+frmVFOEdit::frmVFOEdit(ChannelTable& table, MainValues& values, Prompts& prompts, QWidget* parent)
+    : EditorDialog(prompts, parent), table_(table), values_(values) {
+    c_ = new ChannelControls(this, QStringLiteral("VFOEd"), false);
+
+    auto* pvfoFrame = new QGroupBox(QStringLiteral("Program VFO"), this);
+    lower_ = new EntryBox(EntryBox::Kind::Limit, pvfoFrame);
+    lower_->setObjectName(QStringLiteral("TxtVFOEd(4)"));
+    upper_ = new EntryBox(EntryBox::Kind::Limit, pvfoFrame);
+    upper_->setObjectName(QStringLiteral("TxtVFOEd(5)"));
+    auto* pvfoRow = new QHBoxLayout(pvfoFrame);
+    pvfoRow->addWidget(lower_);
+    pvfoRow->addWidget(new QLabel(QStringLiteral("-"), pvfoFrame));
+    pvfoRow->addWidget(upper_);
+    pvfoRow->addWidget(new QLabel(QStringLiteral("MHz"), pvfoFrame));
+    pvfoRow->addStretch();
+
+    auto* optionFrame = new QGroupBox(QStringLiteral("Option"), this);
+    auto* optionRow = new QHBoxLayout(optionFrame);
+    optionRow->addWidget(c_->beatShift);
+    optionRow->addWidget(c_->narrowFm);
+    optionRow->addStretch();
+
+    power_ = new QComboBox(this);
+    power_->setObjectName(QStringLiteral("CboVFOEd(0)"));
+    power_->addItems({QStringLiteral("High"), QStringLiteral("Low")});
+    auto* powerRow = new QHBoxLayout;
+    powerRow->addWidget(new QLabel(QStringLiteral("Power"), this));
+    powerRow->addWidget(power_);
+    powerRow->addStretch();
+
+    auto* ok = makeButton(QStringLiteral("CmdVFOEd(0)"), QStringLiteral("&Ok"));
+    auto* close = makeButton(QStringLiteral("CmdVFOEd(1)"), QStringLiteral("&Close"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(c_->frequencyFrame);
+    layout->addWidget(pvfoFrame);
+    layout->addWidget(c_->toneFrame);
+    layout->addWidget(optionFrame);
+    layout->addLayout(powerRow);
+    layout->addLayout(buttons);
+
+    // What counts as a change: every key in the four boxes and any list losing the focus.
+    // Check boxes and shift options do not.
+    auto changed = [this] { contentsChanged_ = true; };
+    for (EntryBox* box : {c_->rx, c_->offset, lower_, upper_}) {
+        connect(box, &EntryBox::keyTyped, this, changed);
+        connect(box, &EntryBox::editedOtherwise, this, changed);
+    }
+    for (QComboBox* list : {c_->rxStep, c_->tone, c_->ctcss, c_->dcs, power_})
+        list->installEventFilter(this);
+    c_->dcs->lineEdit()->installEventFilter(this);
+
+    connect(c_->rx, &EntryBox::keyEntered, this, [this] {
+        runRxRule();
+        focusNextChild();
+    });
+    connect(c_->offset, &EntryBox::keyEntered, this, [this] {
+        setRuleText(c_->offset, checkOffsetEntry(textOf(c_->offset), values_.band.maxOffsetMHz));
+        focusNextChild();
+    });
+    for (EntryBox* box : {lower_, upper_}) {
+        connect(box, &EntryBox::keyEntered, this, [this] { focusNextChild(); });
+        const auto which = box == lower_ ? PvfoLimitBox::Lower : PvfoLimitBox::Upper;
+        connect(box, &EntryBox::keyReleased, this, [this, box, which] {
+            if (box->text().size() >= 3) runLimitRule(which);
+        });
+    }
+    connect(ok, &QPushButton::clicked, this, &frmVFOEdit::okClicked);
+    connect(close, &QPushButton::clicked, this, &frmVFOEdit::closeRequested);
+
+    c_->fillLists(values_.modelCode);
+    contentsChanged_ = false;
+    refreshVFOEdit();
+    c_->rx->setFocus();
+}
+
+void frmVFOEdit::refreshVFOEdit() {
+    const int slot = vfoSlot;
+    c_->rx->load(fromTable(frequencyText(table_, slot)));
+    c_->selectStepCode(c_->rxStep, table_.at(slot, field::stepCode));
+    c_->loadOffset(table_, slot, values_.band.maxOffsetMHz);
+    c_->selectShift(table_.at(slot, field::shift), false);
+    c_->loadFlags(table_, slot);
+    c_->loadTonePositions(table_, slot);
+    power_->setCurrentIndex(table_.at(systemSlot, field::vfoTxPower) == lowPowerCode ? 1 : 0);
+
+    // A limit run with an empty field shows nothing and leaves the current range alone.
+    const auto low = readSmallNumber(table_, systemSlot, field::pvfoLowerLimit);
+    const auto high = readSmallNumber(table_, systemSlot, field::pvfoUpperLimit);
+    lower_->load(low ? fromTable(integerText(*low)) : QString());
+    upper_->load(high ? fromTable(integerText(*high)) : QString());
+    if (low) values_.band.pvfoLowMHz = *low;
+    if (high) values_.band.pvfoHighMHz = *high;
+}
+
+void frmVFOEdit::storeVfo() {
+    const int slot = vfoSlot;
+    writeFrequency(table_, slot, field::rxFrequency, textOf(c_->rx), 1);
+    if (const auto code = c_->stepCode(c_->rxStep)) table_.at(slot, field::stepCode) = *code;
+    c_->storeCommon(table_, slot);
+    writeDigits(table_, slot, field::txFrequency, 0);
+    table_.at(slot, field::txStepCode) = EMPTY_BYTE;
+    table_.at(slot, field::lockout) = 0;
+
+    table_.at(systemSlot, field::vfoTxPower) = power_->currentIndex() == 1 ? lowPowerCode : 0;
+    auto wholeMHz = [](const EntryBox* box) {
+        return std::uint64_t(qBound(0LL, roundHalfEven(readLeadingNumber(textOf(box))), 9999LL));
+    };
+    writeDigits(table_, systemSlot, field::pvfoLowerLimit, wholeMHz(lower_));
+    writeDigits(table_, systemSlot, field::pvfoUpperLimit, wholeMHz(upper_));
+    emit slotStored(slot);
+}
+
+void frmVFOEdit::runRxRule() {
+    const auto result = checkVfoFrequencyEntry(
+        textOf(c_->rx), ChannelControls::stepUnits(c_->rxStep), values_.band);
+    setRuleText(c_->rx, result.text);
+    tellIfRounded(result);
+}
+
+void frmVFOEdit::runLimitRule(PvfoLimitBox box) {
+    const auto result = checkPvfoLimitEntry(box, textOf(lower_), textOf(upper_), textOf(c_->rx),
+                                            ChannelControls::stepUnits(c_->rxStep), values_.band);
+    setRuleText(lower_, result.lowerText);
+    setRuleText(upper_, result.upperText);
+    setRuleText(c_->rx, result.rx.text);
+    tellIfRounded(result.rx);
+}
+
+void frmVFOEdit::okClicked() {
+    // A limit box left short, or filled by a paste, is brought into range here too, so the
+    // radio never gets a range outside the model's.
+    runLimitRule(PvfoLimitBox::Lower);
+    runLimitRule(PvfoLimitBox::Upper);
+    runRxRule();
+    setRuleText(c_->offset, checkOffsetEntry(textOf(c_->offset), values_.band.maxOffsetMHz));
+    storeVfo();
+    emit summaryDue();
+    done(Accepted);
+}
+
+void frmVFOEdit::closeRequested() {
+    if (contentsChanged_ && askRevise()) {
+        okClicked();
+        return;
+    }
+    emit summaryDue();
+    done(Rejected);
+}
+
+bool frmVFOEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        QWidget* now = QApplication::focusWidget();
+        const bool withinDcs = now && (now == c_->dcs || c_->dcs->isAncestorOf(now));
+        const bool leftDcs = watched == c_->dcs || watched == c_->dcs->lineEdit();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            !(leftDcs && withinDcs)) {
+            contentsChanged_ = true;
+        }
+    }
+    return EditorDialog::eventFilter(watched, event);
+}
+
+}  // namespace zr

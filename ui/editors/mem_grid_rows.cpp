@@ -1,0 +1,44 @@
+#include "ui/editors/mem_grid_rows.h"
+
+#include <algorithm>
+
+#include "core/channel_table.h"
+#include "core/number_text.h"
+
+namespace zr {
+
+int memGridRowCount(int channelCount) {
+    return channelCount + specialSlotCount;
+}
+
+bool isSpecialRow(int row, int channelCount) {
+    return row > channelCount;
+}
+
+int memGridSlot(int row, int channelCount) {
+    return isSpecialRow(row, channelCount) ? row - channelCount - 1 + firstSpecialSlot : row - 1;
+}
+
+std::string memGridLabel(int row, int channelCount) {
+    if (isSpecialRow(row, channelCount)) return specialRowLabels[row - channelCount - 1];
+    std::string text = integerText(row - 1);
+    return text.size() < 2 ? "0" + text : text;
+}
+
+std::string numericForm(const std::string& text) {
+    const bool digits = !text.empty() && std::all_of(text.begin(), text.end(),
+                                                     [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits) return text;
+    const auto first = text.find_first_not_of('0');
+    return first == std::string::npos ? "0" : text.substr(first);
+}
+
+int findMemGridRow(const std::string& text, int channelCount) {
+    const std::string wanted = numericForm(text);
+    for (int row = 1; row <= memGridRowCount(channelCount); ++row) {
+        if (numericForm(memGridLabel(row, channelCount)) == wanted) return row;
+    }
+    return 0;
+}
+
+}  // namespace zr

@@ -1,0 +1,19 @@
+// Rows of the memory grid: rows 1..channelCount are memory channels 00.., the seven rows after
+// them the special rows L0..PR. The memory editor moves between these rows.
+#pragma once
+
+#include <string>
+
+namespace zr {
+
+int memGridRowCount(int channelCount);  // data rows, the special rows included
+int memGridSlot(int row, int channelCount);
+bool isSpecialRow(int row, int channelCount);
+// Column 1 text: "00".."199" or the special-row label.
+std::string memGridLabel(int row, int channelCount);
+// A channel number in numeric form (no leading zeros); any other text as it is.
+std::string numericForm(const std::string& text);
+// The first row whose label matches text in numeric form, or 0 when none does.
+int findMemGridRow(const std::string& text, int channelCount);
+
+}  // namespace zr
