@@ -43,6 +43,8 @@ private slots:
     void encodesByteForByte();
     void passBlocks_data();
     void passBlocks();
+    void largeCountForcesPass_data();
+    void largeCountForcesPass();
     void runAndFullRunFlags_data();
     void runAndFullRunFlags();
     void roundTrip_data();
@@ -88,6 +90,8 @@ void TstEliminatorCodec::passBlocks_data() {
         << QByteArray::fromHex("000006 00 00000A 7F70 0102");
     QTest::newRow("empty literal section") << QByteArray::fromHex("00000000000000000000")
                                            << QByteArray::fromHex("000006 00 00000A 7F70");
+    QTest::newRow("block one byte longer than input")
+        << QByteArray(7, '\0') << QByteArray::fromHex("000005 00 000007 7F");
     QTest::newRow("block longer than input plus one")
         << QByteArray::fromHex("000102") << QByteArray();
     QTest::newRow("empty input") << QByteArray() << QByteArray();
@@ -101,6 +105,30 @@ void TstEliminatorCodec::passBlocks() {
     encodePass(buffer, continueFlag);
     QCOMPARE(continueFlag, !block.isEmpty());
     QCOMPARE(toQt(buffer), block.isEmpty() ? input : block);
+}
+
+// Every E behind seven literals: one run byte per E, so the block outgrows its input.
+void TstEliminatorCodec::largeCountForcesPass_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("applied");
+    QTest::newRow("1,099") << 1099 << false;
+    QTest::newRow("1,100") << 1100 << true;
+}
+
+void TstEliminatorCodec::largeCountForcesPass() {
+    QFETCH(int, count);
+    QFETCH(bool, applied);
+    ByteBuffer input;
+    for (int i = 0; i < count; ++i) {
+        for (int j = 0; j < 7; ++j)
+            input.push_back(static_cast<std::uint8_t>(1 + (7 * i + j) % 255));
+        input.push_back(0);
+    }
+    ByteBuffer buffer = input;
+    bool continueFlag = true;
+    encodePass(buffer, continueFlag);
+    QCOMPARE(continueFlag, applied);
+    QCOMPARE(buffer.size(), applied ? input.size() + 7 : input.size());
 }
 
 // Literal stretches around the group, run and full-run limits, each followed by 20 x E.
