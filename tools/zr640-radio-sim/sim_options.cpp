@@ -1,0 +1,138 @@
+#include "sim_options.h"
+
+#include "radio/sim/radio_seed.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+namespace {
+
+// A whole number within limits, or an error naming the option.
+bool readNumber(const QCommandLineParser& parser, const QString& name, int low, int high,
+                int* value, QString* error) {
+    if (!parser.isSet(name)) return true;
+    bool ok = false;
+    const int number = parser.value(name).toInt(&ok);
+    if (!ok || number < low || number > high) {
+        *error = QStringLiteral("--%1 takes a whole number from %2 to %3, not \"%4\".")
+                     .arg(name)
+                     .arg(low)
+                     .arg(high)
+                     .arg(parser.value(name));
+        return false;
+    }
+    *value = number;
+    return true;
+}
+
+}  // namespace
+
+std::optional<SimOptions> parseSimOptions(const QStringList& arguments, QString* message,
+                                          int* exitCode) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Plays a ZR-640 radio on a pseudo-terminal until stopped with Ctrl+C.\n"
+                       "Point the programmer at the printed path, for example:\n"
+                       "  ZR640_COM1=/dev/pts/5 zr640\n"
+                       "and choose Com1 in Radio > Port Select."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QString markets = zr::sim::knownMarketCodes().join(QStringLiteral(", "));
+    parser.addOptions({
+        {"market", "Market code of the radio: " + markets + ". Default MKF.", "code", "MKF"},
+        {"channels", "Channel count of the radio, 100 or 200. Default 200.", "count", "200"},
+        {"seed",
+         "Fill this many memory channels (and the scan edges, DTMF memories, menu) "
+         "with varied content. Default 0: an empty radio.",
+         "count", "0"},
+        {"instant", "Answer at once instead of at the pace of a 9600-baud line."},
+        {"processing-delay", "Milliseconds the radio takes before each reply. Default 1.", "ms",
+         "1"},
+        {"log", "Print every command received."},
+        {"silent", "Answer nothing at all."},
+        {"silent-after", "Answer this many commands, then nothing.", "count"},
+        {"wrong-id-length", "Answer ID with this many bytes (9 or 11) ...", "bytes"},
+        {"wrong-id-times", "... this many times before the right reply. Default 1.", "count", "1"},
+        {"garbage", "Send garbage instead of this many replies.", "count"},
+        {"garbage-for", "Only spoil replies to these command letters (for example ME).", "letters"},
+        {"report-market",
+         "Report this market code in the TY reply (a wrong or lower-case "
+         "code) instead of the radio's own.",
+         "code"},
+        {"pieces", "Send each reply in pieces of this many bytes ...", "bytes"},
+        {"piece-pause", "... with this many milliseconds between them. Default 20.", "ms", "20"},
+        {"slow", "Wait this many milliseconds more before each reply.", "ms"},
+        {"drop-after", "Drop the line when this many commands have arrived.", "count"},
+    });
+
+    *exitCode = 2;
+    if (!parser.parse(arguments)) {
+        *message = parser.errorText() + QStringLiteral("\nSee --help.");
+        return std::nullopt;
+    }
+    if (parser.isSet(help) || parser.isSet(version)) {
+        *exitCode = 0;
+        *message = parser.isSet(help) ? parser.helpText()
+                                      : QStringLiteral("zr640-radio-sim ") +
+                                            QCoreApplication::applicationVersion();
+        return std::nullopt;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        *message = QStringLiteral("Unexpected argument \"%1\". See --help.")
+                       .arg(parser.positionalArguments().first());
+        return std::nullopt;
+    }
+
+    SimOptions options;
+    QString error;
+    int channels = 200;
+    int seed = 0;
+    if (!readNumber(parser, "channels", 100, 200, &channels, &error)) {
+        *message = error;
+        return std::nullopt;
+    }
+    if (channels != 100 && channels != 200) {
+        *message = QStringLiteral("--channels is 100 or 200, not %1.").arg(channels);
+        return std::nullopt;
+    }
+    const QString market = parser.value("market");
+    const auto memory = zr::sim::factoryMemory(market.toLatin1(), channels);
+    if (!memory) {
+        *message =
+            QStringLiteral("Unknown market code \"%1\"; the radio knows %2.").arg(market, markets);
+        return std::nullopt;
+    }
+    options.memory = *memory;
+    zr::Misbehaviour& fault = options.misbehaviour;
+    const bool numbersOk =
+        readNumber(parser, "seed", 0, 200, &seed, &error) &&
+        readNumber(parser, "processing-delay", 0, 10000, &options.processingDelayMs, &error) &&
+        readNumber(parser, "silent-after", 0, 1000000, &fault.silentAfterCommands, &error) &&
+        readNumber(parser, "wrong-id-length", 1, 100, &fault.wrongIdLength, &error) &&
+        readNumber(parser, "wrong-id-times", 0, 1000000, &fault.wrongIdTimes, &error) &&
+        readNumber(parser, "garbage", 0, 1000000, &fault.garbageTimes, &error) &&
+        readNumber(parser, "pieces", 1, 100, &fault.pieceSize, &error) &&
+        readNumber(parser, "piece-pause", 0, 10000, &fault.piecePauseMs, &error) &&
+        readNumber(parser, "slow", 0, 10000, &fault.extraDelayMs, &error) &&
+        readNumber(parser, "drop-after", 1, 1000000, &fault.dropLineAfterCommands, &error);
+    if (!numbersOk) {
+        *message = error;
+        return std::nullopt;
+    }
+    if (!parser.isSet("wrong-id-length")) fault.wrongIdTimes = 0;
+    zr::sim::seedChannels(options.memory, seed);
+    fault.silent = parser.isSet("silent");
+    fault.garbageFor = parser.value("garbage-for").toLatin1();
+    if (parser.isSet("report-market")) {
+        fault.reportedMarketCode = parser.value("report-market").toLatin1();
+        if (fault.reportedMarketCode.isEmpty()) {
+            *message = QStringLiteral("--report-market needs a code.");
+            return std::nullopt;
+        }
+    }
+    options.timing =
+        parser.isSet("instant") ? zr::PtyRadio::Timing::Instant : zr::PtyRadio::Timing::Wire;
+    options.logCommands = parser.isSet("log");
+    *exitCode = 0;
+    return options;
+}
