@@ -44,6 +44,12 @@ Mapping mapping(int n, const QSettings& settings) {
 #endif
 }
 
+// The program's own store, where the main window keeps its remembered values too.
+QSettings userSettings() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ZR-640"),
+                     QStringLiteral("BackUp"));
+}
+
 }  // namespace
 
 QString deviceForComPort(int n, const QSettings& settings) {
@@ -51,7 +57,7 @@ QString deviceForComPort(int n, const QSettings& settings) {
 }
 
 QString deviceForComPort(int n) {
-    return deviceForComPort(n, QSettings());
+    return deviceForComPort(n, userSettings());
 }
 
 QString describeComPort(int n, const QSettings& settings) {
@@ -66,7 +72,7 @@ QString describeComPort(int n, const QSettings& settings) {
 }
 
 QString describeComPort(int n) {
-    return describeComPort(n, QSettings());
+    return describeComPort(n, userSettings());
 }
 
 }  // namespace zr
