@@ -1,0 +1,402 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QToolButton>
+
+#include "editor_fixture.h"
+#include "ui/editors/frm_mem_edit.h"
+
+using namespace zr;
+using namespace zr::test;
+
+class TstMemEdit : public QObject {
+    Q_OBJECT
+private slots:
+    void emptyChannelShowsAndStoresDefaults_data();
+    void emptyChannelShowsAndStoresDefaults();
+    void splitChannelStoresAndReopens();
+    void spinButtonsWrap_data();
+    void spinButtonsWrap();
+    void typedChannelNumber_data();
+    void typedChannelNumber();
+    void lockOutFollowsRowKind();
+    void toneChoicesExcludeEachOther();
+    void nameTypedAndPasted();
+    void frequencyBoxesFilterKeysAndRunRulesOnEnter_data();
+    void frequencyBoxesFilterKeysAndRunRulesOnEnter();
+    void leavingAsksOnlyAfterAChange_data();
+    void leavingAsksOnlyAfterAChange();
+};
+
+namespace {
+
+struct MemDialog {
+    explicit MemDialog(EditorFixture& f, int row)
+        : dlg(f.table, f.values, f.prompts, row), stored(&dlg, &frmMemEdit::slotStored) {
+        QVERIFY(showActive(&dlg));
+    }
+    template <typename T>
+    T* at(const char* name) {
+        return control<T>(&dlg, name);
+    }
+    QLineEdit* box(int i) {
+        return at<QLineEdit>(QStringLiteral("TxtMemEd(%1)").arg(i).toLatin1());
+    }
+    QComboBox* list(int i) {
+        return at<QComboBox>(QStringLiteral("CboMemEd(%1)").arg(i).toLatin1());
+    }
+    QCheckBox* check(int i) {
+        return at<QCheckBox>(QStringLiteral("ChkMemEd(%1)").arg(i).toLatin1());
+    }
+    QRadioButton* option(int i) {
+        return at<QRadioButton>(QStringLiteral("OptMemEd(%1)").arg(i).toLatin1());
+    }
+    void ok() { QTest::mouseClick(at<QPushButton>("CmdMemEd(0)"), Qt::LeftButton); }
+    void close() { QTest::mouseClick(at<QPushButton>("CmdMemEd(1)"), Qt::LeftButton); }
+    void spin(int direction) {
+        at<QToolButton>(direction > 0 ? "UpDown1Up" : "UpDown1Down")->click();
+    }
+
+    frmMemEdit dlg;
+    QSignalSpy stored;
+};
+
+}  // namespace
+
+void TstMemEdit::emptyChannelShowsAndStoresDefaults_data() {
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QString>("rx");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("offset");
+    QTest::addColumn<QString>("rxDigits");
+    QTest::addColumn<int>("stepCode");
+    QTest::addColumn<QString>("offsetDigits");
+
+    QTest::newRow("model 7") << 7 << "144.000"
+                             << "5KHz"
+                             << "0.60"
+                             << "0144000000" << 0 << "00600000";
+    QTest::newRow("model 8") << 8 << "144.000"
+                             << "12.5KHz"
+                             << "0.60"
+                             << "0144000000" << 3 << "00600000";
+    QTest::newRow("model 12") << 12 << "410.000"
+                              << "25KHz"
+                              << "5.00"
+                              << "0410000000" << 6 << "05000000";
+}
+
+void TstMemEdit::emptyChannelShowsAndStoresDefaults() {
+    QFETCH(int, model);
+    QFETCH(QString, rx);
+    QFETCH(QString, step);
+    QFETCH(QString, offset);
+    QFETCH(QString, rxDigits);
+    QFETCH(int, stepCode);
+    QFETCH(QString, offsetDigits);
+    EditorFixture f(model);
+    MemDialog d(f, 5);
+
+    QCOMPARE(d.box(0)->text(), "4");
+    QCOMPARE(d.box(1)->text(), rx);
+    QCOMPARE(d.list(1)->currentText(), step);
+    QVERIFY(d.option(1)->isChecked());
+    QCOMPARE(d.box(3)->text(), offset);
+    QVERIFY(d.box(3)->isVisibleTo(&d.dlg));
+    QVERIFY(!d.box(2)->isVisibleTo(&d.dlg));
+    QCOMPARE(d.list(3)->currentText(), "88.5Hz");
+    QCOMPARE(d.list(4)->currentText(), "88.5Hz");
+    QCOMPARE(d.list(5)->currentText(), "023");
+    QCOMPARE(d.box(4)->text(), QString());
+
+    d.ok();
+    QCOMPARE(d.stored.size(), 1);
+    QCOMPARE(d.stored[0][0].toInt(), 4);
+    QVERIFY(f.prompts.shown.isEmpty());
+    const int s = 4;
+    QCOMPARE(digitsOf(f.table, s, field::rxFrequency), rxDigits);
+    QCOMPARE(int(f.table.at(s, field::stepCode)), stepCode);
+    QCOMPARE(digitsOf(f.table, s, {field::shift, 5}), "00000");
+    QCOMPARE(digitsOf(f.table, s, field::toneIndex), "08");
+    QCOMPARE(digitsOf(f.table, s, field::ctcssIndex), "08");
+    QCOMPARE(digitsOf(f.table, s, field::dcsIndex), "000");
+    QCOMPARE(digitsOf(f.table, s, field::offset), offsetDigits);
+    QCOMPARE(digitsOf(f.table, s, {field::narrowFm, 2}), "00");
+    QCOMPARE(digitsOf(f.table, s, field::txFrequency), "0000000000");
+    QCOMPARE(int(f.table.at(s, field::txStepCode)), 0);
+    QCOMPARE(int(f.table.at(s, field::lockout)), 0);
+    QCOMPARE(digitsOf(f.table, s, field::name), "______");
+}
+
+void TstMemEdit::splitChannelStoresAndReopens() {
+    EditorFixture f;
+    {
+        MemDialog d(f, 2);
+        QTest::mouseClick(d.option(0), Qt::LeftButton);
+        QVERIFY(d.dlg.contentsChanged());
+        QVERIFY(d.box(2)->isVisibleTo(&d.dlg));
+        QVERIFY(d.list(2)->isVisibleTo(&d.dlg));
+        QVERIFY(!d.box(3)->isVisibleTo(&d.dlg));
+        QVERIFY(!d.check(0)->isEnabled());
+        d.list(2)->setCurrentIndex(4);  // 12.5KHz, code 3
+        retype(d.box(2), QStringLiteral("145.0125"));
+        d.ok();
+    }
+    QCOMPARE(digitsOf(f.table, 1, field::txFrequency), "0145012500");
+    QCOMPARE(digitsOf(f.table, 1, field::offset), "00000000");
+    QCOMPARE(int(f.table.at(1, field::shift)), 0);
+    QCOMPARE(int(f.table.at(1, field::txStepCode)), 3);
+
+    // Channel 00 on the 25 kHz step: moving on from it must check channel 01's transmit
+    // frequency against channel 01's own transmit step.
+    f.table.fillSlot(0, 0);
+    writeDigits(f.table, 0, field::rxFrequency, 145'000'000);
+    f.table.at(0, field::stepCode) = 6;
+    MemDialog d(f, 1);
+    d.spin(+1);
+    QVERIFY(f.prompts.shown.isEmpty());
+    QCOMPARE(d.box(0)->text(), "1");
+    QVERIFY(d.option(0)->isChecked());
+    QVERIFY(d.box(2)->isVisibleTo(&d.dlg));
+    QVERIFY(!d.box(3)->isVisibleTo(&d.dlg));
+    QCOMPARE(d.box(2)->text(), "145.0125");
+    QCOMPARE(d.list(2)->currentText(), "12.5KHz");
+}
+
+void TstMemEdit::spinButtonsWrap_data() {
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("nextRow");
+
+    QTest::newRow("up from PR") << 100 << 107 << +1 << "0" << 1;
+    QTest::newRow("down from 00") << 100 << 1 << -1 << "PR" << 107;
+    QTest::newRow("up from 99") << 100 << 100 << +1 << "L0" << 101;
+    QTest::newRow("up from PR, 200") << 200 << 207 << +1 << "0" << 1;
+    QTest::newRow("down from 00, 200") << 200 << 1 << -1 << "PR" << 207;
+}
+
+void TstMemEdit::spinButtonsWrap() {
+    QFETCH(int, channels);
+    QFETCH(int, row);
+    QFETCH(int, direction);
+    QFETCH(QString, shown);
+    QFETCH(int, nextRow);
+    EditorFixture f(7, channels);
+    MemDialog d(f, row);
+    d.spin(direction);
+    QCOMPARE(d.box(0)->text(), shown);
+    QCOMPARE(d.dlg.currentRow(), nextRow);
+}
+
+void TstMemEdit::typedChannelNumber_data() {
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("L1") << 100 << "L1"
+                        << "L1" << 103 << false;
+    QTest::newRow("lower case pr") << 100 << "pr"
+                                   << "PR" << 107 << false;
+    QTest::newRow("L3") << 100 << "L3"
+                        << "L" << 1 << true;
+    QTest::newRow("007") << 100 << "007"
+                         << "7" << 8 << false;
+    QTest::newRow("150 of 100") << 100 << "150"
+                                << "15" << 16 << true;
+    QTest::newRow("150 of 200") << 200 << "150"
+                                << "150" << 151 << false;
+}
+
+void TstMemEdit::typedChannelNumber() {
+    QFETCH(int, channels);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(int, row);
+    QFETCH(bool, refused);
+    EditorFixture f(7, channels);
+    MemDialog d(f, 1);
+    retype(d.box(0), keys);
+    QCOMPARE(d.box(0)->text(), shown);
+    QCOMPARE(d.dlg.currentRow(), row);
+    QCOMPARE(f.prompts.shown.size(), refused ? 1 : 0);
+    if (refused) {
+        QCOMPARE(f.prompts.shown[0].text, messageOf({101, 102}));
+        QCOMPARE(f.prompts.shown[0].icon, Prompts::Icon::Information);
+    }
+    QCOMPARE(d.box(4)->isEnabled(), channels == 100);
+}
+
+void TstMemEdit::lockOutFollowsRowKind() {
+    EditorFixture f;
+    // A special row never keeps a lock-out, even one found in the table.
+    writeDigits(f.table, 200, field::rxFrequency, 145'000'000);
+    f.table.at(200, field::lockout) = 1;
+    MemDialog d(f, 101);
+    QCOMPARE(d.box(0)->text(), "L0");
+    QVERIFY(!d.check(4)->isEnabled());
+    QVERIFY(!d.check(4)->isChecked());
+
+    d.spin(-1);
+    QCOMPARE(d.box(0)->text(), "99");
+    QVERIFY(d.check(4)->isEnabled());
+    QTest::mouseClick(d.check(4), Qt::LeftButton);
+    d.ok();
+    QCOMPARE(int(f.table.at(99, field::lockout)), 1);
+    QCOMPARE(d.stored.last()[0].toInt(), 99);
+
+    MemDialog special(f, 101);
+    special.ok();
+    QCOMPARE(int(f.table.at(200, field::lockout)), 0);
+}
+
+void TstMemEdit::toneChoicesExcludeEachOther() {
+    EditorFixture f;
+    MemDialog d(f, 1);
+    QTest::mouseClick(d.check(1), Qt::LeftButton);
+    QTest::mouseClick(d.check(2), Qt::LeftButton);
+    QVERIFY(!d.check(1)->isChecked());
+    QVERIFY(d.check(2)->isChecked());
+    QTest::mouseClick(d.check(2), Qt::LeftButton);  // clearing one leaves the others alone
+    QTest::mouseClick(d.check(3), Qt::LeftButton);
+    QVERIFY(!d.check(2)->isChecked());
+    d.ok();
+    QCOMPARE(digitsOf(f.table, 0, {field::toneOn, 3}), "001");
+}
+
+void TstMemEdit::nameTypedAndPasted() {
+    EditorFixture f;
+    {
+        MemDialog d(f, 1);
+        retype(d.box(4), QStringLiteral("ab*"));  // "*" is refused silently
+        QCOMPARE(d.box(4)->text(), "AB");
+        QTest::keyClicks(d.box(4), QStringLiteral("c"));
+        d.ok();
+        QVERIFY(f.prompts.shown.isEmpty());
+    }
+    QCOMPARE(digitsOf(f.table, 0, field::name), "656667___");
+
+    MemDialog d(f, 1);
+    QApplication::clipboard()->setText(QStringLiteral("x*y-z/abcdef"));
+    d.box(4)->setFocus();
+    d.box(4)->selectAll();
+    QTest::keyClick(d.box(4), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(d.box(4)->text(), "XY-Z/A");
+    QVERIFY(d.dlg.contentsChanged());
+}
+
+void TstMemEdit::frequencyBoxesFilterKeysAndRunRulesOnEnter_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("afterEnter");
+    QTest::addColumn<bool>("rounded");
+
+    QTest::newRow("off grid") << 1 << "145.0072"
+                              << "145.0072"
+                              << "145.005" << true;
+    QTest::newRow("letters refused") << 1 << "1a4b5"
+                                     << "145"
+                                     << "145.000" << false;
+    QTest::newRow("nine characters") << 1 << "145.123456"
+                                     << "145.12345"
+                                     << "145.120" << true;
+    QTest::newRow("above band") << 1 << "180"
+                                << "180"
+                                << "173.995" << true;
+    QTest::newRow("offset") << 3 << "0.67"
+                            << "0.67"
+                            << "0.65" << false;
+    QTest::newRow("offset five characters") << 3 << "69.975"
+                                            << "69.97"
+                                            << "69.95" << false;
+}
+
+void TstMemEdit::frequencyBoxesFilterKeysAndRunRulesOnEnter() {
+    QFETCH(int, box);
+    QFETCH(QString, keys);
+    QFETCH(QString, typed);
+    QFETCH(QString, afterEnter);
+    QFETCH(bool, rounded);
+    EditorFixture f;
+    MemDialog d(f, 1);
+    retype(d.box(box), keys);
+    QCOMPARE(d.box(box)->text(), typed);
+    QVERIFY(d.dlg.contentsChanged());
+    QTest::keyClick(d.box(box), Qt::Key_Return);
+    QCOMPARE(d.box(box)->text(), afterEnter);
+    QVERIFY(!d.box(box)->hasFocus());
+    QCOMPARE(f.prompts.shown.size(), rounded ? 1 : 0);
+    if (rounded) QCOMPARE(f.prompts.shown[0].icon, Prompts::Icon::Exclamation);
+    QVERIFY(d.stored.isEmpty());
+}
+
+void TstMemEdit::leavingAsksOnlyAfterAChange_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("leave");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<bool>("stored");
+
+    QTest::newRow("tone choice, close") << "tone list"
+                                        << "close" << false << false << false;
+    QTest::newRow("step choice, esc") << "step list"
+                                      << "esc" << false << false << false;
+    QTest::newRow("key, close, no") << "rx key"
+                                    << "close" << true << false << false;
+    QTest::newRow("check, close, yes") << "tone check"
+                                       << "close" << true << true << true;
+    QTest::newRow("key, spin, no") << "rx key"
+                                   << "spin" << true << false << false;
+    QTest::newRow("key, spin, yes") << "rx key"
+                                    << "spin" << true << true << true;
+    QTest::newRow("nothing, spin") << "none"
+                                   << "spin" << false << false << false;
+    QTest::newRow("tone choice, ok") << "tone list"
+                                     << "ok" << false << false << true;
+}
+
+void TstMemEdit::leavingAsksOnlyAfterAChange() {
+    QFETCH(QString, action);
+    QFETCH(QString, leave);
+    QFETCH(bool, asked);
+    QFETCH(bool, yes);
+    QFETCH(bool, stored);
+    EditorFixture f;
+    const ChannelTable before = f.table;
+    MemDialog d(f, 1);
+    QSignalSpy summary(&d.dlg, &frmMemEdit::summaryDue);
+    if (action == "tone list") d.list(3)->setCurrentIndex(12);
+    if (action == "step list") d.list(1)->setCurrentIndex(3);
+    if (action == "rx key") QTest::keyClick(d.box(1), Qt::Key_Backspace);
+    if (action == "tone check") QTest::mouseClick(d.check(1), Qt::LeftButton);
+    f.prompts.answers = {yes ? Prompts::Answer::Yes : Prompts::Answer::No};
+
+    if (leave == "close") d.close();
+    if (leave == "esc") QTest::keyClick(&d.dlg, Qt::Key_Escape);
+    if (leave == "ok") d.ok();
+    if (leave == "spin") d.spin(+1);
+
+    QCOMPARE(!f.prompts.shown.isEmpty(), asked);
+    if (asked) {
+        QCOMPARE(f.prompts.shown[0].text,
+                 "The contents has been changed.\r\nDo you want to revise the changes?");
+        QCOMPARE(f.prompts.shown[0].icon, Prompts::Icon::Question);
+        QCOMPARE(f.prompts.shown[0].buttons, Prompts::Buttons::YesNo);
+    }
+    QCOMPARE(d.stored.size(), stored ? 1 : 0);
+    QCOMPARE(f.table != before, stored);
+    if (leave == "spin") {
+        QVERIFY(d.dlg.isVisible());
+        QCOMPARE(d.box(0)->text(), "1");
+        QVERIFY(!d.dlg.contentsChanged());
+    } else {
+        QVERIFY(!d.dlg.isVisible());
+        QCOMPARE(summary.size(), 1);
+    }
+}
+
+QTEST_MAIN(TstMemEdit)
+#include "tst_mem_edit.moc"
