@@ -390,6 +390,7 @@ CsvImport importChannelsCsv(const std::string& csvText, ChannelTable& table, int
             result.problems.push_back(
                 where + "location \"" + row["Location"] + "\" is not a channel in use (0-" +
                 integerText(channelCount - 1) + ", L0-PR or 200-206); skipped");
+            ++result.skipped;
             continue;
         }
         const auto frequency = decimalValue(row["Frequency"]);
@@ -398,6 +399,7 @@ CsvImport importChannelsCsv(const std::string& csvText, ChannelTable& table, int
         std::string note;
         if (const auto reason = buildSlot(row, *slot, table, modelCode, band, note)) {
             result.problems.push_back(where + *reason + "; skipped");
+            ++result.skipped;
             continue;
         }
         ++result.imported;

@@ -23,6 +23,7 @@ CsvExport exportChannelsCsv(const ChannelTable& table, int channelCount);
 
 struct CsvImport {
     int imported = 0;
+    int skipped = 0;
     // "line N: ..." for every row that was skipped, and why.
     std::vector<std::string> problems;
 };

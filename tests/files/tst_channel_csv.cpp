@@ -126,6 +126,7 @@ void TstChannelCsv::foreignFileImportsWithReport() {
     const ChannelTable before = table;
     const CsvImport r = importChannelsCsv(csv, table, 7, bandOf(7), 100);
     QCOMPARE(r.imported, 3);
+    QCOMPARE(r.skipped, 7);
     const std::vector<std::string> expected = {
         "line 3: name \"W1AW rpt\" cut to \"W1AW R\"",
         "line 4: name \"Simplex\" cut to \"SIMPLE\"",

@@ -1,0 +1,49 @@
+// Shared plumbing of the command-line companion: output, exit statuses, loading and saving
+// data files with the desktop program's messages.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <string>
+
+#include "core/band_values.h"
+#include "core/channel_table.h"
+
+namespace zr::cli {
+
+enum ExitStatus {
+    exitOk = 0,
+    exitFailed = 1,      // the operation failed; the message is on standard error
+    exitUsage = 2,       // the command line was wrong
+    exitRowsSkipped = 3  // import-csv wrote the file but skipped rows it reported
+};
+
+void printOut(const std::string& bytes);
+void printError(const QString& text);
+// Table texts are single-byte characters; terminals expect UTF-8.
+std::string latin1ToUtf8(const std::string& text);
+
+// A data file opened as the desktop program opens it: the table, and the model, channel count
+// and band values it carries.
+struct LoadedFile {
+    ChannelTable table;
+    MainValues values;
+};
+// On failure prints the desktop program's message and returns false.
+bool loadDataFile(const QString& path, LoadedFile& file);
+bool saveDataFile(const QString& path, const ChannelTable& table);
+// The values a table carries in its system slot (model code, channel count, protect flag).
+void adoptTableValues(const ChannelTable& table, MainValues& values);
+
+// A verb: takes its own arguments (without the verb) and returns the exit status.
+using Verb = int (*)(const QStringList& arguments);
+int infoVerb(const QStringList& arguments);
+int reportVerb(const QStringList& arguments);
+int exportCsvVerb(const QStringList& arguments);
+int importCsvVerb(const QStringList& arguments);
+int readVerb(const QStringList& arguments);
+int writeVerb(const QStringList& arguments);
+int displayProtectVerb(const QStringList& arguments);
+
+}  // namespace zr::cli

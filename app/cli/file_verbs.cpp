@@ -1,0 +1,168 @@
+// Verbs that work on data files alone: info, report, export-csv, import-csv.
+#include <QCommandLineParser>
+#include <QFile>
+
+#include "app/cli/cli_common.h"
+#include "core/frequency_text.h"
+#include "core/number_text.h"
+#include "core/reference_tables.h"
+#include "core/report_lines.h"
+#include "files/channel_csv.h"
+
+namespace zr::cli {
+namespace {
+
+// Parses a verb's options; prints help or the problem. Returns -1 to go on, else the status.
+int parseVerb(QCommandLineParser& parser, const QStringList& arguments, const QString& verb,
+              const QString& description, int positionalCount) {
+    parser.setApplicationDescription(description);
+    parser.addHelpOption();
+    if (!parser.parse(QStringList{QStringLiteral("zr640-cli ") + verb} + arguments)) {
+        printError(parser.errorText());
+        return exitUsage;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        printOut(parser.helpText().toStdString());
+        return exitOk;
+    }
+    if (parser.positionalArguments().size() != positionalCount) {
+        printError(QStringLiteral("zr640-cli %1: expected %2 file argument(s); see --help")
+                       .arg(verb)
+                       .arg(positionalCount));
+        return exitUsage;
+    }
+    return -1;
+}
+
+bool writeTextFile(const QString& path, const std::string& text) {
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        out.write(text.data(), qint64(text.size())) != qint64(text.size())) {
+        printError(QStringLiteral("%1: %2").arg(path, out.errorString()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int infoVerb(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("FILE.ZR"), QStringLiteral("The data file."));
+    if (int s = parseVerb(parser, arguments, QStringLiteral("info"),
+                          QStringLiteral("Shows what a data file holds."), 1);
+        s >= 0)
+        return s;
+    LoadedFile file;
+    if (!loadDataFile(parser.positionalArguments()[0], file)) return exitFailed;
+
+    const ChannelTable& t = file.table;
+    const MainValues& v = file.values;
+    int used = 0;
+    for (int slot = 0; slot < v.channelCount; ++slot) used += !frequencyText(t, slot).empty();
+    std::string specials;
+    for (int i = 0; i < specialSlotCount; ++i)
+        if (!frequencyText(t, firstSpecialSlot + i).empty())
+            specials += std::string(specials.empty() ? "" : " ") + specialRowLabels[size_t(i)];
+    int dtmf = 0;
+    for (int k = 0; k < dtmfMemoryCount; ++k)
+        dtmf += !readText(t, firstDtmfSlot + k, field::dtmfCode).empty();
+    const std::string name = modelListName(v.modelCode);
+
+    std::string out;
+    out += "Model: " + (name.empty() ? "unknown" : name) + " (code " + integerText(v.modelCode) +
+           ")\n";
+    out += "Channel count: " + integerText(v.channelCount) + "\n";
+    out += "Used channels: " + integerText(used) + " of " + integerText(v.channelCount) + "\n";
+    out += "Special rows set: " + (specials.empty() ? "none" : specials) + "\n";
+    out += "DTMF memories: " + integerText(dtmf) + " of " + integerText(dtmfMemoryCount) + "\n";
+    out += "Comment: " + latin1ToUtf8(readText(t, commentSlot, field::comment)) + "\n";
+    printOut(out);
+    return exitOk;
+}
+
+int reportVerb(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("FILE.ZR"), QStringLiteral("The data file."));
+    if (int s = parseVerb(parser, arguments, QStringLiteral("report"),
+                          QStringLiteral("Writes the print report's lines to standard output."), 1);
+        s >= 0)
+        return s;
+    LoadedFile file;
+    if (!loadDataFile(parser.positionalArguments()[0], file)) return exitFailed;
+    std::string out;
+    for (const std::string& line : reportLines(file.table, file.values))
+        out += latin1ToUtf8(line) + "\n";
+    printOut(out);
+    return exitOk;
+}
+
+int exportCsvVerb(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("FILE.ZR"), QStringLiteral("The data file."));
+    const QCommandLineOption output(
+        QStringList{"o", "output"},
+        QStringLiteral("Write the CSV to OUT.csv instead of standard output."),
+        QStringLiteral("OUT.csv"));
+    parser.addOption(output);
+    if (int s =
+            parseVerb(parser, arguments, QStringLiteral("export-csv"),
+                      QStringLiteral("Exports the memory channels and the special rows as CSV.\n"
+                                     "Scan edges and the priority channel are locations 200..206 "
+                                     "(L0, U0, L1, U1, L2, U2, PR)."),
+                      1);
+        s >= 0)
+        return s;
+    LoadedFile file;
+    if (!loadDataFile(parser.positionalArguments()[0], file)) return exitFailed;
+    const CsvExport csv = exportChannelsCsv(file.table, file.values.channelCount);
+    const std::string text = latin1ToUtf8(csv.text);
+    if (parser.isSet(output)) {
+        if (!writeTextFile(parser.value(output), text)) return exitFailed;
+    } else {
+        printOut(text);
+    }
+    for (const std::string& line : csv.notExported) printError(QString::fromStdString(line));
+    return exitOk;
+}
+
+int importCsvVerb(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("IN.csv"), QStringLiteral("The channel list."));
+    parser.addPositionalArgument(QStringLiteral("FILE.ZR"),
+                                 QStringLiteral("The data file to import into."));
+    const QCommandLineOption output(
+        QStringList{"o", "output"},
+        QStringLiteral("Write the result to OUT.ZR instead of FILE.ZR."), QStringLiteral("OUT.ZR"));
+    parser.addOption(output);
+    if (int s =
+            parseVerb(parser, arguments, QStringLiteral("import-csv"),
+                      QStringLiteral("Imports channels from CSV into a data file. Rows the file's "
+                                     "model cannot hold are reported with their line number and "
+                                     "skipped (exit status 3); the rest is imported."),
+                      2);
+        s >= 0)
+        return s;
+    const QString csvPath = parser.positionalArguments()[0];
+    const QString zrPath = parser.positionalArguments()[1];
+    QFile in(csvPath);
+    if (!in.open(QIODevice::ReadOnly)) {
+        printError(QStringLiteral("%1: %2").arg(csvPath, in.errorString()));
+        return exitFailed;
+    }
+    // Names reach the table as single-byte characters; anything else is refused row by row.
+    const QByteArray utf8 = in.readAll();
+    const std::string text = QString::fromUtf8(utf8).toLatin1().toStdString();
+
+    LoadedFile file;
+    if (!loadDataFile(zrPath, file)) return exitFailed;
+    const CsvImport result = importChannelsCsv(text, file.table, file.values.modelCode,
+                                               file.values.band, file.values.channelCount);
+    for (const std::string& problem : result.problems) printError(QString::fromLatin1(problem));
+    if (!saveDataFile(parser.isSet(output) ? parser.value(output) : zrPath, file.table))
+        return exitFailed;
+    printError(QStringLiteral("%1 channel(s) imported").arg(result.imported));
+    return result.skipped > 0 ? exitRowsSkipped : exitOk;
+}
+
+}  // namespace zr::cli

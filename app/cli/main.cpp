@@ -1,0 +1,60 @@
+// zr640-cli: the desktop program's files, radio link and report, for scripts and terminals.
+#include <QCoreApplication>
+
+#include <array>
+
+#include "app/cli/cli_common.h"
+
+namespace {
+
+struct VerbEntry {
+    const char* name;
+    zr::cli::Verb run;
+    const char* summary;
+};
+
+const std::array<VerbEntry, 7> verbs = {{
+    {"read", zr::cli::readVerb, "read the radio into a data file"},
+    {"write", zr::cli::writeVerb, "write a data file to the radio"},
+    {"report", zr::cli::reportVerb, "print a data file's report to standard output"},
+    {"info", zr::cli::infoVerb, "show model, channel count, used channels, DTMF memories, comment"},
+    {"export-csv", zr::cli::exportCsvVerb, "export the channels of a data file as CSV"},
+    {"import-csv", zr::cli::importCsvVerb, "import channels from CSV into a data file"},
+    {"display-protect", zr::cli::displayProtectVerb,
+     "read or set the radio's channel display protect"},
+}};
+
+std::string usage() {
+    std::string text =
+        "Usage: zr640-cli <verb> [options] [arguments]\n"
+        "       zr640-cli <verb> --help\n\nVerbs:\n";
+    for (const VerbEntry& v : verbs) {
+        std::string name = v.name;
+        name.resize(17, ' ');
+        text += "  " + name + v.summary + "\n";
+    }
+    text +=
+        "\nExit status: 0 success; 1 failure (the message is on standard error); 2 wrong command "
+        "line;\n3 import-csv skipped rows it reported.\n";
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("ZR-640"));
+    QCoreApplication::setApplicationName(QStringLiteral("zr640-cli"));
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.isEmpty() || arguments[0] == QLatin1String("--help") ||
+        arguments[0] == QLatin1String("-h") || arguments[0] == QLatin1String("help")) {
+        zr::cli::printOut(usage());
+        return arguments.isEmpty() ? zr::cli::exitUsage : zr::cli::exitOk;
+    }
+    const QString verb = arguments.takeFirst();
+    for (const VerbEntry& v : verbs)
+        if (verb == QLatin1String(v.name)) return v.run(arguments);
+    zr::cli::printError(
+        QStringLiteral("zr640-cli: unknown verb \"%1\"; see zr640-cli --help").arg(verb));
+    return zr::cli::exitUsage;
+}

@@ -1,0 +1,317 @@
+// Verbs that talk to the radio: read, write, display-protect.
+#include <QCommandLineParser>
+#include <QEventLoop>
+#include <QTextStream>
+
+#include <unistd.h>
+#include <cstdio>
+
+#include "app/cli/cli_common.h"
+#include "core/channel_defaults.h"
+#include "core/frequency_text.h"
+#include "core/messages.h"
+#include "radio/display_protect_engine.h"
+#include "radio/link_runner.h"
+#include "radio/port_names.h"
+#include "radio/remembered_values.h"
+#include "radio/transfer_runner.h"
+
+namespace zr::cli {
+namespace {
+
+enum class Part { All, Memory, Menu };
+
+const QCommandLineOption portOption(
+    QStringList{"p", "port"},
+    QStringLiteral("COM1..COM10 or a device path; default: the port "
+                   "the desktop program last used."),
+    QStringLiteral("COMn|PATH"));
+const QCommandLineOption partOption(QStringLiteral("part"),
+                                    QStringLiteral("all (default), memory or menu."),
+                                    QStringLiteral("all|memory|menu"), QStringLiteral("all"));
+
+bool standardInputIsTerminal() {
+    return isatty(fileno(stdin)) != 0;
+}
+bool standardErrorIsTerminal() {
+    return isatty(fileno(stderr)) != 0;
+}
+
+int parseCommon(QCommandLineParser& parser, const QStringList& arguments, const QString& verb,
+                const QString& description, int positionalCount) {
+    parser.setApplicationDescription(description);
+    parser.addHelpOption();
+    if (!parser.parse(QStringList{QStringLiteral("zr640-cli ") + verb} + arguments)) {
+        printError(parser.errorText());
+        return exitUsage;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        printOut(parser.helpText().toStdString());
+        return exitOk;
+    }
+    if (parser.positionalArguments().size() != positionalCount) {
+        printError(QStringLiteral("zr640-cli %1: wrong number of arguments; see --help").arg(verb));
+        return exitUsage;
+    }
+    return -1;
+}
+
+// The device behind --port, or behind the port the desktop program last used.
+bool resolveDevice(const QCommandLineParser& parser, QString& device) {
+    QString port = parser.value(portOption);
+    int comNumber = 0;
+    if (port.isEmpty()) {
+        comNumber = RememberedValuesStore::native().load().comPort;
+    } else if (port.startsWith(QLatin1String("COM"), Qt::CaseInsensitive)) {
+        bool ok = false;
+        comNumber = port.mid(3).toInt(&ok);
+        if (!ok) comNumber = 0;
+    } else {
+        device = port;
+        return true;
+    }
+    device = deviceForComPort(comNumber);
+    if (device.isEmpty()) {
+        printError(describeComPort(comNumber));
+        return false;
+    }
+    return true;
+}
+
+bool parsePart(const QCommandLineParser& parser, Part& part) {
+    const QString value = parser.value(partOption);
+    if (value == QLatin1String("all")) {
+        part = Part::All;
+    } else if (value == QLatin1String("memory")) {
+        part = Part::Memory;
+    } else if (value == QLatin1String("menu")) {
+        part = Part::Menu;
+    } else {
+        printError(QStringLiteral("--part must be all, memory or menu, not \"%1\"").arg(value));
+        return false;
+    }
+    return true;
+}
+
+// transferMode: reads 0, 2, 4; writes 1, 3, 5.
+int transferModeOf(Part part, bool write) {
+    return 2 * int(part) + (write ? 1 : 0);
+}
+
+// A Yes/No question at the terminal; without a terminal the answer is No.
+bool askAtPrompt(const QString& text) {
+    printError(text);
+    if (!standardInputIsTerminal()) return false;
+    std::fputs("[y/N] ", stderr);
+    std::fflush(stderr);
+    QTextStream in(stdin);
+    const QString answer = in.readLine().trimmed().toLower();
+    return answer == QLatin1String("y") || answer == QLatin1String("yes");
+}
+
+// Runs a transfer to its end, with a progress line on a terminal.
+TransferResult runWithProgress(int mode, ChannelTable& table, MainValues& values,
+                               const QString& device,
+                               const std::function<bool(const QString&)>& ask) {
+    TransferResult result;
+    TransferRunner runner(mode, table, values);
+    QEventLoop loop;
+    int maximum = 0;
+    const bool showProgress = standardErrorIsTerminal();
+    QObject::connect(&runner, &TransferRunner::progressMaximumChanged, &runner,
+                     [&maximum](int m) { maximum = m; });
+    QObject::connect(&runner, &TransferRunner::progressValueChanged, &runner,
+                     [&maximum, showProgress](int value) {
+                         if (!showProgress || maximum <= 0) return;
+                         std::fprintf(stderr, "\r%3d%% (%d/%d)", value * 100 / maximum, value,
+                                      maximum);
+                         std::fflush(stderr);
+                     });
+    QObject::connect(&runner, &TransferRunner::questionAsked, &runner,
+                     [&runner, &ask](const QString& text) { runner.answer(ask(text)); });
+    QObject::connect(&runner, &TransferRunner::ended, &loop,
+                     [&result, &loop](TransferOutcome outcome, const QString& message) {
+                         result.outcome = outcome;
+                         result.message = message;
+                         loop.quit();
+                     });
+    runner.start(device);
+    if (runner.isRunning()) loop.exec();
+    if (showProgress && maximum > 0) std::fputs("\n", stderr);
+    return result;
+}
+
+// The message a failed transfer leaves for the user.
+void reportOutcome(const TransferResult& result) {
+    if (!result.message.isEmpty()) {
+        printError(result.message);
+    } else if (result.outcome == TransferOutcome::Declined) {
+        printError(
+            QStringLiteral("Write not done: the market code does not match and the warning "
+                           "was not confirmed (use --market-mismatch-ok)."));
+    } else if (result.outcome == TransferOutcome::Cancelled) {
+        printError(QStringLiteral("Transfer cancelled."));
+    }
+}
+
+}  // namespace
+
+int readVerb(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.addOption(portOption);
+    parser.addOption(partOption);
+    const QCommandLineOption base(QStringLiteral("base"),
+                                  QStringLiteral("Start from this data file instead of the model's "
+                                                 "default table."),
+                                  QStringLiteral("FILE.ZR"));
+    const QCommandLineOption output(QStringList{"o", "output"},
+                                    QStringLiteral("The data file to write (required)."),
+                                    QStringLiteral("FILE.ZR"));
+    const QCommandLineOption keepPartial(QStringLiteral("keep-partial"),
+                                         QStringLiteral("Write what a failed read received."));
+    parser.addOptions({base, output, keepPartial});
+    if (int s = parseCommon(parser, arguments, QStringLiteral("read"),
+                            QStringLiteral("Reads the radio into a data file."), 0);
+        s >= 0)
+        return s;
+    Part part = Part::All;
+    QString device;
+    if (!parsePart(parser, part)) return exitUsage;
+    if (!parser.isSet(output)) {
+        printError(QStringLiteral("zr640-cli read: -o FILE.ZR is required"));
+        return exitUsage;
+    }
+    if (!resolveDevice(parser, device)) return exitFailed;
+
+    LoadedFile file;
+    if (parser.isSet(base)) {
+        if (!loadDataFile(parser.value(base), file)) return exitFailed;
+    } else {
+        file.values.modelCode = RememberedValuesStore::native().load().modelCode;
+        applyModelBand(file.values.modelCode, file.values.band);
+        resetToModelDefaults(file.table, file.values.modelCode, file.values.band);
+    }
+    const TransferResult result =
+        runWithProgress(transferModeOf(part, false), file.table, file.values, device,
+                        [](const QString&) { return false; });
+    const bool ok = result.outcome == TransferOutcome::Completed;
+    if (!ok) reportOutcome(result);
+    const bool tableChanged =
+        result.outcome != TransferOutcome::PortError && result.outcome != TransferOutcome::Closed;
+    if ((ok || (parser.isSet(keepPartial) && tableChanged)) &&
+        !saveDataFile(parser.value(output), file.table))
+        return exitFailed;
+    return ok ? exitOk : exitFailed;
+}
+
+int writeVerb(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.addOption(portOption);
+    parser.addOption(partOption);
+    const QCommandLineOption yes(QStringList{"y", "yes"},
+                                 QStringLiteral("Answer Yes to \"Do you want to write to the "
+                                                "transceiver?\" and go on after the priority scan "
+                                                "warnings."));
+    const QCommandLineOption marketOk(QStringLiteral("market-mismatch-ok"),
+                                      QStringLiteral("Go on when the radio's market code differs "
+                                                     "from the file's model."));
+    parser.addOptions({yes, marketOk});
+    parser.addPositionalArgument(QStringLiteral("FILE.ZR"),
+                                 QStringLiteral("The data file to write."));
+    if (int s = parseCommon(parser, arguments, QStringLiteral("write"),
+                            QStringLiteral("Writes a data file to the radio. Without --yes the "
+                                           "confirmation is asked at the terminal."),
+                            1);
+        s >= 0)
+        return s;
+    Part part = Part::All;
+    QString device;
+    if (!parsePart(parser, part)) return exitUsage;
+    LoadedFile file;
+    if (!loadDataFile(parser.positionalArguments()[0], file)) return exitFailed;
+    if (!resolveDevice(parser, device)) return exitFailed;
+
+    // The priority scan warnings: either answer goes on, so they are only shown.
+    if (file.table.at(menuSlot, field::priorityScan) == 1) {
+        if (part == Part::Menu) printError(QString::fromStdString(messageLines({133, 134})));
+        if (part == Part::All && frequencyText(file.table, priorityChannelSlot).empty())
+            printError(QString::fromStdString(messageText(135)));
+    }
+    const QString confirmation = QString::fromStdString(messageText(125));
+    if (!parser.isSet(yes) && !askAtPrompt(confirmation)) {
+        printError(QStringLiteral("Nothing written."));
+        return exitFailed;
+    }
+    const bool acceptMismatch = parser.isSet(marketOk);
+    const TransferResult result = runWithProgress(
+        transferModeOf(part, true), file.table, file.values, device,
+        [acceptMismatch](const QString& text) { return acceptMismatch || askAtPrompt(text); });
+    if (result.outcome != TransferOutcome::Completed) {
+        reportOutcome(result);
+        return exitFailed;
+    }
+    return exitOk;
+}
+
+int displayProtectVerb(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.addOption(portOption);
+    const QCommandLineOption set(
+        QStringLiteral("set"),
+        QStringLiteral("Set the radio's channel display protect to 0 (off) "
+                       "or 1 (on) after reading it."),
+        QStringLiteral("0|1"));
+    parser.addOption(set);
+    if (int s =
+            parseCommon(parser, arguments, QStringLiteral("display-protect"),
+                        QStringLiteral("Reads, and optionally sets, the radio's channel display "
+                                       "protect."),
+                        0);
+        s >= 0)
+        return s;
+    const QString setValue = parser.value(set);
+    if (parser.isSet(set) && setValue != QLatin1String("0") && setValue != QLatin1String("1")) {
+        printError(QStringLiteral("--set must be 0 or 1"));
+        return exitUsage;
+    }
+    QString device;
+    if (!resolveDevice(parser, device)) return exitFailed;
+
+    MainValues values;
+    DisplayProtectEngine engine(values);
+    LinkRunner runner(engine);
+    TransferOutcome outcome = TransferOutcome::Failed;
+    QString message;
+    QEventLoop loop;
+    QObject::connect(&runner, &LinkRunner::ended, &loop,
+                     [&](TransferOutcome o, const QString& text) {
+                         outcome = o;
+                         message = text;
+                         loop.quit();
+                     });
+    // One exchange: open the port, let the engine run to its end.
+    const auto exchange = [&](const std::function<TransferActions()>& start) {
+        QString error;
+        if (!runner.openPort(device, &error)) {
+            runner.apply(engine.portOpenFailed(error));
+        } else {
+            runner.apply(start());
+        }
+        if (engine.busy()) loop.exec();
+        if (outcome != TransferOutcome::Completed) {
+            printError(message);
+            return false;
+        }
+        return true;
+    };
+    if (!exchange([&] { return engine.startRead(); })) return exitFailed;
+    printOut(std::string("Channel Display Protect: ") +
+             (values.displayProtectFlag ? "1 (on)" : "0 (off)") + "\n");
+    if (!parser.isSet(set)) return exitOk;
+    if (!exchange([&] { return engine.startWrite(setValue == QLatin1String("1")); }))
+        return exitFailed;
+    printOut("Channel Display Protect set to " + setValue.toStdString() + "\n");
+    return exitOk;
+}
+
+}  // namespace zr::cli

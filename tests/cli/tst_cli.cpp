@@ -1,0 +1,251 @@
+// The command-line companion run as a user runs it, as a separate process; the simulated radio
+// answers over a pseudo-terminal in this process's event loop.
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/band_values.h"
+#include "core/channel_defaults.h"
+#include "core/messages.h"
+#include "core/report_lines.h"
+#include "files/data_file.h"
+#include "radio/sim/pty_radio.h"
+#include "radio/sim/radio_seed.h"
+
+using namespace zr;
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+class TstCli : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void fileVerbs();
+    void damagedFileAndBadCommandLines_data();
+    void damagedFileAndBadCommandLines();
+    void readAndWriteAgainstTheRadio();
+    void radioFailures_data();
+    void radioFailures();
+
+private:
+    // Runs zr640-cli with a settings store of its own; keeps the event loop turning so that a
+    // simulated radio in this process can answer.
+    Run cli(const QStringList& arguments);
+    QString path(const QString& name) const { return dir_->filePath(name); }
+    ChannelTable sampleTable(int channels);
+
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+Run TstCli::cli(const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
+    process.setProcessEnvironment(env);
+    QSignalSpy finished(&process, &QProcess::finished);
+    process.start(QStringLiteral(ZR640_CLI_PATH), arguments);
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 1, 60000); }();
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+ChannelTable TstCli::sampleTable(int channels) {
+    BandValues band;
+    applyModelBand(7, band);
+    ChannelTable table;
+    resetToModelDefaults(table, 7, band);
+    for (int slot = 0; slot < channels; ++slot) {
+        writeDigits(table, slot, field::rxFrequency, 144'000'000 + std::uint64_t(slot) * 25'000);
+        for (int f = field::stepCode; f <= field::dcsOn; ++f) table.at(slot, f) = 0;
+        writeDigits(table, slot, field::toneIndex, 8);
+        writeDigits(table, slot, field::ctcssIndex, 8);
+        writeDigits(table, slot, field::dcsIndex, 0);
+        writeDigits(table, slot, field::offset, 600'000);
+        table.at(slot, field::shift) = std::uint8_t(slot % 3);
+        table.at(slot, field::narrowFm) = 0;
+        table.at(slot, field::beatShift) = 0;
+        writeDigits(table, slot, field::txFrequency, 0);
+        table.at(slot, field::txStepCode) = 0;
+        table.at(slot, field::lockout) = slot % 4 == 0;
+        writeText(table, slot, field::name, "CH" + std::to_string(slot));
+    }
+    writeText(table, commentSlot, field::comment, "club repeaters");
+    return table;
+}
+
+void TstCli::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+}
+
+void TstCli::fileVerbs() {
+    const ChannelTable table = sampleTable(12);
+    QVERIFY(writeTableFile(path("a.ZR").toStdString(), table).ok());
+
+    Run r = cli({"info", path("a.ZR")});
+    QCOMPARE(r.status, 0);
+    QVERIFY2(r.out.contains("Model: QM-640A -1 (code 7)\n"), r.out.constData());
+    QVERIFY(r.out.contains("Used channels: 12 of 100\n"));
+    QVERIFY(r.out.contains("DTMF memories: 0 of 10\n"));
+    QVERIFY(r.out.contains("Comment: club repeaters\n"));
+
+    r = cli({"report", path("a.ZR")});
+    QCOMPARE(r.status, 0);
+    MainValues values;
+    applyModelBand(7, values.band);
+    values.currentFileName = path("a.ZR").toStdString();
+    QByteArray expected;
+    for (const std::string& line : reportLines(table, values))
+        expected += QByteArray::fromStdString(line) + '\n';
+    QCOMPARE(r.out, expected);
+
+    // CSV out, then into a fresh file: the channels come back.
+    r = cli({"export-csv", path("a.ZR"), "-o", path("a.csv")});
+    QCOMPARE(r.status, 0);
+    ChannelTable fresh;
+    BandValues band;
+    applyModelBand(7, band);
+    resetToModelDefaults(fresh, 7, band);
+    QVERIFY(writeTableFile(path("b.ZR").toStdString(), fresh).ok());
+    r = cli({"import-csv", path("a.csv"), path("b.ZR"), "-o", path("c.ZR")});
+    QCOMPARE(r.status, 0);
+    QVERIFY(r.err.contains("12 channel(s) imported"));
+    ChannelTable back;
+    QVERIFY(readTableFile(path("c.ZR").toStdString(), back).ok());
+    for (int slot = 0; slot < 12; ++slot)
+        for (int f = 0; f < FIELD_COUNT; ++f) QCOMPARE(back.at(slot, f), table.at(slot, f));
+
+    // A row the model cannot hold: reported with its line, the rest imported, status 3.
+    QFile csv(path("bad.csv"));
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write(
+        "Location,Name,Frequency,Duplex,Offset,Tone,TStep\n"
+        "3,UHF,440.000000,,0,,5.00\n"
+        "4,OK,145.000000,,0,,5.00\n");
+    csv.close();
+    r = cli({"import-csv", path("bad.csv"), path("b.ZR")});
+    QCOMPARE(r.status, 3);
+    QVERIFY2(
+        r.err.contains("line 2: frequency 440.000000 MHz is outside the band 136-174 MHz; skipped"),
+        r.err.constData());
+    QVERIFY(readTableFile(path("b.ZR").toStdString(), back).ok());
+    QCOMPARE(readText(back, 4, field::name), std::string("OK"));
+}
+
+void TstCli::damagedFileAndBadCommandLines_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("damaged file") << QStringList{"info", "@garbage.ZR"} << 1
+                                  << "Incorrect File Type.";
+    QTest::newRow("missing file") << QStringList{"report", "@none.ZR"} << 1 << "No such file";
+    QTest::newRow("unknown verb") << QStringList{"frobnicate"} << 2 << "unknown verb";
+    QTest::newRow("read without output")
+        << QStringList{"read", "--port", "/dev/null"} << 2 << "-o FILE.ZR";
+    QTest::newRow("bad part") << QStringList{"read", "--part", "half", "-o", "@x.ZR"} << 2
+                              << "--part";
+    QTest::newRow("port out of range")
+        << QStringList{"display-protect", "--port", "COM11"} << 1 << "COM11";
+}
+
+void TstCli::damagedFileAndBadCommandLines() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QFile garbage(path("garbage.ZR"));
+    QVERIFY(garbage.open(QIODevice::WriteOnly));
+    garbage.write("ZR-640 but not really a data file");
+    garbage.close();
+    for (QString& a : arguments)
+        if (a.startsWith('@')) a = path(a.mid(1));
+    const Run r = cli(arguments);
+    QCOMPARE(r.status, status);
+    QVERIFY2(r.err.contains(message.toUtf8()), r.err.constData());
+}
+
+void TstCli::readAndWriteAgainstTheRadio() {
+    auto memory = sim::factoryMemory("MKF", 100);
+    QVERIFY(memory);
+    sim::seedChannels(*memory, 100);
+    PtyRadio radio(*memory);
+    QString error;
+    QVERIFY2(radio.open(&error), qPrintable(error));
+
+    Run r = cli({"read", "--port", radio.slavePath(), "-o", path("radio.ZR")});
+    QCOMPARE(r.status, 0);
+    QVERIFY2(r.err.isEmpty(), r.err.constData());
+    r = cli({"info", path("radio.ZR")});
+    QVERIFY2(r.out.contains("Channel count: 100\n"), r.out.constData());
+
+    // Writing what was read leaves the radio as it was.
+    const sim::RadioMemory before = radio.radio().memory();
+    r = cli({"write", path("radio.ZR"), "--port", radio.slavePath(), "--yes"});
+    QCOMPARE(r.status, 0);
+    QVERIFY(radio.radio().memory().channels == before.channels);
+    QVERIFY(radio.radio().memory().menu == before.menu);
+    QVERIFY(radio.commandLog().contains("CQ 1"));
+
+    // Without --yes and without a terminal the confirmation is answered No.
+    radio.clearLog();
+    r = cli({"write", path("radio.ZR"), "--port", radio.slavePath()});
+    QCOMPARE(r.status, 1);
+    QVERIFY(r.err.contains(QByteArray::fromStdString(messageText(125))));
+    QVERIFY(radio.commandLog().isEmpty());
+
+    r = cli({"display-protect", "--port", radio.slavePath(), "--set", "1"});
+    QCOMPARE(r.status, 0);
+    QVERIFY2(r.out.contains("Channel Display Protect set to 1"), r.out.constData());
+    QVERIFY(radio.radio().memory().displayProtect);
+}
+
+void TstCli::radioFailures_data() {
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("refused market")
+        << "MC1" << false << QString::fromStdString(messageLines({117, 118}));
+    QTest::newRow("silent radio") << "MKF" << true << QString::fromStdString(messageText(116));
+}
+
+void TstCli::radioFailures() {
+    QFETCH(QString, market);
+    QFETCH(bool, silent);
+    QFETCH(QString, message);
+    auto memory = sim::factoryMemory(market.toLatin1(), 100);
+    QVERIFY(memory);
+    PtyRadio radio(*memory);
+    radio.radio().misbehaviour().silent = silent;
+    QString error;
+    QVERIFY2(radio.open(&error), qPrintable(error));
+    QVERIFY(writeTableFile(path("w.ZR").toStdString(), sampleTable(3)).ok());
+
+    const Run r = cli({"write", path("w.ZR"), "--port", radio.slavePath(), "--yes"});
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.contains(message.replace("\r\n", "\n").toUtf8()), r.err.constData());
+    for (const QByteArray& command : radio.commandLog())
+        QVERIFY2(!command.startsWith("ME"), command.constData());  // nothing was written
+
+    // A failed read writes no file unless asked to keep what arrived.
+    if (silent) {
+        QCOMPARE(cli({"read", "--port", radio.slavePath(), "-o", path("r.ZR")}).status, 1);
+        QVERIFY(!QFile::exists(path("r.ZR")));
+        QCOMPARE(
+            cli({"read", "--port", radio.slavePath(), "-o", path("r.ZR"), "--keep-partial"}).status,
+            1);
+        QVERIFY(QFile::exists(path("r.ZR")));
+    }
+    const Run absent = cli({"read", "--port", "/dev/zr640-no-such-port", "-o", path("x.ZR")});
+    QCOMPARE(absent.status, 1);
+    QVERIFY2(!absent.err.isEmpty(), "the system's reason is shown");
+    QVERIFY(!QFile::exists(path("x.ZR")));
+}
+
+}  // namespace
+
+QTEST_GUILESS_MAIN(TstCli)
+#include "tst_cli.moc"
