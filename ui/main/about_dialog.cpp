@@ -1,0 +1,53 @@
+#include "ui/main/about_dialog.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/messages.h"
+#include "ui/main/splash_window.h"
+
+namespace zr {
+namespace {
+
+constexpr const char* productName = "ZR-640";
+constexpr const char* versionText = "v1.01";
+constexpr const char* legalNotice =
+    "This program comes with no warranty; keep a saved copy of your radio's data.";
+
+QString message(int id) {
+    return QString::fromLatin1(messageText(id));
+}
+
+}  // namespace
+
+frmAbout::frmAbout(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setWindowTitle(message(126) + " " + productName);
+    setWindowIcon(QIcon());
+
+    auto* picture = new QLabel;
+    picture->setPixmap(programIcon().pixmap(64, 64));
+    picture->setAlignment(Qt::AlignTop);
+
+    auto* label1 = new QLabel(QStringList{message(127), message(128) + productName, QString(),
+                                          message(129) + " " + versionText}
+                                  .join('\n'));
+    label1->setObjectName("Label1");
+    auto* label2 = new QLabel(legalNotice);
+    label2->setObjectName("Label2");
+
+    auto* ok = new QPushButton("OK");
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(picture, 0, 0, 2, 1);
+    layout->addWidget(label1, 0, 1);
+    layout->addWidget(label2, 1, 1);
+    layout->addWidget(ok, 2, 0, 1, 2, Qt::AlignRight);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+}  // namespace zr

@@ -1,0 +1,149 @@
+#include "ui/main/channel_grids.h"
+
+#include <QString>
+
+#include "core/channel_defaults.h"
+#include "core/frequency_text.h"
+#include "core/number_text.h"
+#include "ui/main/grid_control.h"
+
+namespace zr {
+namespace {
+
+constexpr int minimumRowHeightTwips = 250;
+constexpr Qt::Alignment leftCentred = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment rightCentred = Qt::AlignRight | Qt::AlignVCenter;
+
+// Memory grid columns.
+constexpr int markCol = 0;
+constexpr int numberCol = 1;
+constexpr int freqCol = 2;
+constexpr int nameCol = 3;
+
+QString latin1(const std::string& bytes) {
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+QString channelNumberText(int channel) {
+    const std::string digits = integerText(channel);
+    return latin1(digits.size() < 2 ? "0" + digits : digits);
+}
+
+void layOut(GridControl& grid, int rows, std::initializer_list<int> widthsTwips) {
+    grid.setCols(static_cast<int>(widthsTwips.size()));
+    grid.setRows(rows);
+    int col = 0;
+    for (int width : widthsTwips) grid.setColumnWidthTwips(col++, width);
+    for (int c = 1; c < grid.cols(); ++c) grid.setColumnAlignment(c, leftCentred);
+    grid.setMinimumRowHeightTwips(minimumRowHeightTwips);
+    grid.setScrollTracking(true);
+}
+
+void fillMemRow(GridControl& memGrid, const ChannelTable& table, int row, int slot, bool withMark) {
+    memGrid.setText(row, freqCol, latin1(frequencyText(table, slot)));
+    memGrid.setText(row, nameCol, latin1(readText(table, slot, field::name)));
+    if (withMark) memGrid.setText(row, markCol, table.at(slot, field::lockout) == 1 ? "*" : "");
+}
+
+void fillBandRow(GridControl& grid, const ChannelTable& table, const MainValues& values, int slot) {
+    grid.setText(1, 1, latin1(values.band.bandLabel));
+    grid.setText(1, 2, latin1(frequencyText(table, slot)));
+}
+
+void fillDtmfRow(GridControl& dtmfGrid, const ChannelTable& table, int row) {
+    dtmfGrid.setText(row, 2, latin1(readText(table, dtmfGridSlot(row), field::dtmfCode)));
+}
+
+}  // namespace
+
+int memGridSlot(int row, int channelCount) {
+    if (row <= 0) return 0;
+    if (row <= channelCount) return row - 1;
+    return row - channelCount + 199;
+}
+
+int memGridRow(int slot, int channelCount) {
+    if (slot >= 0 && slot < channelCount) return slot + 1;
+    if (slot >= firstSpecialSlot && slot < firstSpecialSlot + specialSlotCount)
+        return slot - 199 + channelCount;
+    return 0;
+}
+
+int dtmfGridSlot(int row) {
+    return firstDtmfSlot - 1 + row;
+}
+
+int dtmfGridRow(int slot) {
+    if (slot < firstDtmfSlot || slot >= firstDtmfSlot + dtmfMemoryCount) return 0;
+    return slot - firstDtmfSlot + 1;
+}
+
+void setupMemGrid(GridControl& memGrid, int channelCount) {
+    layOut(memGrid, channelCount + 8, {160, 420, 1400, 1400});
+    memGrid.setColumnAlignment(markCol, rightCentred);
+    memGrid.setText(0, numberCol, "ch.");
+    memGrid.setText(0, freqCol, "Rx(Tx)Freq.");
+    memGrid.setText(0, nameCol, "Name");
+    memGrid.setCurrent(1, numberCol);
+    memGrid.setSelectionEndColumn(nameCol);
+}
+
+void setupVfoGrid(GridControl& vfoGrid, ChannelTable& table, const MainValues& values) {
+    layOut(vfoGrid, 2, {150, 1150, 1550});
+    vfoGrid.setText(0, 1, "Band");
+    vfoGrid.setText(0, 2, "Freq.");
+    writeVfoDefaults(table, values.modelCode, values.band);
+}
+
+void setupCallGrid(GridControl& callGrid, ChannelTable& table, const MainValues& values) {
+    layOut(callGrid, 2, {150, 1150, 1550});
+    callGrid.setText(0, 1, "Band");
+    callGrid.setText(0, 2, "Freq.");
+    writeCallDefaults(table, values.modelCode, values.band);
+}
+
+void setupDtmfGrid(GridControl& dtmfGrid) {
+    layOut(dtmfGrid, dtmfMemoryCount + 1, {150, 400, 2320});
+    dtmfGrid.setText(0, 1, "No.");
+    dtmfGrid.setText(0, 2, "DTMF Code");
+    for (int row = 1; row <= dtmfMemoryCount; ++row) {
+        dtmfGrid.setText(row, 1, latin1(integerText(row - 1)));
+        dtmfGrid.setText(row, 2, QString());
+    }
+}
+
+void fillGrids(const ChannelGrids& grids, const ChannelTable& table, const MainValues& values) {
+    GridControl& mem = *grids.memGrid;
+    const int count = values.channelCount;
+    mem.setRows(count + 8);
+    for (int row = 1; row <= count; ++row) mem.setText(row, numberCol, channelNumberText(row - 1));
+    for (int k = 0; k < specialSlotCount; ++k)
+        mem.setText(count + 1 + k, numberCol, specialRowLabels[k]);
+    for (int row = 1; row <= count; ++row) fillMemRow(mem, table, row, row - 1, true);
+    for (int k = 0; k < specialSlotCount; ++k)
+        fillMemRow(mem, table, count + 1 + k, firstSpecialSlot + k, false);
+
+    fillBandRow(*grids.vfoGrid, table, values, vfoSlot);
+    fillBandRow(*grids.callGrid, table, values, callSlot);
+    for (int row = 1; row <= dtmfMemoryCount; ++row) fillDtmfRow(*grids.dtmfGrid, table, row);
+}
+
+void refreshGridSlot(const ChannelGrids& grids, const ChannelTable& table, const MainValues& values,
+                     int slot) {
+    if (slot == vfoSlot) {
+        fillBandRow(*grids.vfoGrid, table, values, vfoSlot);
+    } else if (slot == callSlot) {
+        fillBandRow(*grids.callGrid, table, values, callSlot);
+    } else if (const int dtmfRow = dtmfGridRow(slot); dtmfRow != 0) {
+        fillDtmfRow(*grids.dtmfGrid, table, dtmfRow);
+    } else if (const int memRow = memGridRow(slot, values.channelCount); memRow != 0) {
+        // As in a refill, the special rows get no lock-out mark.
+        fillMemRow(*grids.memGrid, table, memRow, slot, slot < firstSpecialSlot);
+    }
+}
+
+void applyNameHeading(GridControl& memGrid, int channelCount) {
+    memGrid.setText(0, nameCol, channelCount == 200 ? QString() : QStringLiteral("Name"));
+}
+
+}  // namespace zr

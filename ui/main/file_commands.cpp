@@ -1,0 +1,110 @@
+// File New, Open, Save and Save As, and the save question that guards unsaved data.
+#include <QString>
+
+#include "core/messages.h"
+#include "core/report_lines.h"
+#include "files/data_file.h"
+#include "ui/common/prompts.h"
+#include "ui/main/main_window.h"
+#include "ui/print/report_printer.h"
+
+namespace zr {
+namespace {
+
+const QString fileFilter = QStringLiteral("ZR-640 Files (*.ZR)|*.ZR");
+
+// A damaged count would put memory rows over the special slots; only 200 means 200.
+int channelCountOf(const ChannelTable& table) {
+    return table.at(systemSlot, field::channelCount) == 200 ? 200 : 100;
+}
+
+}  // namespace
+
+bool frmMain::saveQuestion() {
+    if (!isDataChanged()) return true;
+    const auto answer = prompts_.message(this, QString::fromLatin1(messageLines({110, 111})),
+                                         Prompts::Icon::Exclamation, Prompts::Buttons::YesNoCancel);
+    if (answer == Prompts::Answer::Cancel) return false;
+    if (answer == Prompts::Answer::Yes) fileSave();  // carries on even when nothing was saved
+    return true;
+}
+
+void frmMain::fileNew() {
+    commitTextBoxes();
+    if (!saveQuestion()) return;
+    values_.currentFileName = untitledFileName;
+    resetTableAndGrids();
+    takeSnapshot(table_, tableSnapshot_);
+    applyChannelCount();
+    refreshMainWindow();
+}
+
+void frmMain::fileOpen() {
+    commitTextBoxes();
+    if (!saveQuestion()) return;
+    const QString path = prompts_.openFileName(this, "Open", QString(), fileFilter);
+    if (path.isEmpty()) return;
+    const FileResult result = readTableFile(path.toStdString(), table_);
+    if (result.kind == FileResult::Kind::IncorrectFileType) {
+        prompts_.tell(this, QString::fromLatin1(messageText(109)), Prompts::Icon::Critical);
+        return;
+    }
+    if (!result.ok()) {
+        prompts_.tell(this, QString::fromStdString(result.message), Prompts::Icon::Exclamation);
+        return;
+    }
+    values_.currentFileName = path.toStdString();
+    values_.channelCount = channelCountOf(table_);
+    applyChannelCount();
+    values_.modelCode = table_.at(systemSlot, field::modelCode);
+    applyModelBand(values_.modelCode, values_.band);
+    refreshMainWindow();
+    takeSnapshot(table_, tableSnapshot_);
+}
+
+bool frmMain::fileSave() {
+    if (values_.currentFileName == untitledFileName) return fileSaveAs();
+    return writeCurrentFile();
+}
+
+bool frmMain::fileSaveAs() {
+    commitTextBoxes();
+    const QString path = prompts_.saveFileName(
+        this, "Save As", QString::fromStdString(values_.currentFileName), fileFilter);
+    if (path.isEmpty()) return false;
+    values_.currentFileName = path.toStdString();
+    const bool written = writeCurrentFile();
+    refreshCaption();  // the caption names the new file at once
+    return written;
+}
+
+bool frmMain::writeCurrentFile() {
+    commitTextBoxes();
+    const FileResult result = writeTableFile(values_.currentFileName, table_);
+    if (!result.ok()) {
+        prompts_.tell(this, QString::fromStdString(result.message), Prompts::Icon::Exclamation);
+        return false;
+    }
+    takeSnapshot(table_, tableSnapshot_);
+    return true;
+}
+
+// File > Print, Print Preview, Export PDF and the toolbar's Print: the report of the table.
+void frmMain::filePrint(PrintOutput output) {
+    commitTextBoxes();
+    const ReportLines lines = reportLines(table_, values_);
+    switch (output) {
+        case PrintOutput::Printer:
+            printReport(this, prompts_, lines);
+            break;
+        case PrintOutput::Preview:
+            previewReport(this, prompts_, lines);
+            break;
+        case PrintOutput::Pdf:
+            exportReportPdf(this, prompts_, lines,
+                            suggestedPdfPath(QString::fromStdString(values_.currentFileName)));
+            break;
+    }
+}
+
+}  // namespace zr

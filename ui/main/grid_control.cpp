@@ -1,0 +1,156 @@
+#include "ui/main/grid_control.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include "ui/main/form_units.h"
+
+namespace zr {
+
+GridControl::GridControl(QWidget* parent) : QTableWidget(parent) {
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    verticalHeader()->setHighlightSections(false);
+    verticalHeader()->setSectionsClickable(false);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    connect(this, &QTableWidget::currentCellChanged, this, [this] { emit enterCell(); });
+}
+
+void GridControl::setRows(int rows) {
+    const int oldCount = rowCount();
+    setRowCount(std::max(0, rows - 1));
+    for (int r = oldCount; r < rowCount(); ++r) setVerticalHeaderItem(r, new QTableWidgetItem);
+}
+
+void GridControl::setCols(int cols) {
+    const int oldCount = columnCount();
+    setColumnCount(std::max(0, cols - 1));
+    for (int c = oldCount; c < columnCount(); ++c) setHorizontalHeaderItem(c, new QTableWidgetItem);
+    alignments_.resize(cols, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+QTableWidgetItem* GridControl::headerItem(int row, int col) const {
+    if (row == 0 && col >= 1) return horizontalHeaderItem(col - 1);
+    if (col == 0 && row >= 1) return verticalHeaderItem(row - 1);
+    return nullptr;
+}
+
+Qt::Alignment GridControl::alignmentOf(int col) const {
+    return col < alignments_.size() ? alignments_[col] : Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+QString GridControl::text(int row, int col) const {
+    if (row == 0 && col == 0) return cornerText_;
+    if (row < 0 || col < 0 || row >= rows() || col >= cols()) return {};
+    if (row == 0 || col == 0) {
+        const QTableWidgetItem* it = headerItem(row, col);
+        return it ? it->text() : QString();
+    }
+    const QTableWidgetItem* it = item(row - 1, col - 1);
+    return it ? it->text() : QString();
+}
+
+void GridControl::setText(int row, int col, const QString& text) {
+    if (row == 0 && col == 0) {
+        cornerText_ = text;
+        return;
+    }
+    if (row < 0 || col < 0 || row >= rows() || col >= cols()) return;
+    if (row == 0 || col == 0) {
+        if (QTableWidgetItem* it = headerItem(row, col)) it->setText(text);
+        return;
+    }
+    QTableWidgetItem* it = item(row - 1, col - 1);
+    if (!it) {
+        it = new QTableWidgetItem;
+        it->setTextAlignment(alignmentOf(col));
+        setItem(row - 1, col - 1, it);
+    }
+    it->setText(text);
+}
+
+int GridControl::row() const {
+    return currentRow() < 0 ? 0 : currentRow() + 1;
+}
+
+int GridControl::col() const {
+    return currentColumn() < 0 ? 0 : currentColumn() + 1;
+}
+
+void GridControl::setCurrent(int row, int col) {
+    if (row < 1 || col < 1 || row >= rows() || col >= cols()) return;
+    setCurrentCell(row - 1, col - 1, QItemSelectionModel::ClearAndSelect);
+}
+
+void GridControl::setSelectionEndColumn(int col) {
+    if (currentRow() < 0 || col < 1 || col >= cols()) return;
+    const int first = std::min(currentColumn(), col - 1);
+    const int last = std::max(currentColumn(), col - 1);
+    clearSelection();
+    setRangeSelected(QTableWidgetSelectionRange(currentRow(), first, currentRow(), last), true);
+}
+
+void GridControl::setColumnWidthTwips(int col, int twips) {
+    const int px = twipsToPixels(this, twips);
+    if (col == 0)
+        verticalHeader()->setFixedWidth(px);
+    else if (col < cols())
+        setColumnWidth(col - 1, px);
+}
+
+void GridControl::setColumnAlignment(int col, Qt::Alignment alignment) {
+    if (col < 0 || col >= cols()) return;
+    alignments_[col] = alignment;
+    if (col == 0) {
+        verticalHeader()->setDefaultAlignment(alignment);
+        return;
+    }
+    for (int r = 0; r < rowCount(); ++r)
+        if (QTableWidgetItem* it = item(r, col - 1)) it->setTextAlignment(alignment);
+}
+
+void GridControl::setMinimumRowHeightTwips(int twips) {
+    const int px = std::max(twipsToPixels(this, twips), fontMetrics().height() + 2);
+    verticalHeader()->setMinimumSectionSize(px);
+    verticalHeader()->setDefaultSectionSize(px);
+    horizontalHeader()->setMinimumHeight(px);
+}
+
+void GridControl::setScrollTracking(bool on) {
+    verticalScrollBar()->setTracking(on);
+    horizontalScrollBar()->setTracking(on);
+}
+
+void GridControl::keyPressEvent(QKeyEvent* event) {
+    emit keyDown(event->key(), event->modifiers());
+    QTableWidget::keyPressEvent(event);
+}
+
+// Only the left button moves the current cell: a right-click acts on the row already current.
+void GridControl::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) QTableWidget::mousePressEvent(event);
+    emit mouseDown(event->button(), event->modifiers());
+}
+
+void GridControl::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) QTableWidget::mouseReleaseEvent(event);
+    emit gridClick();
+    emit mouseUp(event->button(), event->modifiers());
+}
+
+void GridControl::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTableWidget::mouseDoubleClickEvent(event);
+    emit gridDoubleClick();
+}
+
+}  // namespace zr

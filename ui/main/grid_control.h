@@ -1,0 +1,64 @@
+// The grid control the channel grids are built on: a QTableWidget addressed the way the radio
+// tool's grids always were. Row 0 is the fixed header row (the horizontal header), column 0 the
+// fixed narrow column (the vertical header); data cells start at (1, 1). Cell texts of fixed
+// cells are read and written like any other. The view holds no data of its own beyond its texts.
+#pragma once
+
+#include <QTableWidget>
+#include <QVector>
+
+namespace zr {
+
+class GridControl : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit GridControl(QWidget* parent = nullptr);
+
+    // Counts include the fixed row and column. Changing the row count keeps the remaining rows.
+    int rows() const { return rowCount() + 1; }
+    void setRows(int rows);
+    int cols() const { return columnCount() + 1; }
+    void setCols(int cols);
+
+    QString text(int row, int col) const;
+    void setText(int row, int col, const QString& text);
+
+    // The current cell; 0 when the grid has no data cell current.
+    int row() const;
+    int col() const;
+    // Makes (row, col) current without touching any text.
+    void setCurrent(int row, int col);
+    // Selects the current row from the current column to col.
+    void setSelectionEndColumn(int col);
+
+    void setColumnWidthTwips(int col, int twips);
+    // Left-centred or right-centred text in a column (fixed column included).
+    void setColumnAlignment(int col, Qt::Alignment alignment);
+    void setMinimumRowHeightTwips(int twips);
+    void setScrollTracking(bool on);
+
+signals:
+    // The current cell changed.
+    void enterCell();
+    void gridClick();
+    void gridDoubleClick();
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    // Raised before the grid's own cursor movement; the current cell is still the old one.
+    void keyDown(int key, Qt::KeyboardModifiers modifiers);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QTableWidgetItem* headerItem(int row, int col) const;
+    Qt::Alignment alignmentOf(int col) const;
+
+    QString cornerText_;
+    QVector<Qt::Alignment> alignments_;
+};
+
+}  // namespace zr

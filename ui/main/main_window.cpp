@@ -1,0 +1,383 @@
+#include "ui/main/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "core/channel_defaults.h"
+#include "core/summary_line.h"
+#include "core/window_caption.h"
+#include "ui/common/prompts.h"
+#include "ui/main/grid_control.h"
+#include "ui/main/limited_text_box.h"
+#include "ui/main/settings_tab.h"
+#include "ui/main/splash_window.h"
+#include "ui/main/toolbar_icons.h"
+
+namespace zr {
+namespace {
+
+constexpr int summaryPanelCount = 4;
+const char* const toolbarKeys[] = {"New",   "Open", "Save", "Print", "Read",
+                                   "Write", "Cut",  "Copy", "Paste"};
+
+QAction* addItem(QMenu* menu, const QString& text, const QKeySequence& shortcut = {}) {
+    QAction* action = menu->addAction(text);
+    action->setShortcut(shortcut);
+    return action;
+}
+
+// Sizes a grid to show its columns and the given number of rows without a horizontal scroll
+// bar; the memory grid keeps a vertical one and may grow taller with the window.
+void fitGrid(GridControl* grid, int visibleRows, bool scrolls) {
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    int width = grid->verticalHeader()->maximumWidth() + 2 * grid->frameWidth();
+    for (int c = 0; c < grid->columnCount(); ++c) width += grid->columnWidth(c);
+    if (scrolls) width += grid->verticalScrollBar()->sizeHint().width();
+    const int rowHeight = grid->verticalHeader()->defaultSectionSize();
+    const int height = grid->horizontalHeader()->minimumHeight() + visibleRows * rowHeight +
+                       2 * grid->frameWidth();
+    grid->setFixedWidth(width);
+    if (scrolls)
+        grid->setMinimumHeight(height);
+    else
+        grid->setFixedHeight(height);
+}
+
+}  // namespace
+
+frmMain::frmMain(Prompts& prompts, RememberedValuesStore store, RadioLink radio, bool showSplash,
+                 QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
+      prompts_(prompts),
+      store_(std::move(store)),
+      radio_(std::move(radio)) {
+    setObjectName("frmMain");
+    setWindowIcon(programIcon());
+    settingsTab_ = new SettingsTab(table_, this);
+    buildMenus();
+    buildToolbar();
+
+    tabs_ = new QTabWidget;
+    tabs_->addTab(buildMemoryPage(), "Memor&y");
+    tabs_->addTab(settingsTab_->menu1Page(), "Menu&1");
+    tabs_->addTab(settingsTab_->menu2Page(), "Menu&2");
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->addWidget(tabs_);
+    auto* commentRow = new QHBoxLayout;
+    auto* commentLabel = new QLabel("Comment");
+    commentLabel->setBuddy(settingsTab_->commentBox());
+    commentRow->addWidget(commentLabel);
+    commentRow->addWidget(settingsTab_->commentBox(), 1);
+    layout->addLayout(commentRow);
+    setCentralWidget(central);
+    buildStatusBar();
+
+    startUp(showSplash);
+
+    // A fixed frame, centred on the screen.
+    setFixedSize(sizeHint());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::buildMenus() {
+    Actions& a = actions_;
+    QMenu* file = menuBar()->addMenu("&File");
+    a.fileNew = addItem(file, "&New", QKeySequence(Qt::CTRL | Qt::Key_N));
+    a.fileOpen = addItem(file, "&Open", QKeySequence(Qt::CTRL | Qt::Key_O));
+    a.fileSave = addItem(file, "&Save", QKeySequence(Qt::CTRL | Qt::Key_S));
+    a.fileSaveAs = addItem(file, "Save &As");
+    file->addSeparator();
+    a.filePrint = addItem(file, "&Print");
+    a.filePrintPreview = addItem(file, "Print Pre&view");
+    a.fileExportPdf = addItem(file, "Export &PDF...");
+    file->addSeparator();
+    a.fileExit = addItem(file, "&Exit");
+    connect(a.fileNew, &QAction::triggered, this, &frmMain::fileNew);
+    connect(a.fileOpen, &QAction::triggered, this, &frmMain::fileOpen);
+    connect(a.fileSave, &QAction::triggered, this, [this] { fileSave(); });
+    connect(a.fileSaveAs, &QAction::triggered, this, [this] { fileSaveAs(); });
+    connect(a.filePrint, &QAction::triggered, this, [this] { filePrint(PrintOutput::Printer); });
+    connect(a.filePrintPreview, &QAction::triggered, this,
+            [this] { filePrint(PrintOutput::Preview); });
+    connect(a.fileExportPdf, &QAction::triggered, this, [this] { filePrint(PrintOutput::Pdf); });
+    connect(a.fileExit, &QAction::triggered, this, &frmMain::fileExit);
+
+    editMenu_ = menuBar()->addMenu("&Edit");
+    a.editCut = addItem(editMenu_, "Cu&t");
+    a.editCopy = addItem(editMenu_, "&Copy");
+    a.editPaste = addItem(editMenu_, "&Paste");
+    a.editDelete = addItem(editMenu_, "&Delete");
+    a.editLockOut = addItem(editMenu_, "&Lock Out");
+    a.editLockOut->setVisible(false);
+    editMenu_->addSeparator();
+    a.editSort = addItem(editMenu_, "Memory Channel &Sort...");
+
+    QMenu* radio = menuBar()->addMenu("&Radio");
+    QMenu* read = radio->addMenu("&Read ");
+    a.readAll = addItem(read, "&All");
+    a.readMemory = addItem(read, "&Memory");
+    a.readMenu = addItem(read, "M&enu");
+    QMenu* write = radio->addMenu("&Write");
+    a.writeAll = addItem(write, "&All");
+    a.writeMemory = addItem(write, "&Memory");
+    a.writeMenu = addItem(write, "M&enu");
+    const std::array<QAction*, 3> reads = {a.readAll, a.readMemory, a.readMenu};
+    const std::array<QAction*, 3> writes = {a.writeAll, a.writeMemory, a.writeMenu};
+    for (int choice = 0; choice < 3; ++choice) {
+        connect(reads[choice], &QAction::triggered, this, [this, choice] { radioRead(choice); });
+        connect(writes[choice], &QAction::triggered, this, [this, choice] { radioWrite(choice); });
+    }
+    radio->addSeparator();
+    QMenu* ports = radio->addMenu("&Port Select");
+    for (int i = 0; i < static_cast<int>(a.port.size()); ++i) {
+        const int comPort = i + 1;
+        a.port[i] = addItem(ports, QStringLiteral("Com&%1").arg(comPort));
+        a.port[i]->setCheckable(true);
+        a.port[i]->setObjectName(QStringLiteral("menuRadio_Port1_%1").arg(i));
+        if (radio_.describePort) a.port[i]->setStatusTip(radio_.describePort(comPort));
+        connect(a.port[i], &QAction::triggered, this, [this, comPort] { selectPort(comPort); });
+    }
+    radio->addSeparator();
+    a.channelDisplay = addItem(radio, "&Channel Display...");
+    radio->addSeparator();
+    a.memoryChannelSelect = addItem(radio, "&Memory Channel Select...");
+    a.modeSelect = addItem(radio, "Mode &Select...");
+    connect(a.channelDisplay, &QAction::triggered, this, &frmMain::channelDisplay);
+    connect(a.memoryChannelSelect, &QAction::triggered, this, &frmMain::memoryChannelSelect);
+    connect(a.modeSelect, &QAction::triggered, this, &frmMain::modeSelect);
+
+    QMenu* help = menuBar()->addMenu("&Help");
+    a.about = addItem(help, "About..");
+    connect(a.about, &QAction::triggered, this, &frmMain::about);
+
+    // Never in the menu bar: the grids' context menu.
+    extraMenu_ = new QMenu("Extra", this);
+    a.extraCut = addItem(extraMenu_, "Cu&t");
+    a.extraCopy = addItem(extraMenu_, "&Copy");
+    a.extraPaste = addItem(extraMenu_, "&Paste");
+    a.extraDelete = addItem(extraMenu_, "&Delete");
+}
+
+void frmMain::buildToolbar() {
+    QToolBar* bar = addToolBar("Toolbar");
+    bar->setObjectName("Toolbar1");
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setContextMenuPolicy(Qt::PreventContextMenu);
+    for (const char* key : toolbarKeys) {
+        QAction* button = bar->addAction(toolbarIcon(key), key);
+        button->setObjectName(key);
+        button->setToolTip(key);
+        toolbarButtons_.append(button);
+    }
+    connect(toolbarButton("New"), &QAction::triggered, this, &frmMain::fileNew);
+    connect(toolbarButton("Open"), &QAction::triggered, this, &frmMain::fileOpen);
+    connect(toolbarButton("Save"), &QAction::triggered, this, [this] { fileSave(); });
+    connect(toolbarButton("Print"), &QAction::triggered, this,
+            [this] { filePrint(PrintOutput::Printer); });
+    connect(toolbarButton("Read"), &QAction::triggered, this, [this] { radioRead(0); });
+    connect(toolbarButton("Write"), &QAction::triggered, this, [this] { radioWrite(0); });
+}
+
+QAction* frmMain::toolbarButton(const QString& key) const {
+    for (QAction* button : toolbarButtons_)
+        if (button->objectName() == key) return button;
+    return nullptr;
+}
+
+QWidget* frmMain::buildMemoryPage() {
+    const std::array<const char*, 4> captions = {"&Memory Channnel", "&VFO", "&CALL Channel",
+                                                 "DTMF Memory"};
+    const std::array<const char*, 4> names = {"MemGrid", "VFOGrid", "CALLGrid", "DTMFGrid"};
+    std::array<GridControl*, 4> grids{};
+    for (int i = 0; i < 4; ++i) {
+        grids[i] = new GridControl;
+        grids[i]->setObjectName(names[i]);
+        gridFrames_[i] = new QGroupBox(captions[i]);
+        auto* frameLayout = new QVBoxLayout(gridFrames_[i]);
+        frameLayout->addWidget(grids[i]);
+    }
+    grids_ = {grids[0], grids[1], grids[2], grids[3]};
+
+    connect(grids_.memGrid, &GridControl::enterCell, this, [this] {
+        showChannelSummary(memGridSlot(grids_.memGrid->row(), values_.channelCount));
+    });
+    connect(grids_.vfoGrid, &GridControl::enterCell, this, [this] { showChannelSummary(vfoSlot); });
+    connect(grids_.callGrid, &GridControl::enterCell, this,
+            [this] { showChannelSummary(callSlot); });
+
+    auto* page = new QWidget;
+    auto* layout = new QGridLayout(page);
+    layout->addWidget(gridFrames_[0], 0, 0, 3, 1);
+    layout->addWidget(gridFrames_[1], 0, 1);
+    layout->addWidget(gridFrames_[2], 1, 1);
+    layout->addWidget(gridFrames_[3], 2, 1);
+    return page;
+}
+
+void frmMain::buildStatusBar() {
+    const std::array<int, summaryPanelCount> stretch = {3, 1, 2, 3};
+    statusBar()->setSizeGripEnabled(false);
+    for (int i = 0; i < summaryPanelCount; ++i) {
+        statusPanels_[i] = new QLabel;
+        statusPanels_[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
+        statusPanels_[i]->setFrameShape(QFrame::Panel);
+        statusPanels_[i]->setFrameShadow(QFrame::Sunken);
+        statusBar()->addWidget(statusPanels_[i], stretch[i]);
+    }
+}
+
+void frmMain::startUp(bool showSplash) {
+    if (showSplash) {
+        frmStart splash;
+        splash.exec();
+    }
+    const RememberedValues remembered = store_.load();
+    values_.modelCode = remembered.modelCode;
+    values_.comPort = remembered.comPort;
+    updatePortChecks();
+    values_.currentFileName = untitledFileName;
+    values_.programFolder =
+        QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + '/').toStdString();
+
+    // Nothing has been copied yet.
+    actions_.editPaste->setEnabled(false);
+    actions_.extraPaste->setEnabled(false);
+    toolbarButton("Paste")->setEnabled(false);
+
+    applyModelBand(values_.modelCode, values_.band);
+    resetTableAndGrids();
+    takeSnapshot(table_, tableSnapshot_);
+    values_.channelCount = table_.at(systemSlot, field::channelCount) == 200 ? 200 : 100;
+    values_.displayProtectFlag = table_.at(systemSlot, field::displayProtect);
+
+    fitGrid(grids_.memGrid, 16, true);
+    fitGrid(grids_.vfoGrid, 1, false);
+    fitGrid(grids_.callGrid, 1, false);
+    fitGrid(grids_.dtmfGrid, dtmfMemoryCount, false);
+
+    applyChannelCount();
+    refreshMainWindow();
+}
+
+void frmMain::resetTableAndGrids() {
+    resetChannelTable(table_, values_.modelCode);
+    setupMemGrid(*grids_.memGrid, values_.channelCount);
+    setupVfoGrid(*grids_.vfoGrid, table_, values_);
+    setupCallGrid(*grids_.callGrid, table_, values_);
+    setupDtmfGrid(*grids_.dtmfGrid);
+    // The reset writes 100 channels; the table keeps the count the window shows instead, so a
+    // file saved now reopens with the same channels.
+    table_.at(systemSlot, field::channelCount) = static_cast<std::uint8_t>(values_.channelCount);
+}
+
+bool frmMain::isDataChanged() const {
+    return zr::isDataChanged(table_, tableSnapshot_);
+}
+
+void frmMain::refreshMainWindow() {
+    fillGrids(grids_, table_, values_);
+    settingsTab_->fillSettingsTab();
+    refreshCaption();
+    settingsTab_->fillCommentBox();
+}
+
+void frmMain::refreshCaption() {
+    setWindowTitle(
+        QString::fromStdString(mainWindowCaption(values_.modelCode, values_.currentFileName)));
+}
+
+void frmMain::applyChannelCount() {
+    settingsTab_->applyChannelCount(values_.channelCount);
+    applyNameHeading(*grids_.memGrid, values_.channelCount);
+}
+
+void frmMain::commitTextBoxes() {
+    settingsTab_->commitPowerOnMessage();
+    settingsTab_->commitComment();
+}
+
+void frmMain::refreshGridSlot(int slot) {
+    zr::refreshGridSlot(grids_, table_, values_, slot);
+}
+
+void frmMain::setActiveGrid(GridControl* grid) {
+    activeGrid_ = grid;
+    const std::array<GridControl*, 4> all = {grids_.memGrid, grids_.vfoGrid, grids_.callGrid,
+                                             grids_.dtmfGrid};
+    for (int i = 0; i < 4; ++i) {
+        QFont font = gridFrames_[i]->font();
+        font.setBold(all[i] == grid);
+        gridFrames_[i]->setFont(font);
+        // Only the caption turns bold, not the grid inside the frame.
+        QFont plain = font;
+        plain.setBold(false);
+        all[i]->setFont(plain);
+    }
+}
+
+QLabel* frmMain::statusPanel(int panel) const {
+    return panel >= 1 && panel <= summaryPanelCount ? statusPanels_[panel - 1] : nullptr;
+}
+
+void frmMain::showChannelSummary(int slot) {
+    currentSlot_ = slot;
+    const ChannelSummary summary = zr::showChannelSummary(table_, slot, values_.band);
+    for (int i = 0; i < summaryPanelCount; ++i)
+        statusPanels_[i]->setText(QString::fromLatin1(summary[i]));
+}
+
+void frmMain::clearChannelSummary() {
+    for (QLabel* panel : statusPanels_) panel->clear();
+}
+
+void frmMain::fileExit() {
+    commitTextBoxes();
+    close();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    // Text still being typed counts as data, whatever started the close.
+    commitTextBoxes();
+    if (!saveQuestion()) {
+        event->ignore();
+        return;
+    }
+    unload();
+    event->accept();
+}
+
+void frmMain::unload() {
+    const QString error = store_.save({values_.modelCode, values_.comPort});
+    if (!error.isEmpty()) prompts_.tell(this, error, Prompts::Icon::Exclamation);
+}
+
+void frmMain::updatePortChecks() {
+    for (int i = 0; i < static_cast<int>(actions_.port.size()); ++i)
+        actions_.port[i]->setChecked(i + 1 == values_.comPort);
+}
+
+}  // namespace zr

@@ -1,0 +1,159 @@
+// frmMain: the program's one main window. It owns the channel table, its snapshot and the
+// main-window values, shows them in the four grids, the settings tabs and the comment box, and
+// runs the File and Radio commands. Message boxes and file dialogs go through Prompts, the two
+// remembered values through RememberedValuesStore, and the radio through RadioLink, so that
+// every path also runs headless.
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+
+#include "core/band_values.h"
+#include "core/channel_table.h"
+#include "ui/main/channel_grids.h"
+#include "ui/main/remembered_values.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QTabWidget;
+
+namespace zr {
+
+class Prompts;
+class SettingsTab;
+
+// What the window asks of the radio link.
+struct RadioLink {
+    // Runs the transfer dialog for transferMode 0..5 (read/write of all, memory, menu).
+    std::function<void(QWidget* parent, int transferMode, ChannelTable&, MainValues&, Prompts&)>
+        cloneTransfer;
+    std::function<void(QWidget* parent, ChannelTable&, MainValues&, Prompts&)>
+        channelDisplayProtect;
+    // Opens port n, sends the probe text and closes it; false with the system's reason.
+    std::function<bool(int comPort, QString* errorText)> probePort;
+    // What device port n stands for, shown beside the Port Select items.
+    std::function<QString(int comPort)> describePort;
+};
+
+// The link to the real radio: the transfer dialogs and the port probe.
+RadioLink realRadioLink();
+
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // The start-up sequence runs here: the splash (when asked for), the remembered values, the
+    // table reset to the model's defaults, the grids, the snapshot and the first refresh.
+    frmMain(Prompts& prompts, RememberedValuesStore store, RadioLink radio, bool showSplash,
+            QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    ChannelTable& table() { return table_; }
+    const ChannelTable& tableSnapshot() const { return tableSnapshot_; }
+    MainValues& values() { return values_; }
+    bool isDataChanged() const;
+    Prompts& prompts() { return prompts_; }
+
+    // The grids, their frames and the active grid (whose frame caption is bold; none at first).
+    const ChannelGrids& grids() const { return grids_; }
+    GridControl* activeGrid() const { return activeGrid_; }
+    void setActiveGrid(GridControl* grid);
+    QTabWidget* tabs() const { return tabs_; }
+    SettingsTab& settingsTab() { return *settingsTab_; }
+    // Rewrites the grid cells of one slot after the table changed there.
+    void refreshGridSlot(int slot);
+
+    // Status-bar panels 1..4 and the summary of a channel slot in them.
+    QLabel* statusPanel(int panel) const;
+    int currentSlot() const { return currentSlot_; }
+    void showChannelSummary(int slot);
+    void clearChannelSummary();
+
+    struct Actions {
+        QAction *fileNew, *fileOpen, *fileSave, *fileSaveAs, *filePrint, *filePrintPreview,
+            *fileExportPdf, *fileExit;
+        // Edit and the grids' context menu ("Extra"): connected by the clipboard commands.
+        QAction *editCut, *editCopy, *editPaste, *editDelete, *editLockOut, *editSort;
+        QAction *extraCut, *extraCopy, *extraPaste, *extraDelete;
+        QAction *readAll, *readMemory, *readMenu, *writeAll, *writeMemory, *writeMenu;
+        std::array<QAction*, 10> port;  // menuRadio_Port1(0..9): Com1..Com10
+        QAction *channelDisplay, *memoryChannelSelect, *modeSelect, *about;
+    };
+    const Actions& actions() const { return actions_; }
+    QMenu* editMenu() const { return editMenu_; }
+    QMenu* extraMenu() const { return extraMenu_; }
+    // The toolbar buttons by key: "New", "Open", "Save", "Print", "Read", "Write", "Cut",
+    // "Copy", "Paste".
+    QAction* toolbarButton(const QString& key) const;
+
+    // Redraws everything shown from the table: grids, settings tab, caption, comment box.
+    void refreshMainWindow();
+    // The caption "ZR-640 [model]  [file]".
+    void refreshCaption();
+    // For 200 channels "Memory Name" is disabled and the name heading blank; for 100 the box
+    // is enabled and the heading reads "Name".
+    void applyChannelCount();
+    // Stores text still being typed in the power-on message and comment boxes.
+    void commitTextBoxes();
+
+    // Commands of the menus and the toolbar.
+    void fileNew();
+    void fileOpen();
+    // True when the file was written.
+    bool fileSave();
+    bool fileSaveAs();
+    void fileExit();
+    enum class PrintOutput { Printer, Preview, Pdf };
+    void filePrint(PrintOutput output);
+    // choice 0 All, 1 Memory, 2 Menu.
+    void radioRead(int choice);
+    void radioWrite(int choice);
+    void selectPort(int comPort);
+    void channelDisplay();
+    void memoryChannelSelect();
+    void modeSelect();
+    void about();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolbar();
+    QWidget* buildMemoryPage();
+    void buildStatusBar();
+    void startUp(bool showSplash);
+    // Reset to the model's defaults and lay out the grids (start-up, New, model change).
+    void resetTableAndGrids();
+    // The save question; false when the user cancelled the command.
+    bool saveQuestion();
+    bool writeCurrentFile();
+    void runTransfer(int transferMode);
+    void updatePortChecks();
+    void unload();
+
+    Prompts& prompts_;
+    RememberedValuesStore store_;
+    RadioLink radio_;
+
+    ChannelTable table_;
+    ChannelTable tableSnapshot_;
+    MainValues values_;
+    int currentSlot_ = 0;
+
+    ChannelGrids grids_;
+    std::array<QGroupBox*, 4> gridFrames_{};
+    GridControl* activeGrid_ = nullptr;
+    SettingsTab* settingsTab_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    std::array<QLabel*, 4> statusPanels_{};
+    Actions actions_{};
+    QMenu* editMenu_ = nullptr;
+    QMenu* extraMenu_ = nullptr;
+    QList<QAction*> toolbarButtons_;
+};
+
+}  // namespace zr

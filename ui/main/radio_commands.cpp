@@ -1,0 +1,117 @@
+// The Radio and Help menus: transfers with the questions asked before them, the port choice,
+// the channel display protect, the model and channel-count dialogs, and the About box.
+#include <QString>
+
+#include "core/messages.h"
+#include "ui/common/prompts.h"
+#include "ui/main/about_dialog.h"
+#include "ui/main/channel_count_dialog.h"
+#include "ui/main/grid_control.h"
+#include "ui/main/main_window.h"
+#include "ui/main/model_dialog.h"
+#include "ui/main/settings_tab.h"
+
+namespace zr {
+namespace {
+
+// transferMode: 0, 2, 4 read and 1, 3, 5 write all, memory, menu.
+constexpr int readMode(int choice) {
+    return 2 * choice;
+}
+constexpr int writeMode(int choice) {
+    return 2 * choice + 1;
+}
+constexpr int writeAllMode = 1;
+constexpr int writeMenuMode = 5;
+
+QString message(std::initializer_list<int> ids) {
+    return QString::fromLatin1(messageLines(ids));
+}
+
+}  // namespace
+
+void frmMain::radioRead(int choice) {
+    commitTextBoxes();
+    if (!saveQuestion()) return;
+    runTransfer(readMode(choice));
+}
+
+void frmMain::radioWrite(int choice) {
+    const int mode = writeMode(choice);
+    if (settingsTab_->priorityScanChecked()) {
+        const bool prEmpty =
+            grids_.memGrid->text(values_.channelCount + specialSlotCount, 2).isEmpty();
+        if (mode == writeMenuMode) {
+            prompts_.tell(this, message({133, 134}), Prompts::Icon::Exclamation);
+        } else if (mode == writeAllMode && prEmpty) {
+            // OK and Cancel both go on: the warning only informs.
+            prompts_.message(this, message({135}), Prompts::Icon::Exclamation,
+                             Prompts::Buttons::OkCancel);
+        }
+    }
+    if (prompts_.message(this, message({125}), Prompts::Icon::Question, Prompts::Buttons::YesNo) !=
+        Prompts::Answer::Yes)
+        return;
+    commitTextBoxes();
+    runTransfer(mode);
+}
+
+void frmMain::runTransfer(int transferMode) {
+    values_.transferMode = transferMode;
+    radio_.cloneTransfer(this, transferMode, table_, values_, prompts_);
+    // Whatever the outcome; a read may have changed the model and the channel count.
+    applyModelBand(values_.modelCode, values_.band);
+    applyChannelCount();
+    refreshMainWindow();
+}
+
+void frmMain::selectPort(int comPort) {
+    QString reason;
+    if (radio_.probePort(comPort, &reason)) {
+        values_.comPort = comPort;
+    } else {
+        const QString n = QString::number(comPort);
+        QString text =
+            "The COM" + n + " port is unavailable.\r\nPlease check the COM" + n + " port status.";
+        if (!reason.isEmpty()) text += "\r\n" + reason;
+        prompts_.tell(this, text, Prompts::Icon::Exclamation);
+    }
+    updatePortChecks();
+}
+
+void frmMain::channelDisplay() {
+    if (prompts_.message(this, message({124}), Prompts::Icon::Question,
+                         Prompts::Buttons::OkCancel) != Prompts::Answer::Ok)
+        return;
+    radio_.channelDisplayProtect(this, table_, values_, prompts_);
+}
+
+void frmMain::memoryChannelSelect() {
+    frmCHSelect dialog(values_.channelCount, prompts_, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        const bool changed = dialog.countChanged();
+        values_.channelCount = dialog.channelCount();
+        if (changed) fillGrids(grids_, table_, values_);
+        table_.at(systemSlot, field::channelCount) =
+            static_cast<std::uint8_t>(values_.channelCount);
+    }
+    applyChannelCount();
+}
+
+void frmMain::modeSelect() {
+    frmModel dialog(values_.modelCode, prompts_, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    values_.modelCode = dialog.chosenModel();
+    table_.at(systemSlot, field::modelCode) = static_cast<std::uint8_t>(values_.modelCode);
+    applyModelBand(values_.modelCode, values_.band);
+    resetTableAndGrids();
+    applyChannelCount();
+    refreshMainWindow();
+}
+
+void frmMain::about() {
+    frmAbout dialog(this);
+    dialog.exec();
+}
+
+}  // namespace zr

@@ -1,0 +1,45 @@
+// Every control of the "Menu&1" and "Menu&2" tabs: where it stands, what it shows and the table
+// field it holds. The settings tab is built, filled and bound by walking these tables.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace zr {
+
+enum class SettingKind {
+    Check,          // field = check value
+    InvertedCheck,  // field = 1 - check value
+    List,           // field = list index
+    Options,        // field = index of the chosen option
+    PfKey,          // field, field + 1 = list index as two hexadecimal digits
+    Brightness,     // field, field + 1 = slider value as two decimal digits
+    PowerOnMessage  // the text box; stored when it loses the focus
+};
+
+struct SettingControl {
+    int page;           // 1 or 2
+    const char* frame;  // caption of the frame holding it
+    const char* name;   // object name (an option group's buttons get name + index)
+    SettingKind kind;
+    const char* caption;  // check box caption, list label or option group caption
+    int slot;
+    int field;
+    const std::vector<std::string>& (*list)() = nullptr;  // List and PfKey entries
+    std::array<const char*, 3> options = {};              // Options captions
+};
+
+struct SettingFrame {
+    int page;
+    const char* caption;
+    int row;
+    int col;
+    int rowSpan;
+};
+
+std::span<const SettingControl> settingControls();
+std::span<const SettingFrame> settingFrames();
+
+}  // namespace zr

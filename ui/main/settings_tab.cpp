@@ -1,0 +1,253 @@
+#include "ui/main/settings_tab.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include "core/channel_table.h"
+#include "ui/main/limited_text_box.h"
+#include "ui/main/settings_bindings.h"
+
+namespace zr {
+namespace {
+
+constexpr int brightnessMax = 31;
+constexpr int powerOnMessageTypingLimit = 6;
+constexpr int commentTypingLimit = 50;
+
+QString latin1(const std::string& bytes) {
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+int optionCount(const SettingControl& control) {
+    int n = 0;
+    while (n < static_cast<int>(control.options.size()) && control.options[n]) ++n;
+    return n;
+}
+
+QWidget* labelled(const char* label, QWidget* control) {
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* text = new QLabel(QString::fromLatin1(label));
+    text->setBuddy(control);
+    layout->addWidget(text);
+    layout->addStretch();
+    layout->addWidget(control);
+    return row;
+}
+
+}  // namespace
+
+SettingsTab::SettingsTab(ChannelTable& table, QObject* parent) : QObject(parent), table_(table) {
+    txtComment_ =
+        new LimitedTextBox(LimitedTextBox::commentChar, commentTypingLimit, field::comment.length);
+    txtComment_->setObjectName("TxtComment");
+    connect(txtComment_, &LimitedTextBox::focusLost, this, &SettingsTab::commitComment);
+    menu1_ = buildPage(1);
+    menu2_ = buildPage(2);
+}
+
+QWidget* SettingsTab::buildPage(int page) {
+    auto* widget = new QWidget;
+    auto* grid = new QGridLayout(widget);
+    for (const SettingFrame& frame : settingFrames()) {
+        if (frame.page != page) continue;
+        auto* box = new QGroupBox(QString::fromLatin1(frame.caption));
+        auto* layout = new QVBoxLayout(box);
+        for (const SettingControl& control : settingControls())
+            if (control.page == page && QString::fromLatin1(control.frame) == box->title())
+                layout->addWidget(buildControl(control));
+        layout->addStretch();
+        grid->addWidget(box, frame.row, frame.col, frame.rowSpan, 1);
+    }
+    return widget;
+}
+
+QWidget* SettingsTab::buildControl(const SettingControl& control) {
+    const QString caption = QString::fromLatin1(control.caption);
+    switch (control.kind) {
+        case SettingKind::Check:
+        case SettingKind::InvertedCheck: {
+            auto* box = new QCheckBox(caption);
+            box->setObjectName(control.name);
+            bind(control, box);
+            if (control.field == field::priorityScan && control.slot == menuSlot) chkScan_ = box;
+            if (control.kind == SettingKind::InvertedCheck) chkMemoryName_ = box;
+            return box;
+        }
+        case SettingKind::List:
+        case SettingKind::PfKey: {
+            auto* list = new QComboBox;
+            list->setObjectName(control.name);
+            for (const std::string& entry : control.list()) list->addItem(latin1(entry));
+            bind(control, list);
+            return labelled(control.caption, list);
+        }
+        case SettingKind::Options: {
+            auto* box = new QGroupBox(caption);
+            box->setObjectName(QString::fromLatin1(control.name) + "Frame");
+            auto* layout = new QHBoxLayout(box);
+            auto* group = new QButtonGroup(box);
+            group->setObjectName(control.name);
+            for (int i = 0; i < optionCount(control); ++i) {
+                auto* option = new QRadioButton(QString::fromLatin1(control.options[i]));
+                option->setObjectName(QString::fromLatin1(control.name) + QString::number(i));
+                group->addButton(option, i);
+                layout->addWidget(option);
+            }
+            bind(control, group);
+            return box;
+        }
+        case SettingKind::Brightness: {
+            auto* slider = new QSlider(Qt::Horizontal);
+            slider->setObjectName(control.name);
+            slider->setRange(0, brightnessMax);
+            slider->setTracking(true);
+            bind(control, slider);
+            auto* row = new QWidget;
+            auto* layout = new QHBoxLayout(row);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->addWidget(new QLabel("Min"));
+            layout->addWidget(slider, 1);
+            layout->addWidget(new QLabel("Max"));
+            return row;
+        }
+        case SettingKind::PowerOnMessage: {
+            txtOther_ = new LimitedTextBox(LimitedTextBox::powerOnMessageChar,
+                                           powerOnMessageTypingLimit, field::powerOnMessage.length);
+            txtOther_->setObjectName(control.name);
+            connect(txtOther_, &LimitedTextBox::focusLost, this,
+                    &SettingsTab::commitPowerOnMessage);
+            auto* row = new QWidget;
+            auto* layout = new QVBoxLayout(row);
+            layout->setContentsMargins(0, 0, 0, 0);
+            auto* label = new QLabel(caption);
+            label->setBuddy(txtOther_);
+            layout->addWidget(label);
+            layout->addWidget(txtOther_);
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+// The change handlers: each writes the control's new state into its field(s) at once.
+void SettingsTab::bind(const SettingControl& control, QObject* widget) {
+    bound_.append({&control, widget});
+    std::uint8_t& first = table_.at(control.slot, control.field);
+    switch (control.kind) {
+        case SettingKind::Check:
+            connect(static_cast<QCheckBox*>(widget), &QCheckBox::toggled, this,
+                    [&first](bool on) { first = on ? 1 : 0; });
+            break;
+        case SettingKind::InvertedCheck:
+            connect(static_cast<QCheckBox*>(widget), &QCheckBox::toggled, this,
+                    [&first](bool on) { first = on ? 0 : 1; });
+            break;
+        case SettingKind::List:
+            connect(static_cast<QComboBox*>(widget), &QComboBox::currentIndexChanged, this,
+                    [&first](int index) {
+                        if (index >= 0) first = static_cast<std::uint8_t>(index);
+                    });
+            break;
+        case SettingKind::PfKey: {
+            std::uint8_t& second = table_.at(control.slot, control.field + 1);
+            connect(static_cast<QComboBox*>(widget), &QComboBox::currentIndexChanged, this,
+                    [&first, &second](int index) {
+                        if (index < 0) return;
+                        first = static_cast<std::uint8_t>(index / 16);
+                        second = static_cast<std::uint8_t>(index % 16);
+                    });
+            break;
+        }
+        case SettingKind::Options:
+            connect(static_cast<QButtonGroup*>(widget), &QButtonGroup::idToggled, this,
+                    [&first](int id, bool checked) {
+                        if (checked) first = static_cast<std::uint8_t>(id);
+                    });
+            break;
+        case SettingKind::Brightness: {
+            std::uint8_t& second = table_.at(control.slot, control.field + 1);
+            connect(static_cast<QSlider*>(widget), &QSlider::valueChanged, this,
+                    [&first, &second](int value) {
+                        first = static_cast<std::uint8_t>(value / 10);
+                        second = static_cast<std::uint8_t>(value % 10);
+                    });
+            break;
+        }
+        case SettingKind::PowerOnMessage:
+            break;
+    }
+}
+
+// Shows a field without writing it back; values outside a control's range show as nothing
+// chosen (lists), unticked (check boxes), the first option, or the nearest slider end.
+void SettingsTab::show(const SettingControl& control, QObject* widget) {
+    const QSignalBlocker blocker(widget);
+    const int value = table_.at(control.slot, control.field);
+    switch (control.kind) {
+        case SettingKind::Check:
+            static_cast<QCheckBox*>(widget)->setChecked(value == 1);
+            break;
+        case SettingKind::InvertedCheck:
+            static_cast<QCheckBox*>(widget)->setChecked(value == 0);
+            break;
+        case SettingKind::List:
+        case SettingKind::PfKey: {
+            auto* list = static_cast<QComboBox*>(widget);
+            const int index = control.kind == SettingKind::List
+                                  ? value
+                                  : value * 16 + table_.at(control.slot, control.field + 1);
+            list->setCurrentIndex(index < list->count() ? index : -1);
+            break;
+        }
+        case SettingKind::Options: {
+            auto* group = static_cast<QButtonGroup*>(widget);
+            const int index = value < optionCount(control) ? value : 0;
+            group->button(index)->setChecked(true);
+            break;
+        }
+        case SettingKind::Brightness:
+            static_cast<QSlider*>(widget)->setValue(value * 10 +
+                                                    table_.at(control.slot, control.field + 1));
+            break;
+        case SettingKind::PowerOnMessage:
+            break;
+    }
+}
+
+void SettingsTab::fillSettingsTab() {
+    for (const auto& [control, widget] : bound_) show(*control, widget);
+    txtOther_->setText(latin1(readText(table_, menuSlot, field::powerOnMessage)));
+}
+
+void SettingsTab::fillCommentBox() {
+    txtComment_->setText(latin1(readText(table_, commentSlot, field::comment)));
+}
+
+void SettingsTab::commitPowerOnMessage() {
+    writeText(table_, menuSlot, field::powerOnMessage, txtOther_->text().toLatin1().toStdString());
+}
+
+void SettingsTab::commitComment() {
+    writeText(table_, commentSlot, field::comment, txtComment_->text().toLatin1().toStdString());
+}
+
+void SettingsTab::applyChannelCount(int channelCount) {
+    chkMemoryName_->setEnabled(channelCount != 200);
+}
+
+bool SettingsTab::priorityScanChecked() const {
+    return chkScan_->isChecked();
+}
+
+}  // namespace zr

@@ -1,0 +1,53 @@
+// The "Menu&1" and "Menu&2" pages and the comment box, bound to their table fields. Every control
+// writes its field at once when the user changes it; the power-on message and the comment are
+// stored when their boxes lose the focus, or when a command commits them before using the table.
+#pragma once
+
+#include <QObject>
+
+class QCheckBox;
+class QWidget;
+
+namespace zr {
+
+class ChannelTable;
+class LimitedTextBox;
+struct SettingControl;
+
+class SettingsTab : public QObject {
+    Q_OBJECT
+public:
+    SettingsTab(ChannelTable& table, QObject* parent = nullptr);
+
+    // Built once; the owner places them (the pages into the tab control).
+    QWidget* menu1Page() const { return menu1_; }
+    QWidget* menu2Page() const { return menu2_; }
+    LimitedTextBox* powerOnMessageBox() const { return txtOther_; }
+    LimitedTextBox* commentBox() const { return txtComment_; }
+
+    // Sets every control from the table without writing anything back.
+    void fillSettingsTab();
+    void fillCommentBox();
+    void commitPowerOnMessage();
+    void commitComment();
+    // "Memory Name" can be changed only while 100 channels are in use.
+    void applyChannelCount(int channelCount);
+    bool priorityScanChecked() const;
+
+private:
+    QWidget* buildPage(int page);
+    QWidget* buildControl(const SettingControl& control);
+    void bind(const SettingControl& control, QObject* widget);
+    void show(const SettingControl& control, QObject* widget);
+
+    ChannelTable& table_;
+    QWidget* menu1_ = nullptr;
+    QWidget* menu2_ = nullptr;
+    LimitedTextBox* txtOther_ = nullptr;
+    LimitedTextBox* txtComment_ = nullptr;
+    QCheckBox* chkScan_ = nullptr;
+    QCheckBox* chkMemoryName_ = nullptr;
+    QList<QPair<const SettingControl*, QObject*>> bound_;
+};
+
+}  // namespace zr
