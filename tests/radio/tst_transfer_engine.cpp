@@ -1,0 +1,480 @@
+// The transfer engine and its sequences, driven by events against the simulated radio in
+// process: exact command bytes, the channel walk, the market check, framing, resends, the end
+// of a transfer and what each ending leaves in the table.
+#include <QTest>
+
+#include "core/messages.h"
+#include "radio/market_codes.h"
+#include "radio/sim/radio_seed.h"
+#include "radio/staging_grids.h"
+#include "radio/transfer_engine.h"
+#include "radio/write_sequence.h"
+#include "tests/radio/transfer_tables.h"
+
+using namespace zr;
+using zr::test::Driver;
+
+namespace {
+
+QString text116() {
+    return QString::fromLatin1(messageText(116).c_str());
+}
+
+sim::RadioMemory factory(const char* market, int channelCount) {
+    return *sim::factoryMemory(market, channelCount);
+}
+
+struct Run {
+    ChannelTable table;
+    MainValues values;
+    SimulatedRadio radio;
+    std::unique_ptr<TransferEngine> engine;
+    std::unique_ptr<Driver> driver;
+
+    Run(int mode, ChannelTable start, sim::RadioMemory memory, int channelCount = 100,
+        int modelCode = 7)
+        : table(std::move(start)), radio(std::move(memory)) {
+        values.channelCount = channelCount;
+        values.modelCode = modelCode;
+        engine = std::make_unique<TransferEngine>(mode, table, values);
+        driver = std::make_unique<Driver>(*engine, radio);
+        driver->onAnswer = [this](bool yes) { driver->apply(engine->answer(yes)); };
+    }
+    void go() {
+        driver->apply(engine->start());
+        driver->run();
+    }
+};
+
+}  // namespace
+
+class TestTransferEngine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void channelTagWalk_data() {
+        QTest::addColumn<int>("channelCount");
+        QTest::addColumn<int>("startIndex");
+        QTest::addColumn<QStringList>("walk");
+        const QStringList edges = {" L0", " U0", " L1", " U1", " L2", " U2", " PR"};
+        QTest::newRow("100 channels") << 100 << 98 << (QStringList{"099"} + edges);
+        QTest::newRow("200 channels") << 200 << 198 << (QStringList{"199"} + edges);
+    }
+    void channelTagWalk() {
+        QFETCH(int, channelCount);
+        QFETCH(int, startIndex);
+        QFETCH(QStringList, walk);
+        TransferRecord r;
+        r.channelIndex = startIndex;
+        r.channelTag = QByteArray::number(startIndex).rightJustified(3, '0').toStdString();
+        for (int i = 0; i < walk.size(); ++i) {
+            nextChannelTag(r, channelCount);
+            QCOMPARE(QString::fromStdString(r.channelTag), walk[i]);
+            QCOMPARE(r.transferState, transfer_state::memoryChannel);
+            QCOMPARE(stagingRowOfTag(r), i == 0 ? startIndex + 1 : firstSpecialSlot + i - 1);
+        }
+        nextChannelTag(r, channelCount);  // after PR comes the CALL channel
+        QCOMPARE(r.transferState, transfer_state::call);
+        QCOMPARE(r.channelTag, std::string(" PR"));
+    }
+
+    void marketCheck_data() {
+        QTest::addColumn<QByteArray>("code");
+        QTest::addColumn<int>("modelCode");
+        QTest::addColumn<int>("expected");
+        const int accept = int(MarketCheck::Accept), warn = int(MarketCheck::Warn),
+                  refuse = int(MarketCheck::Refuse), unknown = int(MarketCheck::Unknown);
+        QTest::newRow("MKF own model") << QByteArray("MKF") << 7 << accept;
+        QTest::newRow("MKF radio, model 8") << QByteArray("MKF") << 8 << refuse;
+        QTest::newRow("MM4 radio, model 9") << QByteArray("MM4") << 9 << warn;
+        QTest::newRow("MMA radio, model 11") << QByteArray("MMA") << 11 << accept;
+        QTest::newRow("MM8 radio, model 10") << QByteArray("MM8") << 10 << warn;
+        QTest::newRow("MM9 radio, model 11") << QByteArray("MM9") << 11 << warn;
+        QTest::newRow("MM9 radio, model 12") << QByteArray("MM9") << 12 << refuse;
+        QTest::newRow("MC1 radio, model 11") << QByteArray("MC1") << 11 << refuse;
+        QTest::newRow("MC4 radio, model 16") << QByteArray("MC4") << 16 << accept;
+        QTest::newRow("MCA radio, model 17") << QByteArray("MCA") << 17 << accept;
+        QTest::newRow("hidden model 3") << QByteArray("MKF") << 3 << refuse;
+        QTest::newRow("lower case") << QByteArray("mkf") << 7 << unknown;
+        QTest::newRow("not a code") << QByteArray("XYZ") << 7 << unknown;
+    }
+    void marketCheck() {
+        QFETCH(QByteArray, code);
+        QFETCH(int, modelCode);
+        QFETCH(int, expected);
+        QCOMPARE(int(checkMarketForWrite(code.toStdString(), modelCode)), expected);
+    }
+
+    void writeCommandBytes_data() {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QByteArray>("tag");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("channelCount");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray p = zr::test::examplePayload;
+        QTest::newRow("ME channel") << 6 << QByteArray("005") << 5 << 100 << "ME 005," + p + "\r";
+        QTest::newRow("ME empty channel")
+            << 6 << QByteArray("006") << 6 << 100 << QByteArray("ME 006,\r");
+        QTest::newRow("ME scan edge")
+            << 6 << QByteArray(" L0") << 99 << 100 << "ME  L0," + p + "\r";
+        QTest::newRow("MN name") << 7 << QByteArray("005") << 5 << 100 << QByteArray("MN 005,AB\r");
+        QTest::newRow("MN no name")
+            << 7 << QByteArray("006") << 6 << 100 << QByteArray("MN 006,\r");
+        QTest::newRow("CA empty") << 8 << QByteArray() << 0 << 100 << QByteArray("CA \r");
+        QTest::newRow("CQ 100") << 3 << QByteArray() << 0 << 100 << QByteArray("CQ 1\r");
+        QTest::newRow("CQ 200") << 3 << QByteArray() << 0 << 200 << QByteArray("CQ 0\r");
+        QTest::newRow("VF") << 9 << QByteArray() << 0 << 100
+                            << QByteArray("VF 0144000000,0,0,0,0,0,0,08,08,000,00600000,0,0\r");
+        QTest::newRow("PV") << 11 << QByteArray() << 0 << 100 << QByteArray("PV 0136,0173\r");
+        QTest::newRow("PC") << 10 << QByteArray() << 0 << 100 << QByteArray("PC 2\r");
+        QTest::newRow("DM") << 12 << QByteArray() << 3 << 100 << QByteArray("DM 3,12#*\r");
+        QTest::newRow("MU") << 13 << QByteArray() << 0 << 100
+                            << QByteArray(
+                                   "MU 0,0,0,0,0,0,0,0,2,0,1,0,0,0,2,0,0,0,06,04,03,05,0,0,0\r");
+        QTest::newRow("MS") << 14 << QByteArray() << 0 << 100 << QByteArray("MS HELLO\r");
+        QTest::newRow("LK") << 15 << QByteArray() << 0 << 100 << QByteArray("LK 0\r");
+        QTest::newRow("BR") << 16 << QByteArray() << 0 << 100 << QByteArray("BR 31\r");
+        QTest::newRow("VM") << 17 << QByteArray() << 0 << 100 << QByteArray("VM 0\r");
+        QTest::newRow("out of range field") << 6 << QByteArray("007") << 7 << 100
+                                            << "ME 007," + p.left(17) + "255" + p.mid(18) + "\r";
+    }
+    void writeCommandBytes() {
+        QFETCH(int, state);
+        QFETCH(QByteArray, tag);
+        QFETCH(int, index);
+        QFETCH(int, channelCount);
+        QFETCH(QByteArray, expected);
+        ChannelTable table = zr::test::modelTable(7);
+        zr::test::setExampleChannel(table, 5);
+        writeText(table, 5, field::name, "AB");
+        zr::test::setExampleChannel(table, firstSpecialSlot);
+        zr::test::setExampleChannel(table, 7);
+        table.at(7, field::toneOn) = 255;
+        table.fillSlot(callSlot, EMPTY_BYTE);
+        writeDigits(table, systemSlot, field::pvfoLowerLimit, 136);
+        writeDigits(table, systemSlot, field::pvfoUpperLimit, 173);
+        table.at(systemSlot, field::vfoTxPower) = 2;
+        writeText(table, firstDtmfSlot + 3, field::dtmfCode, "12#*");
+        writeText(table, menuSlot, field::powerOnMessage, "HELLO");
+
+        StagingGrids staging;
+        stageTableForWrite(table, staging);
+        TransferRecord record;
+        record.transferState = state;
+        record.channelTag = tag.toStdString();
+        record.channelIndex = index;
+        record.dtmfIndex = index;
+        MainValues values;
+        values.channelCount = channelCount;
+        const SequenceContext context{transfer_mode::writeAll, record, staging, values};
+        QCOMPARE(QByteArray::fromStdString(composeWriteCommand(context)), expected);
+    }
+
+    // A write puts the table into the radio as the radio understands it, and a read gives back
+    // every field the link carries.
+    void writeThenReadGivesTableBack_data() {
+        QTest::addColumn<int>("channelCount");
+        QTest::newRow("100 channels") << 100;
+        QTest::newRow("200 channels") << 200;
+    }
+    void writeThenReadGivesTableBack() {
+        QFETCH(int, channelCount);
+        const ChannelTable source = zr::test::variedTable(channelCount);
+        Run write(transfer_mode::writeAll, source, factory("MKF", 100), channelCount);
+        write.go();
+        QCOMPARE(write.driver->outcome, TransferOutcome::Completed);
+        QCOMPARE(write.table, source);
+        QCOMPARE(write.driver->progressMaximum, channelCount + 25);
+        QCOMPARE(write.driver->progressValue, channelCount + 24);
+
+        const sim::RadioMemory& m = write.radio.memory();
+        QCOMPARE(m.channelCount, channelCount);
+        QCOMPARE(m.channels[4]->rxHz, 144050000);
+        QCOMPARE(m.channels[4]->toneOn + m.channels[4]->ctcssOn * 2, 2);
+        QCOMPARE(m.channels[1]->txHz, 146025000);
+        QVERIFY(!m.channels[2].has_value());
+        QCOMPARE(m.names[3], channelCount == 100 ? QByteArray("ABCDEF") : QByteArray());
+        QCOMPARE(m.powerOnMessage, QByteArray("HI 640"));
+        QCOMPARE(m.brightness, 17);
+
+        Run read(transfer_mode::readAll, zr::test::modelTable(8), m, 100, 8);
+        writeText(read.table, commentSlot, field::comment, "never sent");
+        read.go();
+        QCOMPARE(read.driver->outcome, TransferOutcome::Completed);
+        QCOMPARE(read.values.channelCount, channelCount);
+        QCOMPARE(read.values.modelCode, 7);
+        QCOMPARE(read.driver->progressValue, channelCount + 24);
+        // The VFO keeps its own transmit step; everything else comes from the radio.
+        read.table.at(vfoSlot, field::txStepCode) = source.at(vfoSlot, field::txStepCode);
+        for (int slot = 0; slot < SLOT_COUNT; ++slot) {
+            for (int f = 0; f < FIELD_COUNT; ++f) {
+                QVERIFY2(read.table.at(slot, f) == source.at(slot, f),
+                         qPrintable(QStringLiteral("slot %1 field %2: %3, expected %4")
+                                        .arg(slot)
+                                        .arg(f)
+                                        .arg(read.table.at(slot, f))
+                                        .arg(source.at(slot, f))));
+            }
+        }
+    }
+
+    // Which commands go out, in which order, for each kind of transfer.
+    void commandOrder_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("channelCount");
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("tail");
+        QTest::addColumn<int>("meCount");
+        QTest::addColumn<int>("mnCount");
+        QTest::newRow("read all 100")
+            << 0 << 100 << "|ID|CQ|TY|FL|ME|MN"
+            << "CA|VF|PC|PV|DM|DM|DM|DM|DM|DM|DM|DM|DM|DM|MU|MS|LK|BR" << 107 << 107;
+        QTest::newRow("read memory 200")
+            << 2 << 200 << "|ID|CQ|TY|FL|ME|ME"
+            << "PR|CA|VF|PC|PV|DM|DM|DM|DM|DM|DM|DM|DM|DM|DM" << 207 << 0;
+        QTest::newRow("read menu") << 4 << 100 << "|ID|CQ|TY|FL|MU"
+                                   << "MU|MS|LK|BR" << 0 << 0;
+        QTest::newRow("write all 100")
+            << 1 << 100 << "|ID|TY|CQ|VM|ME|MN"
+            << "CA|VF|PV|PC|DM|DM|DM|DM|DM|DM|DM|DM|DM|DM|MU|MS|LK|BR" << 107 << 73;
+        QTest::newRow("write memory 200")
+            << 3 << 200 << "|ID|TY|CQ|VM|ME|ME"
+            << "CA|VF|PV|PC|DM|DM|DM|DM|DM|DM|DM|DM|DM|DM" << 207 << 0;
+        QTest::newRow("write menu") << 5 << 200 << "|ID|TY|CQ|MU"
+                                    << "MU|MS|LK|BR" << 0 << 0;
+    }
+    void commandOrder() {
+        QFETCH(int, mode);
+        QFETCH(int, channelCount);
+        QFETCH(QString, head);
+        QFETCH(QString, tail);
+        QFETCH(int, meCount);
+        QFETCH(int, mnCount);
+        sim::RadioMemory memory = factory("MKF", channelCount);
+        sim::seedChannels(memory, channelCount);
+        Run run(mode, zr::test::variedTable(channelCount), memory, channelCount);
+        run.go();
+        QCOMPARE(run.driver->outcome, TransferOutcome::Completed);
+        const QString letters = run.driver->letters().join('|');
+        QVERIFY2(letters.startsWith(head), qPrintable(letters.left(60)));
+        QVERIFY2(letters.endsWith(tail.mid(tail.indexOf('|') + 1)) || letters.endsWith(tail),
+                 qPrintable(letters.right(80)));
+        QCOMPARE(run.driver->letters().count("ME"), meCount);
+        QCOMPARE(run.driver->letters().count("MN"), mnCount);
+        QCOMPARE(run.driver->pauses, isReadMode(mode) ? mnCount : 0);
+        QCOMPARE(run.driver->progressValue, progressMaximum(mode, channelCount) - 1);
+    }
+
+    // A reply counts once its last piece ends in CR, however it is cut.
+    void replyInPieces_data() {
+        QTest::addColumn<int>("pieceSize");
+        QTest::newRow("byte by byte") << 1;
+        QTest::newRow("pieces of 5") << 5;
+    }
+    void replyInPieces() {
+        QFETCH(int, pieceSize);
+        sim::RadioMemory memory = factory("MKF", 100);
+        sim::seedChannels(memory, 20);
+        Run whole(transfer_mode::readMemory, zr::test::modelTable(7), memory);
+        whole.go();
+        Run cut(transfer_mode::readMemory, zr::test::modelTable(7), memory);
+        cut.driver->pieceSize = pieceSize;
+        cut.go();
+        QCOMPARE(cut.driver->outcome, TransferOutcome::Completed);
+        QCOMPARE(cut.table, whole.table);
+        QCOMPARE(cut.driver->sent, whole.driver->sent);
+    }
+
+    void framingAndResends() {
+        ChannelTable table = zr::test::modelTable(7);
+        MainValues values;
+        TransferEngine engine(transfer_mode::readMenu, table, values);
+        SimulatedRadio silent;
+        Driver d(engine, silent);
+        d.apply(engine.start());
+        d.apply(engine.sendTimerFired());
+        QCOMPARE(d.sent.last(), QByteArray("\r"));
+        // A CR inside a piece is no frame end.
+        d.apply(engine.bytesArrived("E\rx"));
+        QVERIFY(!engine.ended());
+        d.apply(engine.sendTimerFired());  // a line event would send again; so does the timer
+        d.apply(engine.bytesArrived("E\r"));
+        d.apply(engine.sendTimerFired());
+        QCOMPARE(d.sent.last(), QByteArray("ID\r"));
+        // A short ID reply asks again; a line event sends the same command again.
+        d.apply(engine.bytesArrived("ID QM640\r"));
+        d.apply(engine.sendTimerFired());
+        QCOMPARE(d.sent.last(), QByteArray("ID\r"));
+        d.apply(engine.lineEvent());
+        d.apply(engine.sendTimerFired());
+        QCOMPARE(d.sent.last(), QByteArray("ID\r"));
+        QCOMPARE(d.sent.size(), 5);
+        // Bytes that arrive while no command is out are not a reply.
+        d.apply(engine.bytesArrived("ID QM640A\r"));
+        d.apply(engine.bytesArrived("ID QM640A\r"));  // already handled: nothing awaited
+        d.apply(engine.sendTimerFired());
+        QCOMPARE(d.sent.last(), QByteArray("CQ\r"));
+        // A stream without CR is noise: it ends the transfer rather than growing for ever.
+        for (int i = 0; i < 200 && !d.outcome; ++i) {
+            d.apply(engine.bytesArrived(QByteArray(16, 'x')));
+            d.step();
+        }
+        QCOMPARE(d.outcome, TransferOutcome::Failed);
+        QCOMPARE(d.endText, text116());
+    }
+
+    // How each ending leaves the table: a read commits what it received, a write and the
+    // close box leave it alone apart from the three values every transfer stores.
+    void endings_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("read, silence") << 2 << "silent" << int(TransferOutcome::Failed);
+        QTest::newRow("read, cancel") << 2 << "cancel" << int(TransferOutcome::Cancelled);
+        QTest::newRow("read, close box") << 2 << "close" << int(TransferOutcome::Closed);
+        QTest::newRow("write, silence") << 3 << "silent" << int(TransferOutcome::Failed);
+        QTest::newRow("write, cancel") << 3 << "cancel" << int(TransferOutcome::Cancelled);
+        QTest::newRow("write, close box") << 3 << "close" << int(TransferOutcome::Closed);
+    }
+    void endings() {
+        QFETCH(int, mode);
+        QFETCH(QString, ending);
+        QFETCH(int, outcome);
+        sim::RadioMemory memory = factory("MM8", 100);
+        sim::seedChannels(memory, 100);
+        ChannelTable start = zr::test::variedTable(100);
+        start.at(systemSlot, field::channelCount) = 0;
+        Run run(mode, start, memory, 200, 9);
+        run.values.displayProtectFlag = 1;
+        // 30 answered commands: a read gets CR ID CQ TY FL, then ME and MN of channels 0..11
+        // and the ME of channel 12; what follows goes unanswered.
+        int commands = 0;
+        run.driver->beforeAnswer = [&](const QByteArray&) {
+            if (++commands <= 30) return true;
+            if (ending == "cancel") run.driver->apply(run.engine->cancel());
+            if (ending == "close") run.driver->apply(run.engine->closeBox());
+            return false;
+        };
+        run.go();
+        QCOMPARE(int(*run.driver->outcome), outcome);
+        QCOMPARE(run.driver->endText, ending == "silent" ? text116() : QString());
+        ChannelTable expected = start;
+        if (ending != "close") {
+            expected.at(systemSlot, field::channelCount) = isReadMode(mode) ? 100 : 200;
+            expected.at(systemSlot, field::displayProtect) = 1;
+            expected.at(systemSlot, field::modelCode) = 9;
+        }
+        if (ending == "close" || !isReadMode(mode)) {
+            QCOMPARE(run.table, expected);
+            return;
+        }
+        for (int slot = 0; slot < callSlot; ++slot) {
+            if (slot <= 12 && memory.channels[slot]) {
+                QCOMPARE(readNumber(run.table, slot, field::rxFrequency),
+                         std::optional<double>(double(memory.channels[slot]->rxHz)));
+                const QByteArray name = slot < 12 ? memory.names[slot] : QByteArray();
+                QCOMPARE(readText(run.table, slot, field::name), name.toStdString());
+            } else {
+                for (int f = 0; f < FIELD_COUNT; ++f) QCOMPARE(run.table.at(slot, f), EMPTY_BYTE);
+            }
+        }
+        for (int k = 0; k < dtmfMemoryCount; ++k) {
+            QCOMPARE(readText(run.table, firstDtmfSlot + k, field::dtmfCode), std::string());
+        }
+        // VFO extras not received become 0; CALL, VFO and the menu keep what they held.
+        QCOMPARE(run.table.at(systemSlot, field::vfoTxPower), std::uint8_t(0));
+        QCOMPARE(run.table.at(systemSlot, field::pvfoLowerLimit.first + 1), std::uint8_t(0));
+        for (int slot : {callSlot, vfoSlot, menuSlot}) {
+            for (int f = 0; f < FIELD_COUNT; ++f) {
+                if (slot == menuSlot && f < field::dtmfCode.length) continue;  // DTMF memory 1
+                QCOMPARE(run.table.at(slot, f), start.at(slot, f));
+            }
+        }
+    }
+
+    void marketQuestion_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Yes writes") << true;
+        QTest::newRow("No ends quietly") << false;
+    }
+    void marketQuestion() {
+        QFETCH(bool, yes);
+        Run run(transfer_mode::writeMenu, zr::test::variedTable(100), factory("MM4", 100), 100, 9);
+        run.driver->answer = [yes](const QString&) { return yes; };
+        run.go();
+        QCOMPARE(run.driver->questions,
+                 QStringList{QString::fromLatin1(messageLines({119, 120, 121, 122, 123}).c_str())});
+        QCOMPARE(*run.driver->outcome,
+                 yes ? TransferOutcome::Completed : TransferOutcome::Declined);
+        QCOMPARE(run.driver->endText, QString());
+        QCOMPARE(run.driver->letters().contains("MU"), yes);
+    }
+
+    void marketRefusalAndUnknownCodes_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("reported");
+        QTest::addColumn<int>("modelCode");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<int>("newModelCode");
+        QTest::newRow("write model 8 to MKF")
+            << 1 << QByteArray("MKF") << 8 << int(TransferOutcome::Refused) << 8;
+        QTest::newRow("write, lower case")
+            << 1 << QByteArray("mkf") << 7 << int(TransferOutcome::Failed) << 7;
+        QTest::newRow("read, lower case")
+            << 4 << QByteArray("mkf") << 7 << int(TransferOutcome::Failed) << 7;
+        QTest::newRow("read MMA") << 4 << QByteArray("MMA") << 7 << int(TransferOutcome::Completed)
+                                  << 11;
+        QTest::newRow("read MC4") << 4 << QByteArray("MC4") << 7 << int(TransferOutcome::Completed)
+                                  << 16;
+        QTest::newRow("read MCA") << 4 << QByteArray("MCA") << 7 << int(TransferOutcome::Completed)
+                                  << 17;
+    }
+    void marketRefusalAndUnknownCodes() {
+        QFETCH(int, mode);
+        QFETCH(QByteArray, reported);
+        QFETCH(int, modelCode);
+        QFETCH(int, outcome);
+        QFETCH(int, newModelCode);
+        Run run(mode, zr::test::variedTable(100), factory("MKF", 100), 100, modelCode);
+        run.radio.misbehaviour().reportedMarketCode = reported;
+        run.go();
+        QCOMPARE(int(*run.driver->outcome), outcome);
+        QCOMPARE(run.values.modelCode, newModelCode);
+        QCOMPARE(run.table.at(systemSlot, field::modelCode), std::uint8_t(newModelCode));
+        if (outcome == int(TransferOutcome::Refused)) {
+            QCOMPARE(run.driver->endText, QString::fromLatin1(messageLines({117, 118}).c_str()));
+            QCOMPARE(run.driver->letters(), (QStringList{"", "ID", "TY"}));
+        }
+    }
+
+    // Odd replies the read sequence has rules for.
+    void readReplyRules() {
+        sim::RadioMemory memory = factory("MKF", 100);
+        sim::seedChannels(memory, 100);
+        memory.names[0].clear();        // MN answered with 8 bytes
+        memory.powerOnMessage.clear();  // MS answered with 4 bytes
+        Run run(transfer_mode::readAll, zr::test::modelTable(7), memory);
+        QByteArray lastCommand;
+        run.driver->beforeAnswer = [&](const QByteArray& c) {
+            lastCommand = c;
+            return true;
+        };
+        run.radio.misbehaviour().wrongIdLength = 9;
+        run.radio.misbehaviour().wrongIdTimes = 2;
+        run.go();
+        QCOMPARE(run.driver->outcome, TransferOutcome::Completed);
+        QCOMPARE(run.driver->letters().mid(0, 5), (QStringList{"", "ID", "ID", "ID", "CQ"}));
+        QCOMPARE(readText(run.table, 0, field::name), std::string());
+        for (int f = 0; f < 6; ++f) {
+            QCOMPARE(run.table.at(menuSlot, field::powerOnMessage.first + f), EMPTY_BYTE);
+        }
+        for (int f = 0; f < FIELD_COUNT; ++f) QCOMPARE(run.table.at(150, f), EMPTY_BYTE);
+        QCOMPARE(run.table.at(callSlot, field::lockout), std::uint8_t(0));
+        QCOMPARE(run.table.at(vfoSlot, field::txStepCode), EMPTY_BYTE);
+        QCOMPARE(run.values.band.pvfoLimitLowMHz, memory.flLowMHz);
+        QCOMPARE(run.values.band.pvfoLimitHighMHz, memory.flHighMHz);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTransferEngine)
+#include "tst_transfer_engine.moc"
