@@ -12,12 +12,29 @@ SerialLink::SerialLink(QObject* parent) : QObject(parent), port_(new QSerialPort
         if (error == QSerialPort::NoError || error == QSerialPort::TimeoutError) return;
         const QString text = port_->errorString();
         port_->clearError();
-        // A vanished device fails every later read and write: close it (once this signal has
-        // returned) so that resending on the dead line cannot go on forever.
-        if (error == QSerialPort::ResourceError) {
-            QMetaObject::invokeMethod(this, &SerialLink::close, Qt::QueuedConnection);
+        if (error == QSerialPort::WriteError || error == QSerialPort::ResourceError) {
+            writeFailed_ = true;
         }
-        emit lineEvent(text);
+        // A vanished device fails every later read and write: close it, so that resending on
+        // the dead line cannot go on forever.
+        const int opening = openCount_;
+        if (error == QSerialPort::ResourceError) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, opening] {
+                    if (opening == openCount_) close();  // not a port opened since
+                },
+                Qt::QueuedConnection);
+        }
+        // A write error is raised inside write(); the caller hears of it once its own handler
+        // has returned, as of every other notification. An error of an earlier opening of the
+        // port is no news to the present one.
+        QMetaObject::invokeMethod(
+            this,
+            [this, text, opening] {
+                if (opening == openCount_) emit lineEvent(text);
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -54,6 +71,7 @@ bool SerialLink::open(const QString& device, QString* errorText) {
         port_->clearError();
         return false;
     }
+    ++openCount_;
     discardBuffers();
     return true;
 }
@@ -66,12 +84,14 @@ bool SerialLink::isOpen() const {
     return port_->isOpen();
 }
 
-void SerialLink::write(const QByteArray& bytes) {
-    if (!port_->isOpen()) return;
-    port_->write(bytes);
+bool SerialLink::write(const QByteArray& bytes) {
+    if (!port_->isOpen()) return false;
+    writeFailed_ = false;
+    const bool accepted = port_->write(bytes) == bytes.size();
     // Push the bytes to the driver now rather than on the next pass of the event loop, so the
     // command is on its way while the caller pauses or discards its receive buffer.
     port_->flush();
+    return accepted && !writeFailed_;
 }
 
 QByteArray SerialLink::readAll() {

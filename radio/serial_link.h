@@ -25,7 +25,9 @@ public:
     bool isOpen() const;
 
     // Hands the bytes to the system at once; they leave in order while the caller goes on.
-    void write(const QByteArray& bytes);
+    // False when the port is closed or the system refused them; the refusal also comes as a
+    // lineEvent, after the caller's handler has returned.
+    bool write(const QByteArray& bytes);
     QByteArray readAll();
     // Discards what is waiting in the receive buffer and what has not yet been sent.
     void discardBuffers();
@@ -37,12 +39,15 @@ public:
 signals:
     // Bytes are waiting in the receive buffer.
     void bytesArrived();
-    // The line reported an error or changed state (a dropped line, a framing error ...).
+    // The line reported an error or changed state (a dropped line, a framing error ...). Always
+    // delivered from the event loop, never from inside a call on this object.
     void lineEvent(const QString& description);
 
 private:
     QSerialPort* port_;
     QString device_;
+    bool writeFailed_ = false;
+    int openCount_ = 0;
 };
 
 // The text shown when a port cannot be opened: the system's own reason, and for a missing

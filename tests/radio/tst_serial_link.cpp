@@ -121,11 +121,14 @@ private slots:
         QVERIFY2(link.open(radio.slavePath(), &error), qPrintable(error));
         QSignalSpy events(&link, &SerialLink::lineEvent);
         radio.dropLine();
+        // The failed write is reported, but not from inside the write.
+        QVERIFY(!link.write("ID\r"));
+        QCOMPARE(events.size(), 0);
         QVERIFY(events.wait(2000));
         QVERIFY(!events.first().first().toString().isEmpty());
-        // Writing to the dead line neither crashes nor blocks.
-        link.write("ID\r");
-        link.close();
+        // The dead port is closed, so resending cannot spin; writing neither crashes nor blocks.
+        QTRY_VERIFY(!link.isOpen());
+        QVERIFY(!link.write("ID\r"));
     }
 };
 
