@@ -1,0 +1,582 @@
+// The main window's start-up and shutdown, file commands, save question, model and channel-count
+// dialogs and the menu side of the radio commands, with scripted prompts and a radio link that
+// records what it was asked.
+#include <QtTest>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "core/channel_defaults.h"
+#include "core/messages.h"
+#include "files/data_file.h"
+#include "ui/common/scripted_prompts.h"
+#include "ui/main/grid_control.h"
+#include "ui/main/limited_text_box.h"
+#include "ui/main/main_window.h"
+#include "ui/main/settings_tab.h"
+
+using namespace zr;
+using Answer = Prompts::Answer;
+
+namespace {
+
+struct RecordingRadio {
+    QList<int> transfers;
+    int protects = 0;
+    QList<int> probes;
+    QList<int> unavailablePorts;
+    std::function<void(ChannelTable&, MainValues&)> onTransfer;
+
+    RadioLink link() {
+        RadioLink radio;
+        radio.cloneTransfer = [this](QWidget*, int mode, ChannelTable& table, MainValues& values,
+                                     Prompts&) {
+            transfers.append(mode);
+            if (onTransfer) onTransfer(table, values);
+        };
+        radio.channelDisplayProtect = [this](QWidget*, ChannelTable&, MainValues&, Prompts&) {
+            ++protects;
+        };
+        radio.probePort = [this](int port, QString* reason) {
+            probes.append(port);
+            if (!unavailablePorts.contains(port)) return true;
+            *reason = "Permission denied";
+            return false;
+        };
+        return radio;
+    }
+};
+
+QString text(std::initializer_list<int> ids) {
+    return QString::fromLatin1(messageLines(ids));
+}
+
+// Acts on the modal dialog that the next call opens.
+void onModalDialog(std::function<void(QWidget*)> act) {
+    QTimer::singleShot(0, [act] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        act(dialog);
+    });
+}
+
+void clickIn(QWidget* dialog, const QString& name) {
+    auto* button = dialog->findChild<QAbstractButton*>(name);
+    QVERIFY2(button, qPrintable(name));
+    button->click();
+}
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    ScriptedPrompts prompts;
+    RecordingRadio radio;
+
+    QString path(const QString& name) const { return dir->filePath(name); }
+    QString iniPath() const { return path("settings.ini"); }
+
+    std::unique_ptr<frmMain> makeWindow() {
+        return std::make_unique<frmMain>(prompts, RememberedValuesStore::iniFile(iniPath()),
+                                         radio.link(), false);
+    }
+
+    // A data file of the model's defaults with the given count and a named channel 150.
+    QString makeFile(const QString& name, int modelCode, int channelCount) {
+        ChannelTable table;
+        MainValues values;
+        values.modelCode = modelCode;
+        applyModelBand(modelCode, values.band);
+        resetToModelDefaults(table, modelCode, values.band);
+        table.at(systemSlot, field::channelCount) = static_cast<std::uint8_t>(channelCount);
+        writeDigits(table, 150, field::rxFrequency, 145500000);
+        writeText(table, 150, field::name, "FAR");
+        const QString file = path(name);
+        if (!writeTableFile(file.toStdString(), table).ok()) return {};
+        return file;
+    }
+
+    void changeComment(frmMain& window, const char* comment) {
+        window.settingsTab().commentBox()->setText(comment);
+        window.commitTextBoxes();
+        QVERIFY(window.isDataChanged());
+    }
+
+    void chooseModel(frmMain& window, int code) {
+        onModalDialog([code](QWidget* dialog) {
+            clickIn(dialog, QStringLiteral("OptModel%1").arg(code));
+            clickIn(dialog, "CmdModel0");
+        });
+        window.actions().modeSelect->trigger();
+    }
+
+    void chooseChannelCount(frmMain& window, int count) {
+        onModalDialog([count](QWidget* dialog) {
+            clickIn(dialog, count == 200 ? "OptCH1" : "OptCH0");
+            clickIn(dialog, "CmdCH0");
+        });
+        window.actions().memoryChannelSelect->trigger();
+    }
+
+    static QCheckBox* memoryNameBox(frmMain& window) {
+        return window.settingsTab().menu2Page()->findChild<QCheckBox*>("ChkOther1");
+    }
+
+private slots:
+    void init() {
+        dir = std::make_unique<QTemporaryDir>();
+        prompts = ScriptedPrompts();
+        radio = RecordingRadio();
+    }
+
+    void firstRun() {
+        auto window = makeWindow();
+        QCOMPARE(window->values().modelCode, 7);
+        QCOMPARE(window->values().comPort, 1);
+        QCOMPARE(window->values().channelCount, 100);
+        QCOMPARE(window->windowTitle(), QString("ZR-640 [QM-640A -1]  [Untitled]"));
+        QVERIFY(window->actions().port[0]->isChecked());
+        QVERIFY(!window->actions().editPaste->isEnabled());
+        QVERIFY(!window->toolbarButton("Paste")->isEnabled());
+        QVERIFY(!window->isDataChanged());
+        QCOMPARE(window->grids().memGrid->rows(), 108);
+        QCOMPARE(window->grids().vfoGrid->text(1, 1), QString("144MHz"));
+        QCOMPARE(window->grids().memGrid->text(0, 3), QString("Name"));
+        QSettings stored(iniPath(), QSettings::IniFormat);
+        QCOMPARE(stored.value("LastModel").toInt(), 7);
+        QCOMPARE(stored.value("ComPort").toInt(), 1);
+        QVERIFY(prompts.shown.isEmpty());
+    }
+
+    void restartKeepsModelAndPortButNotTheChannelCount() {
+        {
+            auto window = makeWindow();
+            chooseModel(*window, 14);
+            window->actions().port[2]->trigger();
+            chooseChannelCount(*window, 200);
+            prompts.answers = {Answer::No};  // the cleared table is not saved
+            QVERIFY(window->close());
+        }
+        QCOMPARE(radio.probes, QList<int>{3});
+        auto window = makeWindow();
+        QCOMPARE(window->values().modelCode, 14);
+        QCOMPARE(window->values().comPort, 3);
+        QCOMPARE(window->values().channelCount, 100);
+        QVERIFY(window->actions().port[2]->isChecked());
+        QVERIFY(!window->actions().port[0]->isChecked());
+        QCOMPARE(window->grids().vfoGrid->text(1, 1), QString("350MHz"));
+        QCOMPARE(window->windowTitle(), QString("ZR-640 [QM-740]  [Untitled]"));
+    }
+
+    void storedValuesOutOfRange_data() {
+        QTest::addColumn<QString>("lastModel");
+        QTest::addColumn<QString>("comPort");
+        QTest::addColumn<int>("modelCode");
+        QTest::addColumn<int>("port");
+        QTest::newRow("radio-only model 16") << "16"
+                                             << "3" << 7 << 3;
+        QTest::newRow("negative model") << "-1"
+                                        << "5" << 7 << 5;
+        QTest::newRow("not a number") << "abc"
+                                      << "2" << 7 << 2;
+        QTest::newRow("port 0") << "14"
+                                << "0" << 14 << 1;
+        QTest::newRow("port 11") << "14"
+                                 << "11" << 14 << 1;
+        QTest::newRow("port missing") << "12"
+                                      << "" << 12 << 1;
+        QTest::newRow("model missing") << ""
+                                       << "4" << 7 << 4;
+        QTest::newRow("highest port") << "15"
+                                      << "10" << 15 << 10;
+    }
+    void storedValuesOutOfRange() {
+        QFETCH(QString, lastModel);
+        QFETCH(QString, comPort);
+        QFETCH(int, modelCode);
+        QFETCH(int, port);
+        {
+            QSettings stored(iniPath(), QSettings::IniFormat);
+            if (!lastModel.isEmpty()) stored.setValue("LastModel", lastModel);
+            if (!comPort.isEmpty()) stored.setValue("ComPort", comPort);
+        }
+        auto window = makeWindow();
+        QCOMPARE(window->values().modelCode, modelCode);
+        QCOMPARE(window->values().comPort, port);
+        QVERIFY(window->actions().port[port - 1]->isChecked());
+    }
+
+    void saveQuestion_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("goesOn");
+        for (const char* command : {"new", "open", "read", "close"}) {
+            QTest::addRow("%s Yes", command) << command << int(Answer::Yes) << true << true;
+            QTest::addRow("%s No", command) << command << int(Answer::No) << false << true;
+            QTest::addRow("%s Cancel", command) << command << int(Answer::Cancel) << false << false;
+        }
+    }
+    void saveQuestion() {
+        QFETCH(QString, command);
+        QFETCH(int, answer);
+        QFETCH(bool, saved);
+        QFETCH(bool, goesOn);
+        const QString other = makeFile("other.ZR", 7, 100);
+        const QString target = path("saved.ZR");
+        auto window = makeWindow();
+        changeComment(*window, "unsaved");
+        prompts.answers = {Answer(answer)};
+        prompts.saveResults = {target};
+        prompts.openResults = {other};
+
+        bool closed = false;
+        if (command == "new") window->actions().fileNew->trigger();
+        if (command == "open") window->actions().fileOpen->trigger();
+        if (command == "read") window->actions().readAll->trigger();
+        if (command == "close") closed = window->close();
+
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown[0].text, text({110, 111}));
+        QCOMPARE(prompts.shown[0].icon, Prompts::Icon::Exclamation);
+        QCOMPARE(prompts.shown[0].buttons, Prompts::Buttons::YesNoCancel);
+        QCOMPARE(QFile::exists(target), saved);
+        if (saved) {
+            ChannelTable reread;
+            QVERIFY(readTableFile(target.toStdString(), reread).ok());
+            QCOMPARE(readText(reread, commentSlot, field::comment), std::string("unsaved"));
+        }
+        bool wentOn = false;
+        if (command == "new") wentOn = window->settingsTab().commentBox()->text().isEmpty();
+        if (command == "open") wentOn = window->values().currentFileName == other.toStdString();
+        if (command == "read") wentOn = radio.transfers == QList<int>{0};
+        if (command == "close") wentOn = closed;
+        QCOMPARE(wentOn, goesOn);
+        if (!goesOn) QCOMPARE(window->settingsTab().commentBox()->text(), QString("unsaved"));
+    }
+
+    void saveQuestionGoesOnWhenTheSaveDialogIsCancelled() {
+        auto window = makeWindow();
+        changeComment(*window, "x");
+        prompts.answers = {Answer::Yes};  // then the save dialog is cancelled
+        window->actions().fileNew->trigger();
+        QCOMPARE(prompts.fileDialogs, 1);
+        QVERIFY(!window->isDataChanged());
+        QVERIFY(window->settingsTab().commentBox()->text().isEmpty());
+    }
+
+    void openApplies200Then100Channels() {
+        const QString file200 = makeFile("two.ZR", 7, 200);
+        const QString file100 = makeFile("one.ZR", 7, 100);
+        auto window = makeWindow();
+        GridControl* mem = window->grids().memGrid;
+
+        prompts.openResults = {file200};
+        window->actions().fileOpen->trigger();
+        QCOMPARE(window->values().channelCount, 200);
+        QCOMPARE(mem->rows(), 208);
+        QCOMPARE(mem->text(0, 3), QString());
+        QCOMPARE(mem->text(151, 3), QString("FAR"));
+        QVERIFY(!memoryNameBox(*window)->isEnabled());
+        QVERIFY(!window->isDataChanged());
+        QCOMPARE(window->windowTitle(), "ZR-640 [QM-640A -1]  [" + file200 + "]");
+
+        prompts.openResults = {file100};
+        window->actions().fileOpen->trigger();
+        QCOMPARE(window->values().channelCount, 100);
+        QCOMPARE(mem->rows(), 108);
+        QCOMPARE(mem->text(0, 3), QString("Name"));
+        QVERIFY(memoryNameBox(*window)->isEnabled());
+        QVERIFY(prompts.shown.isEmpty());
+    }
+
+    void openAnotherModelsFileSwitchesModelAndBand() {
+        const QString file = makeFile("uhf.ZR", 13, 100);
+        auto window = makeWindow();
+        prompts.openResults = {file};
+        window->actions().fileOpen->trigger();
+        QVERIFY(prompts.shown.isEmpty());
+        QCOMPARE(window->values().modelCode, 13);
+        QCOMPARE(window->values().band.bandLowMHz, 440);
+        QCOMPARE(window->grids().callGrid->text(1, 1), QString("430MHz"));
+        QVERIFY(window->windowTitle().startsWith("ZR-640 [QM-840A -2]"));
+    }
+
+    void openRefusesWhatIsNotADataFile_data() {
+        QTest::addColumn<QByteArray>("content");  // empty: the path is a folder
+        QTest::addColumn<int>("icon");
+        QTest::newRow("foreign bytes")
+            << QByteArray("not a radio file at all") << int(Prompts::Icon::Critical);
+        QTest::newRow("unreadable") << QByteArray() << int(Prompts::Icon::Exclamation);
+    }
+    void openRefusesWhatIsNotADataFile() {
+        QFETCH(QByteArray, content);
+        QFETCH(int, icon);
+        QString bad = path("bad.ZR");
+        if (content.isEmpty()) {
+            QVERIFY(QDir(dir->path()).mkdir("folder.ZR"));
+            bad = path("folder.ZR");
+        } else {
+            QFile file(bad);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        auto window = makeWindow();
+        const ChannelTable before = window->table();
+        prompts.openResults = {bad};
+        window->actions().fileOpen->trigger();
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(int(prompts.shown[0].icon), icon);
+        if (icon == int(Prompts::Icon::Critical))
+            QCOMPARE(prompts.shown[0].text, QString("Incorrect File Type."));
+        else
+            QVERIFY(!prompts.shown[0].text.isEmpty());
+        QCOMPARE(window->table(), before);
+        QCOMPARE(window->values().currentFileName, std::string("Untitled"));
+    }
+
+    void saveAsNamesTheFileAndReopensEveryByte() {
+        const QString file = path("round.ZR");
+        auto window = makeWindow();
+        changeComment(*window, "round trip");
+        chooseChannelCount(*window, 200);
+        prompts.saveResults = {file};
+        window->actions().fileSaveAs->trigger();
+        QCOMPARE(window->windowTitle(), "ZR-640 [QM-640A -1]  [" + file + "]");
+        QVERIFY(!window->isDataChanged());
+        const ChannelTable saved = window->table();
+
+        window->actions().fileNew->trigger();
+        QVERIFY(window->settingsTab().commentBox()->text().isEmpty());
+        prompts.openResults = {file};
+        window->actions().fileOpen->trigger();
+        QCOMPARE(window->table(), saved);
+        QCOMPARE(window->settingsTab().commentBox()->text(), QString("round trip"));
+
+        // Save writes to the same name without a dialog.
+        changeComment(*window, "again");
+        const int dialogs = prompts.fileDialogs;
+        window->actions().fileSave->trigger();
+        QCOMPARE(prompts.fileDialogs, dialogs);
+        QVERIFY(!window->isDataChanged());
+    }
+
+    void failedSaveKeepsTheDataChanged() {
+        auto window = makeWindow();
+        changeComment(*window, "keep me");
+        prompts.saveResults = {path("no/such/folder/x.ZR")};
+        window->actions().fileSave->trigger();
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown[0].icon, Prompts::Icon::Exclamation);
+        QVERIFY(window->isDataChanged());
+    }
+
+    void newKeepsModelAndChannelCount() {
+        auto window = makeWindow();
+        chooseChannelCount(*window, 200);
+        writeDigits(window->table(), 5, field::rxFrequency, 145000000);
+        prompts.answers = {Answer::No};
+        window->actions().fileNew->trigger();
+        QCOMPARE(window->values().channelCount, 200);
+        QCOMPARE(int(window->table().at(systemSlot, field::channelCount)), 200);
+        QCOMPARE(window->grids().memGrid->rows(), 208);
+        QCOMPARE(window->grids().memGrid->text(0, 3), QString());
+        QCOMPARE(window->grids().memGrid->text(6, 2), QString());
+        QVERIFY(!window->isDataChanged());
+    }
+
+    void modelChange_data() {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<int>("modelCode");
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("another model, Yes") << 12 << int(Answer::Yes) << true << 12 << true;
+        QTest::newRow("another model, No") << 12 << int(Answer::No) << true << 7 << false;
+        QTest::newRow("same model") << 7 << int(Answer::Yes) << false << 7 << true;
+    }
+    void modelChange() {
+        QFETCH(int, choice);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(int, modelCode);
+        QFETCH(bool, cleared);
+        auto window = makeWindow();
+        writeDigits(window->table(), 0, field::rxFrequency, 146000000);
+        window->refreshMainWindow();
+        prompts.answers = {Answer(answer)};
+        chooseModel(*window, choice);
+        QCOMPARE(prompts.shown.size(), asked ? 1 : 0);
+        if (asked) QCOMPARE(prompts.shown[0].text, text({106, 107}));
+        QCOMPARE(window->values().modelCode, modelCode);
+        QCOMPARE(window->grids().memGrid->text(1, 2).isEmpty(), cleared);
+        if (modelCode == 12) {
+            QVERIFY(window->isDataChanged());  // no snapshot after the clearing
+            QCOMPARE(int(window->table().at(vfoSlot, field::stepCode)), 6);
+            QCOMPARE(window->grids().vfoGrid->text(1, 2), QString("410.000"));
+            QVERIFY(window->windowTitle().startsWith("ZR-640 [QM-840A -1]"));
+        }
+    }
+
+    void channelCount_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("count");
+        QTest::newRow("Yes") << int(Answer::Yes) << 200;
+        QTest::newRow("No") << int(Answer::No) << 100;
+    }
+    void channelCount() {
+        QFETCH(int, answer);
+        QFETCH(int, count);
+        auto window = makeWindow();
+        prompts.answers = {Answer(answer)};
+        chooseChannelCount(*window, 200);
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown[0].text, text({131, 132}));
+        QCOMPARE(prompts.shown[0].icon, Prompts::Icon::Question);
+        QCOMPARE(window->values().channelCount, count);
+        QCOMPARE(int(window->table().at(systemSlot, field::channelCount)), count);
+        QCOMPARE(window->grids().memGrid->rows(), count + 8);
+        QCOMPARE(window->grids().memGrid->text(0, 3).isEmpty(), count == 200);
+        QCOMPARE(memoryNameBox(*window)->isEnabled(), count == 100);
+
+        if (count == 200) {  // and back again, channels 100..199 kept
+            writeDigits(window->table(), 150, field::rxFrequency, 145000000);
+            chooseChannelCount(*window, 100);
+            QCOMPARE(window->grids().memGrid->rows(), 108);
+            QVERIFY(memoryNameBox(*window)->isEnabled());
+            QCOMPARE(int(window->table().at(150, 0)), 0);
+        }
+    }
+
+    void readChoicesAndRefreshAfterTheTransfer() {
+        auto window = makeWindow();
+        radio.onTransfer = [](ChannelTable& table, MainValues& values) {
+            values.modelCode = 12;
+            values.channelCount = 200;
+            table.at(systemSlot, field::channelCount) = 200;
+            table.at(systemSlot, field::modelCode) = 12;
+            writeDigits(table, 120, field::rxFrequency, 420000000);
+            table.at(menuSlot, field::priorityScan) = 1;
+        };
+        window->actions().readAll->trigger();
+        window->actions().readMemory->trigger();
+        window->actions().readMenu->trigger();
+        window->toolbarButton("Read")->trigger();
+        QCOMPARE(radio.transfers, (QList<int>{0, 2, 4, 0}));
+        QCOMPARE(window->values().band.bandLowMHz, 400);
+        QCOMPARE(window->grids().memGrid->rows(), 208);
+        QCOMPARE(window->grids().memGrid->text(121, 2), QString("420.000"));
+        QCOMPARE(window->grids().memGrid->text(0, 3), QString());
+        QVERIFY(window->settingsTab().priorityScanChecked());
+        QVERIFY(window->windowTitle().startsWith("ZR-640 [QM-840A -1]"));
+        QVERIFY(window->isDataChanged());  // read data counts as changed until saved
+    }
+
+    void writeWarningsAndConfirmation_data() {
+        QTest::addColumn<int>("choice");  // 0 all, 1 memory, 2 menu
+        QTest::addColumn<bool>("priorityScan");
+        QTest::addColumn<bool>("prSet");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("mode");  // -1: nothing sent
+        const QString confirm = text({125});
+        const QString prWarning = text({135});
+        const QString menuWarning = text({133, 134});
+        using L = QList<int>;
+        const int yes = int(Answer::Yes), no = int(Answer::No), ok = int(Answer::Ok),
+                  cancel = int(Answer::Cancel);
+        QTest::newRow("all, plain") << 0 << false << false << L{yes} << QStringList{confirm} << 1;
+        QTest::newRow("all, No") << 0 << false << false << L{no} << QStringList{confirm} << -1;
+        QTest::newRow("all, scan, PR empty, OK")
+            << 0 << true << false << L{ok, yes} << QStringList{prWarning, confirm} << 1;
+        QTest::newRow("all, scan, PR empty, Cancel")
+            << 0 << true << false << L{cancel, yes} << QStringList{prWarning, confirm} << 1;
+        QTest::newRow("all, scan, PR set")
+            << 0 << true << true << L{yes} << QStringList{confirm} << 1;
+        QTest::newRow("memory, scan") << 1 << true << false << L{yes} << QStringList{confirm} << 3;
+        QTest::newRow("menu, scan")
+            << 2 << true << true << L{ok, yes} << QStringList{menuWarning, confirm} << 5;
+        QTest::newRow("menu, scan, No")
+            << 2 << true << true << L{ok, no} << QStringList{menuWarning, confirm} << -1;
+    }
+    void writeWarningsAndConfirmation() {
+        QFETCH(int, choice);
+        QFETCH(bool, priorityScan);
+        QFETCH(bool, prSet);
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, messages);
+        QFETCH(int, mode);
+        auto window = makeWindow();
+        window->table().at(menuSlot, field::priorityScan) = priorityScan ? 1 : 0;
+        if (prSet) writeDigits(window->table(), priorityChannelSlot, field::rxFrequency, 145e6);
+        window->refreshMainWindow();
+        window->settingsTab().powerOnMessageBox()->setText("HELLO");  // typed, not yet stored
+        for (int a : answers) prompts.answers.append(Answer(a));
+        if (choice == 0)
+            window->toolbarButton("Write")->trigger();
+        else
+            (choice == 1 ? window->actions().writeMemory : window->actions().writeMenu)->trigger();
+        QStringList shown;
+        for (const auto& m : prompts.shown) shown << m.text;
+        QCOMPARE(shown, messages);
+        QCOMPARE(radio.transfers, mode < 0 ? QList<int>{} : QList<int>{mode});
+        if (mode >= 0)
+            QCOMPARE(readText(window->table(), menuSlot, field::powerOnMessage),
+                     std::string("HELLO"));
+    }
+
+    void portSelect() {
+        auto window = makeWindow();
+        radio.unavailablePorts = {4};
+        window->actions().port[3]->trigger();
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown[0].text, QString("The COM4 port is unavailable.\r\n"
+                                                "Please check the COM4 port status.\r\n"
+                                                "Permission denied"));
+        QCOMPARE(prompts.shown[0].icon, Prompts::Icon::Exclamation);
+        QCOMPARE(window->values().comPort, 1);
+        QVERIFY(window->actions().port[0]->isChecked());
+        QVERIFY(!window->actions().port[3]->isChecked());
+
+        window->actions().port[9]->trigger();
+        QCOMPARE(window->values().comPort, 10);
+        QVERIFY(window->actions().port[9]->isChecked());
+        QVERIFY(!window->actions().port[0]->isChecked());
+        window->actions().port[9]->trigger();  // probed again, still checked
+        QVERIFY(window->actions().port[9]->isChecked());
+        QCOMPARE(radio.probes, (QList<int>{4, 10, 10}));
+    }
+
+    void channelDisplayAsksFirst() {
+        auto window = makeWindow();
+        prompts.answers = {Answer::Cancel, Answer::Ok};
+        window->actions().channelDisplay->trigger();
+        QCOMPARE(radio.protects, 0);
+        window->actions().channelDisplay->trigger();
+        QCOMPARE(radio.protects, 1);
+        QCOMPARE(prompts.shown[0].text, text({124}));
+        QCOMPARE(prompts.shown[0].buttons, Prompts::Buttons::OkCancel);
+    }
+
+    void statusBarShowsTheEnteredSlot() {
+        auto window = makeWindow();
+        GridControl* mem = window->grids().memGrid;
+        writeDigits(window->table(), priorityChannelSlot, field::rxFrequency, 145e6);
+        window->table().at(priorityChannelSlot, field::toneOn) = 1;
+        writeDigits(window->table(), priorityChannelSlot, field::toneIndex, 8);
+        mem->setCurrent(107, 2);
+        QCOMPARE(window->currentSlot(), priorityChannelSlot);
+        QCOMPARE(window->statusPanel(3)->text(), QString("T :88.5Hz"));
+        window->grids().vfoGrid->setCurrent(1, 2);
+        QCOMPARE(window->statusPanel(4)->text(), QString("Programmable VFO : 136-173"));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"
