@@ -22,7 +22,7 @@ QString systemError(const char* what) {
 
 }  // namespace
 
-PtyRadio::PtyRadio(QObject* parent) : PtyRadio(sim::RadioMemory(), parent) {}
+PtyRadio::PtyRadio(QObject* parent) : PtyRadio(SimulatedRadio().memory(), parent) {}
 
 PtyRadio::PtyRadio(sim::RadioMemory memory, QObject* parent)
     : QObject(parent), radio_(std::move(memory)), sendTimer_(new QTimer(this)) {

@@ -26,6 +26,7 @@ class PtyRadio : public QObject {
 public:
     enum class Timing { Wire, Instant };
 
+    // Plays a factory-fresh 200-channel radio of market MKF.
     explicit PtyRadio(QObject* parent = nullptr);
     explicit PtyRadio(sim::RadioMemory memory, QObject* parent = nullptr);
     ~PtyRadio() override;

@@ -66,14 +66,14 @@ struct RadioMemory {
     QByteArray marketCode = "MKF";
     int channelCount = 200;  // 100 or 200
     int flLowMHz = 136;      // the range the program VFO limits may take (FL reply)
-    int flHighMHz = 174;
+    int flHighMHz = 173;
     std::array<std::optional<RadioChannel>, memorySlots> channels{};
     std::array<QByteArray, memorySlots> names{};
     RadioChannel call;
     RadioChannel vfo;
     int vfoPower = 0;  // 0 high, 2 low
     int pvfoLowMHz = 136;
-    int pvfoHighMHz = 174;
+    int pvfoHighMHz = 173;
     std::array<QByteArray, dtmfMemories> dtmf{};
     RadioMenu menu;
     QByteArray powerOnMessage;

@@ -1,5 +1,7 @@
 #include "radio/sim/simulated_radio.h"
 
+#include "radio/sim/radio_seed.h"
+
 #include <array>
 
 namespace zr {
@@ -213,6 +215,8 @@ const std::array<CommandRow, 17> commands = {{
 }};
 
 }  // namespace
+
+SimulatedRadio::SimulatedRadio() : memory_(*sim::factoryMemory("MKF", 200)) {}
 
 QByteArray SimulatedRadio::garbage() {
     // Bytes no reply holds, ending like a reply so that the receiver judges the whole piece.

@@ -34,7 +34,8 @@ struct Misbehaviour {
 
 class SimulatedRadio {
 public:
-    SimulatedRadio() = default;
+    // A 200-channel radio of market MKF, as it leaves the factory.
+    SimulatedRadio();
     explicit SimulatedRadio(sim::RadioMemory memory) : memory_(std::move(memory)) {}
 
     sim::RadioMemory& memory() { return memory_; }
