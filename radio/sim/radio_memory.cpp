@@ -12,23 +12,25 @@ struct Item {
 };
 using Items = std::span<const Item>;
 
-// Widths in line order: RadioChannel's members from rxHz to lockout.
-constexpr std::array<Item, 16> channelItems = {{{10, 10},
-                                                {1, 16},
-                                                {1, 10},
-                                                {1, 10},
-                                                {1, 10},
-                                                {1, 10},
-                                                {1, 10},
-                                                {2, 10},
-                                                {2, 10},
-                                                {3, 10},
-                                                {8, 10},
-                                                {1, 10},
-                                                {1, 10},
-                                                {10, 10},
-                                                {1, 16},
-                                                {1, 10}}};
+// Widths in line order, one per member of RadioChannel.
+constexpr std::array<Item, 16> channelItems = {{
+    {10, 10},  // rxHz
+    {1, 16},   // step
+    {1, 10},   // shift
+    {1, 10},   // reverse
+    {1, 10},   // toneOn
+    {1, 10},   // ctcssOn
+    {1, 10},   // dcsOn
+    {2, 10},   // toneIndex
+    {2, 10},   // ctcssIndex
+    {3, 10},   // dcsIndex
+    {8, 10},   // offsetHz
+    {1, 10},   // narrowFm
+    {1, 10},   // beatShift
+    {10, 10},  // txHz
+    {1, 16},   // txStep
+    {1, 10},   // lockout
+}};
 
 // 18 one-digit settings, 4 PF keys of two hexadecimal digits, 3 one-digit settings.
 constexpr std::array<Item, 25> menuItems = [] {
