@@ -1,6 +1,7 @@
 #include "ui/editors/entry_box.h"
 
 #include <QKeyEvent>
+#include <QStyle>
 #include <QValidator>
 
 namespace zr {
@@ -49,6 +50,12 @@ private:
 
 EntryBox::EntryBox(Kind kind, QWidget* parent) : QLineEdit(parent), kind_(kind) {
     setValidator(new EntryCleaner(this));
+    // Short boxes take the width of what they hold, measured in their own font (high-DPI safe).
+    if (maxChars() <= 6) {
+        const int chars = fontMetrics().horizontalAdvance(QString(maxChars() + 1, u'W'));
+        setFixedWidth(chars +
+                      2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) + 8);
+    }
     connect(this, &QLineEdit::textEdited, this, [this] {
         if (!inSortedKey_) emit editedOtherwise();
     });
