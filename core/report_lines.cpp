@@ -11,6 +11,21 @@
 namespace zr {
 namespace {
 
+// Names, codes and the comment are single-byte characters; the lines are UTF-8 like the file
+// name in the caption.
+std::string tableText(const ChannelTable& table, int slot, FieldRun run) {
+    std::string text;
+    for (unsigned char c : readText(table, slot, run)) {
+        if (c < 0x80) {
+            text += static_cast<char>(c);
+        } else {
+            text += static_cast<char>(0xC0 | (c >> 6));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return text;
+}
+
 bool isOn(const ChannelTable& table, int slot, int fieldNo) {
     return table.at(slot, fieldNo) == 1;
 }
@@ -69,7 +84,7 @@ std::string beatShiftText(const ChannelTable& table, int slot) {
 
 void addCommentSection(std::vector<std::string>& lines, const ChannelTable& table) {
     // Spaces alone still count as a comment.
-    const std::string comment = readText(table, commentSlot, field::comment);
+    const std::string comment = tableText(table, commentSlot, field::comment);
     if (comment.empty()) return;
     lines.push_back("[Comment]");
     lines.push_back(comment);
@@ -111,7 +126,7 @@ void addDtmfSection(std::vector<std::string>& lines, const ChannelTable& table) 
     lines.push_back("");
     lines.push_back("[DTMF Memory]");
     for (int k = 0; k < dtmfMemoryCount; ++k) {
-        const std::string code = readText(table, firstDtmfSlot + k, field::dtmfCode);
+        const std::string code = tableText(table, firstDtmfSlot + k, field::dtmfCode);
         if (!code.empty()) lines.push_back(zeroPadded(k, 2) + " " + code);
     }
 }
@@ -156,7 +171,7 @@ void addMenuSection(std::vector<std::string>& lines, const ChannelTable& table, 
         {"PF4 : ", pfKey(3)},
         {"Brightness : ", brightness == 0 ? std::string("Off") : integerText(brightness)},
         {"Auto Brightness : ", menuOn(field::autoBrightness)},
-        {"Power-On Message : ", readText(table, menuSlot, field::powerOnMessage)},
+        {"Power-On Message : ", tableText(table, menuSlot, field::powerOnMessage)},
         {"Key Lock : ", onOff(isOn(table, systemSlot, field::keyLock))},
         // The box is ticked when names are shown, that is when the stored flag is 0.
         {"Memory Name : ", onOff(menu(field::memoryNameHidden) == 0)},
@@ -174,7 +189,7 @@ std::string memoryChannelReportLine(const ChannelTable& table, int slot) {
     std::string line = special ? std::string(" ") + specialRowLabels[slot - firstSpecialSlot]
                                : zeroPadded(slot, 3);
     line += channelSettingsText(table, slot);
-    const std::string name = readText(table, slot, field::name);
+    const std::string name = tableText(table, slot, field::name);
     if (!name.empty()) line += "Name:" + name + " ";
     line += beatShiftText(table, slot);
     if (isOn(table, slot, field::lockout)) line += "*";

@@ -14,7 +14,8 @@
 namespace zr {
 
 // Uses modelCode and currentFileName (caption), channelCount (which memory slots are shown)
-// and band.pvfoLowMHz / band.pvfoHighMHz (the Program VFO line). Texts are single-byte.
+// and band.pvfoLowMHz / band.pvfoHighMHz (the Program VFO line). The lines are UTF-8: the
+// table's single-byte characters are converted, the file name is UTF-8 already.
 std::vector<std::string> reportLines(const ChannelTable& table, const MainValues& values);
 
 // One channel line of the memory section, from its number or label on ("007145.500MHz ...").

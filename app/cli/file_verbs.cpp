@@ -92,7 +92,7 @@ int reportVerb(const QStringList& arguments) {
     if (!loadDataFile(parser.positionalArguments()[0], file)) return exitFailed;
     std::string out;
     for (const std::string& line : reportLines(file.table, file.values))
-        out += latin1ToUtf8(line) + "\n";
+        out += line + "\n";  // report lines are UTF-8 already
     printOut(out);
     return exitOk;
 }

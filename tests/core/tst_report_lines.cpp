@@ -47,7 +47,7 @@ struct Image {
     QStringList lines() const {
         QStringList out;
         for (const std::string& line : reportLines(table, values))
-            out << QString::fromLatin1(line.data(), qsizetype(line.size()));
+            out << QString::fromUtf8(line.data(), qsizetype(line.size()));
         return out;
     }
     // The lines between a section heading and the next empty line.
@@ -144,6 +144,10 @@ void TstReportLines::caption_data() {
     QTest::addColumn<QString>("title");
     QTest::newRow("saved file") << 14 << "C:\\radio\\club.ZR"
                                 << "ZR-640 [QM-740]  [C:\\radio\\club.ZR]";
+    QTest::newRow("path beyond ASCII")
+        << 7 << QString::fromUtf8("/home/j\u00fcrgen/\u0420\u0430\u0434\u0438\u043e.ZR")
+        << QString::fromUtf8(
+               "ZR-640 [QM-640A -1]  [/home/j\u00fcrgen/\u0420\u0430\u0434\u0438\u043e.ZR]");
     QTest::newRow("hidden model") << 4 << "Untitled"
                                   << "ZR-640 [QH-Z4E]  [Untitled]";
     QTest::newRow("radio code without a row") << 17 << "Untitled"
@@ -260,6 +264,10 @@ void TstReportLines::comment_data() {
     QTest::newRow("spaces only") << "   "
                                  << QStringList{"ZR-640 [QM-640A -1]  [Untitled]", "", "[Comment]",
                                                 "   "};
+    QTest::newRow("single-byte accents")
+        << QString::fromLatin1("Caf\xe9 \xc4rmel")
+        << QStringList{"ZR-640 [QM-640A -1]  [Untitled]", "", "[Comment]",
+                       QString::fromLatin1("Caf\xe9 \xc4rmel")};
     QTest::newRow("51 characters")
         << QString(51, 'c')
         << QStringList{"ZR-640 [QM-640A -1]  [Untitled]", "", "[Comment]", QString(51, 'c')};
@@ -269,7 +277,7 @@ void TstReportLines::comment() {
     QFETCH(QString, comment);
     QFETCH(QStringList, head);
     Image image;
-    writeText(image.table, commentSlot, field::comment, comment.toStdString());
+    writeText(image.table, commentSlot, field::comment, comment.toLatin1().toStdString());
     const QStringList lines = image.lines();
     QCOMPARE(lines.mid(0, 4), head);
     if (!comment.isEmpty()) QCOMPARE(lines.mid(4, 2), (QStringList{"", "[Memory Channel]"}));

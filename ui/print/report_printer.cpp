@@ -92,7 +92,7 @@ bool paintReport(QPagedPaintDevice& device, const ReportLines& lines) {
         return true;
     };
     for (const std::string& line : lines) {
-        const QString text = QString::fromLatin1(line.data(), qsizetype(line.size()));
+        const QString text = QString::fromUtf8(line.data(), qsizetype(line.size()));
         for (const QString& piece : pieces(text, metrics, maxWidth)) {
             if (!paintLine(piece)) {
                 painter.end();

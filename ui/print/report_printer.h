@@ -18,7 +18,7 @@ namespace zr {
 
 class Prompts;
 
-using ReportLines = std::vector<std::string>;
+using ReportLines = std::vector<std::string>;  // UTF-8, as reportLines() builds them
 
 constexpr int twipsPerInch = 1440;
 constexpr int reportLeftTwips = 250;

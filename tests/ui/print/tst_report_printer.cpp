@@ -29,7 +29,7 @@ namespace {
 ReportLines fullReport() {
     MainValues values;
     values.channelCount = 200;
-    values.currentFileName = "/home/op/club.ZR";
+    values.currentFileName = "/home/j\xC3\xBCrgen/club.ZR";  // UTF-8, as paths are
     applyModelBand(values.modelCode, values.band);
     ChannelTable table;
     resetToModelDefaults(table, values.modelCode, values.band);
@@ -61,12 +61,12 @@ ReportLines fullReport() {
     writeText(table, wide, field::name, "WWWWWW");
     for (int k = 0; k < dtmfMemoryCount; ++k)
         writeText(table, firstDtmfSlot + k, field::dtmfCode, "0123456789ABCD*#");
-    writeText(table, commentSlot, field::comment, "Club repeaters, summer edition");
+    writeText(table, commentSlot, field::comment, "Club repeaters, \xC4rmelkanal");
     return reportLines(table, values);
 }
 
 QString simplified(const std::string& line) {
-    return QString::fromLatin1(line.data(), qsizetype(line.size())).simplified();
+    return QString::fromUtf8(line.data(), qsizetype(line.size())).simplified();
 }
 
 // Ligatures ("ff" as one glyph) read back as their letters.
