@@ -37,6 +37,11 @@ T* control(QWidget* dialog, const char* name) {
     return w;
 }
 
+// A mouse click on the indicator of a check box or option, where a user aims.
+inline void click(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
 inline bool showActive(QWidget* dialog) {
     dialog->show();
     dialog->activateWindow();

@@ -81,7 +81,7 @@ void TstCallEdit::splitStoresAndReopens() {
     EditorFixture f;
     {
         CallDialog d(f);
-        QTest::mouseClick(d.option(0), Qt::LeftButton);
+        click(d.option(0));
         QVERIFY(d.box(2)->isVisibleTo(&d.dlg));
         QVERIFY(!d.box(3)->isVisibleTo(&d.dlg));
         QVERIFY(!d.check(0)->isEnabled());
@@ -115,7 +115,7 @@ void TstCallEdit::leavingAsksOnlyAfterAChange() {
     EditorFixture f;
     const ChannelTable before = f.table;
     CallDialog d(f);
-    if (action == "ctcss") QTest::mouseClick(d.check(2), Qt::LeftButton);
+    if (action == "ctcss") click(d.check(2));
     if (action == "tone list") d.list(3)->setCurrentIndex(3);
     if (action == "options focus") {
         d.option(1)->setFocus(Qt::TabFocusReason);

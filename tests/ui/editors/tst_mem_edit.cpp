@@ -131,7 +131,7 @@ void TstMemEdit::splitChannelStoresAndReopens() {
     EditorFixture f;
     {
         MemDialog d(f, 2);
-        QTest::mouseClick(d.option(0), Qt::LeftButton);
+        click(d.option(0));
         QVERIFY(d.dlg.contentsChanged());
         QVERIFY(d.box(2)->isVisibleTo(&d.dlg));
         QVERIFY(d.list(2)->isVisibleTo(&d.dlg));
@@ -242,7 +242,7 @@ void TstMemEdit::lockOutFollowsRowKind() {
     d.spin(-1);
     QCOMPARE(d.box(0)->text(), "99");
     QVERIFY(d.check(4)->isEnabled());
-    QTest::mouseClick(d.check(4), Qt::LeftButton);
+    click(d.check(4));
     d.ok();
     QCOMPARE(int(f.table.at(99, field::lockout)), 1);
     QCOMPARE(d.stored.last()[0].toInt(), 99);
@@ -255,12 +255,12 @@ void TstMemEdit::lockOutFollowsRowKind() {
 void TstMemEdit::toneChoicesExcludeEachOther() {
     EditorFixture f;
     MemDialog d(f, 1);
-    QTest::mouseClick(d.check(1), Qt::LeftButton);
-    QTest::mouseClick(d.check(2), Qt::LeftButton);
+    click(d.check(1));
+    click(d.check(2));
     QVERIFY(!d.check(1)->isChecked());
     QVERIFY(d.check(2)->isChecked());
-    QTest::mouseClick(d.check(2), Qt::LeftButton);  // clearing one leaves the others alone
-    QTest::mouseClick(d.check(3), Qt::LeftButton);
+    click(d.check(2));  // clearing one leaves the others alone
+    click(d.check(3));
     QVERIFY(!d.check(2)->isChecked());
     d.ok();
     QCOMPARE(digitsOf(f.table, 0, {field::toneOn, 3}), "001");
@@ -371,7 +371,7 @@ void TstMemEdit::leavingAsksOnlyAfterAChange() {
     if (action == "tone list") d.list(3)->setCurrentIndex(12);
     if (action == "step list") d.list(1)->setCurrentIndex(3);
     if (action == "rx key") QTest::keyClick(d.box(1), Qt::Key_Backspace);
-    if (action == "tone check") QTest::mouseClick(d.check(1), Qt::LeftButton);
+    if (action == "tone check") click(d.check(1));
     f.prompts.answers = {yes ? Prompts::Answer::Yes : Prompts::Answer::No};
 
     if (leave == "close") d.close();

@@ -116,8 +116,8 @@ void TstVfoEdit::okStoresVfoAndExtras() {
         QVERIFY(!d.dlg.findChild<QRadioButton*>(QStringLiteral("OptVFOEd(0)")));
         d.list(1)->setCurrentIndex(2);  // 6.25KHz
         retype(d.box(1), QStringLiteral("145.00625"));
-        QTest::mouseClick(d.option(2), Qt::LeftButton);
-        QTest::mouseClick(d.check(0), Qt::LeftButton);
+        click(d.option(2));
+        click(d.check(0));
         QVERIFY(d.check(0)->isChecked());  // Reverse is always available here
         d.list(0)->setCurrentIndex(1);     // Low
         d.ok();
@@ -157,8 +157,8 @@ void TstVfoEdit::leavingAsksOnlyAfterAChange() {
     QFETCH(bool, asked);
     EditorFixture f;
     VfoDialog d(f);
-    if (action == "tone") QTest::mouseClick(d.check(1), Qt::LeftButton);
-    if (action == "option") QTest::mouseClick(d.option(3), Qt::LeftButton);
+    if (action == "tone") click(d.check(1));
+    if (action == "option") click(d.option(3));
     if (action == "power focus") d.list(0)->setFocus(Qt::TabFocusReason);
     if (action == "dcs focus") d.list(5)->setFocus(Qt::TabFocusReason);
     if (action == "limit key") QTest::keyClick(d.box(4), Qt::Key_Backspace);
