@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -43,7 +42,8 @@ QAction* addItem(QMenu* menu, const QString& text, const QKeySequence& shortcut 
 }
 
 // Sizes a grid to show its columns and the given number of rows without a horizontal scroll
-// bar; the memory grid keeps a vertical one and may grow taller with the window.
+// bar; the last column takes what the frame has to spare, and the memory grid keeps a vertical
+// scroll bar and may grow taller with the window.
 void fitGrid(GridControl* grid, int visibleRows, bool scrolls) {
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
@@ -53,7 +53,8 @@ void fitGrid(GridControl* grid, int visibleRows, bool scrolls) {
     const int rowHeight = grid->verticalHeader()->defaultSectionSize();
     const int height = grid->horizontalHeader()->minimumHeight() + visibleRows * rowHeight +
                        2 * grid->frameWidth();
-    grid->setFixedWidth(width);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->setMinimumWidth(width);
     if (scrolls)
         grid->setMinimumHeight(height);
     else
@@ -94,7 +95,10 @@ frmMain::frmMain(Prompts& prompts, RememberedValuesStore store, RadioLink radio,
 
     startUp(showSplash);
 
-    // A fixed frame, centred on the screen.
+    // A fixed frame, centred on the screen. The layouts of a window not yet shown keep the
+    // sizes their items had when added, so they learn the grids' sizes first.
+    for (QWidget* child : findChildren<QWidget*>()) child->updateGeometry();
+    for (QLayout* layout : findChildren<QLayout*>()) layout->invalidate();
     setFixedSize(sizeHint());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -230,11 +234,12 @@ QWidget* frmMain::buildMemoryPage() {
             [this] { showChannelSummary(callSlot); });
 
     auto* page = new QWidget;
-    auto* layout = new QGridLayout(page);
-    layout->addWidget(gridFrames_[0], 0, 0, 3, 1);
-    layout->addWidget(gridFrames_[1], 0, 1);
-    layout->addWidget(gridFrames_[2], 1, 1);
-    layout->addWidget(gridFrames_[3], 2, 1);
+    auto* layout = new QHBoxLayout(page);
+    layout->addWidget(gridFrames_[0], 1);
+    auto* right = new QVBoxLayout;
+    for (int i = 1; i < 4; ++i) right->addWidget(gridFrames_[i]);
+    right->addStretch();
+    layout->addLayout(right);
     return page;
 }
 

@@ -78,8 +78,8 @@ const SettingControl controls[] = {
 };
 
 const SettingFrame frames[] = {
-    {1, "Po&wer", 0, 0, 1},      {1, "&Scan", 1, 0, 1},  {1, "Re&peater", 2, 0, 1},
-    {1, "RX/TX", 0, 1, 3},       {1, "D&TMF", 0, 2, 3},  {2, "PF &Key", 0, 0, 1},
+    {1, "Po&wer", 0, 0, 1},      {1, "&Scan", 1, 0, 1},  {1, "RX/TX", 0, 1, 1},
+    {1, "Re&peater", 1, 1, 1},   {1, "D&TMF", 0, 2, 2},  {2, "PF &Key", 0, 0, 1},
     {2, "&Brightness", 1, 0, 1}, {2, "&Other", 0, 1, 2},
 };
 
