@@ -13,7 +13,7 @@
 #include "core/band_values.h"
 #include "core/channel_table.h"
 #include "ui/main/channel_grids.h"
-#include "ui/main/remembered_values.h"
+#include "radio/remembered_values.h"
 
 class QAction;
 class QGroupBox;
