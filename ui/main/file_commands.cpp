@@ -25,7 +25,13 @@ bool frmMain::saveQuestion() {
     const auto answer = prompts_.message(this, QString::fromLatin1(messageLines({110, 111})),
                                          Prompts::Icon::Exclamation, Prompts::Buttons::YesNoCancel);
     if (answer == Prompts::Answer::Cancel) return false;
-    if (answer == Prompts::Answer::Yes) fileSave();  // carries on even when nothing was saved
+    if (answer == Prompts::Answer::Yes) {
+        // A cancelled save dialog carries on; a file that could not be written does not, or
+        // the data the user asked to keep would be gone.
+        writeFailed_ = false;
+        fileSave();
+        if (writeFailed_) return false;
+    }
     return true;
 }
 
@@ -81,6 +87,7 @@ bool frmMain::fileSaveAs() {
 bool frmMain::writeCurrentFile() {
     commitTextBoxes();
     const FileResult result = writeTableFile(values_.currentFileName, table_);
+    writeFailed_ = !result.ok();
     if (!result.ok()) {
         prompts_.tell(this, QString::fromStdString(result.message), Prompts::Icon::Exclamation);
         return false;

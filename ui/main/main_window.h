@@ -12,8 +12,8 @@
 
 #include "core/band_values.h"
 #include "core/channel_table.h"
-#include "ui/main/channel_grids.h"
 #include "radio/remembered_values.h"
+#include "ui/main/channel_grids.h"
 
 class QAction;
 class QGroupBox;
@@ -128,7 +128,8 @@ private:
     void startUp(bool showSplash);
     // Reset to the model's defaults and lay out the grids (start-up, New, model change).
     void resetTableAndGrids();
-    // The save question; false when the user cancelled the command.
+    // The save question; false when the command must end: the user cancelled, or the file the
+    // user asked for could not be written.
     bool saveQuestion();
     bool writeCurrentFile();
     void runTransfer(int transferMode);
@@ -143,6 +144,7 @@ private:
     ChannelTable tableSnapshot_;
     MainValues values_;
     int currentSlot_ = 0;
+    bool writeFailed_ = false;
 
     ChannelGrids grids_;
     std::array<QGroupBox*, 4> gridFrames_{};

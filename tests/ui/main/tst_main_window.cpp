@@ -367,7 +367,7 @@ private slots:
         QVERIFY(!window->isDataChanged());
     }
 
-    void failedSaveKeepsTheDataChanged() {
+    void failedSaveKeepsTheDataAndTheWindow() {
         auto window = makeWindow();
         changeComment(*window, "keep me");
         prompts.saveResults = {path("no/such/folder/x.ZR")};
@@ -375,6 +375,14 @@ private slots:
         QCOMPARE(prompts.shown.size(), 1);
         QCOMPARE(prompts.shown[0].icon, Prompts::Icon::Exclamation);
         QVERIFY(window->isDataChanged());
+
+        // Yes to the save question, and the file cannot be written: the window stays.
+        prompts.answers = {Answer::Yes};
+        QVERIFY(!window->close());
+        QCOMPARE(prompts.shown.size(), 3);
+        QCOMPARE(window->settingsTab().commentBox()->text(), QString("keep me"));
+        prompts.answers = {Answer::No};
+        QVERIFY(window->close());
     }
 
     void newKeepsModelAndChannelCount() {
