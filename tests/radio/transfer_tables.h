@@ -1,15 +1,17 @@
 // Tables with varied content for transfer tests: every kind of field the radio link carries.
 #pragma once
 
+#include <algorithm>
+
 #include "core/channel_table.h"
 #include "tests/radio/transfer_test_support.h"
 
 namespace zr::test {
 
-// A table of model 7 whose memory channels 0..count-1 (every third one left empty), scan
+// A table of model 7 whose memory channels 0..filled-1 (every third one left empty), scan
 // edges, PR, DTMF memories, menu and power-on message all hold something, prepared so that a
 // read gives back exactly this table: names only with 100 channels, CALL lock-out 0.
-inline ChannelTable variedTable(int channelCount) {
+inline ChannelTable variedTable(int channelCount, int filled = 200) {
     ChannelTable table = modelTable(7);
     const auto setChannel = [&table](int slot, int k) {
         table.fillSlot(slot, 0);
@@ -30,7 +32,7 @@ inline ChannelTable variedTable(int channelCount) {
         writeText(table, slot, field::name, "");
     };
     static const char* const names[] = {"", "A", "REPT\xC4", "ABCDEF", "a b#", "Q"};
-    for (int slot = 0; slot < channelCount; ++slot) {
+    for (int slot = 0; slot < std::min(channelCount, filled); ++slot) {
         if (slot % 3 == 2) continue;
         setChannel(slot, slot);
         if (channelCount == 100) writeText(table, slot, field::name, names[slot % 6]);

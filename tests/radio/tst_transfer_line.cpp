@@ -1,0 +1,348 @@
+// Transfers over a real pseudo-terminal through the program's serial port code, against the
+// simulated radio at 9600-baud wire timing: the bytes on the line, the faults a cable and a
+// radio can show, and how every ending leaves the table.
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "core/messages.h"
+#include "radio/display_protect_engine.h"
+#include "radio/link_runner.h"
+#include "radio/port_probe.h"
+#include "radio/sim/pty_radio.h"
+#include "radio/sim/radio_seed.h"
+#include "radio/transfer_runner.h"
+#include "tests/radio/transfer_tables.h"
+
+using namespace zr;
+
+namespace {
+
+QString text116() {
+    return QString::fromLatin1(messageText(116).c_str());
+}
+
+sim::RadioMemory seeded(const char* market, int channelCount, int filled) {
+    sim::RadioMemory memory = *sim::factoryMemory(market, channelCount);
+    sim::seedChannels(memory, filled);
+    return memory;
+}
+
+// Runs one transfer against a radio on a fresh pseudo-terminal. Cancel (or the close box) can
+// be pressed when the radio has received a given number of commands.
+struct LineTransfer {
+    PtyRadio radio;
+    ChannelTable table;
+    MainValues values;
+    TransferResult result;
+    QStringList questions;
+
+    explicit LineTransfer(const sim::RadioMemory& memory) : radio(memory) {
+        QString error;
+        if (!radio.open(&error)) qFatal("pseudo-terminal: %s", qPrintable(error));
+    }
+
+    void run(int mode, bool answerYes = true, int cancelAfter = -1) {
+        TransferRunner runner(mode, table, values);
+        QEventLoop loop;
+        QObject::connect(&runner, &TransferRunner::questionAsked, &runner,
+                         [&](const QString& text) {
+                             questions << text;
+                             runner.answer(answerYes);
+                         });
+        QObject::connect(&runner, &TransferRunner::ended, &loop,
+                         [&](TransferOutcome outcome, const QString& message) {
+                             result = {outcome, message};
+                             loop.quit();
+                         });
+        QObject::connect(&radio, &PtyRadio::commandReceived, &runner, [&] {
+            if (radio.commandLog().size() == cancelAfter) {
+                QTimer::singleShot(0, &runner, &TransferRunner::cancel);
+            }
+        });
+        // A stuck transfer fails the test instead of hanging it.
+        QTimer::singleShot(60000, &loop, [&] {
+            result = {TransferOutcome::Closed, QStringLiteral("hung")};
+            loop.quit();
+        });
+        runner.start(radio.slavePath());
+        if (runner.isRunning()) loop.exec();
+    }
+
+    QList<QByteArray> log() const { return radio.commandLog(); }
+    int indexOf(const QByteArray& command) const { return log().indexOf(command); }
+};
+
+}  // namespace
+
+class TestTransferLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A full write, then a full read of the same radio, gives back the table.
+    void writeThenRead_data() {
+        QTest::addColumn<int>("channelCount");
+        QTest::newRow("100 channels") << 100;
+        QTest::newRow("200 channels") << 200;
+    }
+    void writeThenRead() {
+        QFETCH(int, channelCount);
+        const ChannelTable source = zr::test::variedTable(channelCount, 12);
+        LineTransfer write(*sim::factoryMemory("MKF", 100));
+        write.table = source;
+        write.values.channelCount = channelCount;
+        write.run(transfer_mode::writeAll);
+        QCOMPARE(write.result.outcome, TransferOutcome::Completed);
+        QCOMPARE(write.result.message, QString());
+
+        LineTransfer read(write.radio.radio().memory());
+        read.table = zr::test::modelTable(8);
+        writeText(read.table, commentSlot, field::comment, "never sent");
+        read.run(transfer_mode::readAll);
+        QCOMPARE(read.result.outcome, TransferOutcome::Completed);
+        QCOMPARE(read.values.channelCount, channelCount);
+        read.table.at(vfoSlot, field::txStepCode) = source.at(vfoSlot, field::txStepCode);
+        QCOMPARE(read.table, source);
+    }
+
+    // The bytes of a write as the radio receives them.
+    void writeBytes() {
+        LineTransfer t(*sim::factoryMemory("MKF", 100));
+        t.table = zr::test::modelTable(7);
+        zr::test::setExampleChannel(t.table, 5);
+        zr::test::setExampleChannel(t.table, firstSpecialSlot);
+        t.table.fillSlot(callSlot, EMPTY_BYTE);
+        t.values.channelCount = 200;
+        t.run(transfer_mode::writeMemory);
+        QCOMPARE(t.result.outcome, TransferOutcome::Completed);
+        const QByteArray example = "ME 005," + zr::test::examplePayload;
+        QCOMPARE(t.log().mid(0, 6), (QList<QByteArray>{"", "ID", "TY", "CQ 0", "VM 0", "ME 000,"}));
+        QVERIFY(t.log().contains(example));
+        QVERIFY(t.log().contains("ME 006,"));
+        QVERIFY(t.log().contains("ME  L0," + zr::test::examplePayload));
+        QVERIFY(t.log().contains("CA "));
+        QVERIFY(!t.log().contains("MN 005,"));
+        QVERIFY(t.indexOf("PV 0136,0173") >= 0);
+        QVERIFY(t.indexOf("PV 0136,0173") < t.indexOf("PC 0"));
+        QCOMPARE(t.log().last(), QByteArray("DM 9,"));
+        QCOMPARE(t.radio.radio().memory().channels[5]->rxHz, 145500000);
+    }
+
+    // Reads of each kind take what the radio holds, and only their part.
+    void reads_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("channelCount");
+        QTest::newRow("memory, 100 channels") << 2 << 100;
+        QTest::newRow("memory, 200 channels") << 2 << 200;
+        QTest::newRow("menu, 100 channels") << 4 << 100;
+        QTest::newRow("menu, 200 channels") << 4 << 200;
+    }
+    void reads() {
+        QFETCH(int, mode);
+        QFETCH(int, channelCount);
+        sim::RadioMemory memory = seeded("MC1", channelCount, 8);
+        memory.channels[5] =
+            sim::parseChannelPayload(zr::test::examplePayload, sim::ChannelForm::Memory);
+        memory.powerOnMessage = "ZR640";
+        memory.keyLock = 1;
+        LineTransfer t(memory);
+        t.table = zr::test::variedTable(100, 12);
+        const ChannelTable before = t.table;
+        t.run(mode);
+        QCOMPARE(t.result.outcome, TransferOutcome::Completed);
+        QCOMPARE(t.values.channelCount, channelCount);
+        QCOMPARE(t.values.modelCode, 12);
+        QCOMPARE(t.log().contains("MN 000"), mode == 2 && channelCount == 100);
+        if (mode == 2) {
+            ChannelTable example = before;
+            zr::test::setExampleChannel(example, 5);
+            if (channelCount == 100)
+                writeText(example, 5, field::name, memory.names[5].toStdString());
+            for (int f = 0; f < FIELD_COUNT; ++f) QCOMPARE(t.table.at(5, f), example.at(5, f));
+            QCOMPARE(readText(t.table, 1, field::name),
+                     channelCount == 100 ? memory.names[1].toStdString() : std::string());
+            QCOMPARE(t.table.at(150, 0), EMPTY_BYTE);
+            QCOMPARE(readText(t.table, menuSlot, field::powerOnMessage), std::string("HI 640"));
+        } else {
+            QCOMPARE(readText(t.table, menuSlot, field::powerOnMessage), std::string("ZR640"));
+            QCOMPARE(t.table.at(systemSlot, field::keyLock), std::uint8_t(1));
+            for (int f = 0; f < FIELD_COUNT; ++f) QCOMPARE(t.table.at(1, f), before.at(1, f));
+        }
+        QCOMPARE(t.table.at(systemSlot, field::modelCode), std::uint8_t(12));
+        QCOMPARE(t.table.at(systemSlot, field::channelCount), std::uint8_t(channelCount));
+    }
+
+    void marketCheck_data() {
+        QTest::addColumn<QByteArray>("market");
+        QTest::addColumn<int>("modelCode");
+        QTest::addColumn<bool>("answerYes");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("accepted") << QByteArray("MM8") << 9 << true
+                                  << int(TransferOutcome::Completed) << 0;
+        QTest::newRow("warning, Yes")
+            << QByteArray("MM4") << 9 << true << int(TransferOutcome::Completed) << 1;
+        QTest::newRow("warning, No")
+            << QByteArray("MM4") << 9 << false << int(TransferOutcome::Declined) << 1;
+        QTest::newRow("refused") << QByteArray("MKF") << 8 << true << int(TransferOutcome::Refused)
+                                 << 0;
+        QTest::newRow("lower case")
+            << QByteArray("mm8") << 9 << true << int(TransferOutcome::Failed) << 0;
+    }
+    void marketCheck() {
+        QFETCH(QByteArray, market);
+        QFETCH(int, modelCode);
+        QFETCH(bool, answerYes);
+        QFETCH(int, outcome);
+        QFETCH(int, questions);
+        sim::RadioMemory memory = *sim::factoryMemory(market.toUpper(), 100);
+        memory.marketCode = market;
+        LineTransfer t(memory);
+        t.table = zr::test::variedTable(100, 5);
+        t.values.modelCode = modelCode;
+        t.run(transfer_mode::writeMenu, answerYes);
+        QCOMPARE(int(t.result.outcome), outcome);
+        QCOMPARE(t.questions.size(), questions);
+        const bool wrote = t.result.outcome == TransferOutcome::Completed;
+        QCOMPARE(t.radio.radio().memory().powerOnMessage, wrote ? "HI 640" : QByteArray());
+        if (!wrote) QCOMPARE(t.log().last(), QByteArray("TY"));
+        const QString expectedText = outcome == int(TransferOutcome::Refused)
+                                         ? QString::fromLatin1(messageLines({117, 118}).c_str())
+                                     : outcome == int(TransferOutcome::Failed) ? text116()
+                                                                               : QString();
+        QCOMPARE(t.result.message, expectedText);
+    }
+
+    // Faults of the radio and the line; none of them hangs or crashes the transfer.
+    void faults_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("outcome");
+        const int memory = transfer_mode::readMemory, menu = transfer_mode::readMenu;
+        QTest::newRow("short ID replies") << "shortId" << memory << int(TransferOutcome::Completed);
+        QTest::newRow("replies in pieces") << "pieces" << menu << int(TransferOutcome::Completed);
+        QTest::newRow("slow radio") << "slow" << menu << int(TransferOutcome::Completed);
+        QTest::newRow("silent after 20") << "silent" << memory << int(TransferOutcome::Failed);
+        QTest::newRow("garbage for CA") << "garbage" << memory << int(TransferOutcome::Failed);
+        QTest::newRow("line dropped") << "drop" << memory << int(TransferOutcome::Failed);
+        QTest::newRow("cancel") << "cancel" << memory << int(TransferOutcome::Cancelled);
+    }
+    void faults() {
+        QFETCH(QString, fault);
+        QFETCH(int, mode);
+        QFETCH(int, outcome);
+        sim::RadioMemory memory = seeded("MKF", 100, 10);
+        memory.powerOnMessage = "ZR640";
+        LineTransfer t(memory);
+        t.table = zr::test::variedTable(100, 30);
+        Misbehaviour& m = t.radio.radio().misbehaviour();
+        if (fault == "shortId") m.wrongIdLength = 9, m.wrongIdTimes = 2;
+        if (fault == "pieces") m.pieceSize = 3, m.piecePauseMs = 5;
+        if (fault == "slow") m.extraDelayMs = 300;
+        if (fault == "silent") m.silentAfterCommands = 20;
+        if (fault == "garbage") m.garbageFor = "CA", m.garbageTimes = 1;
+        if (fault == "drop") m.dropLineAfterCommands = 20;
+        t.run(mode, true, fault == "cancel" ? 20 : -1);
+        QCOMPARE(int(t.result.outcome), outcome);
+        QCOMPARE(t.result.message, outcome == int(TransferOutcome::Failed) ? text116() : QString());
+        if (fault == "shortId") QCOMPARE(t.log().count("ID"), 3);
+        if (mode == transfer_mode::readMenu) {
+            QCOMPARE(readText(t.table, menuSlot, field::powerOnMessage), std::string("ZR640"));
+        } else if (outcome == int(TransferOutcome::Completed)) {
+            QCOMPARE(readNumber(t.table, 9, field::rxFrequency),
+                     std::optional<double>(double(t.radio.radio().memory().channels[9]->rxHz)));
+        }
+        if (fault == "silent" || fault == "cancel") {
+            // Channels 0..6 came in (CR ID CQ TY FL, then ME and MN of each); the rest is empty.
+            QVERIFY(t.table.at(6, 0) != EMPTY_BYTE);
+            QCOMPARE(readText(t.table, 6, field::name),
+                     t.radio.radio().memory().names[6].toStdString());
+            for (int slot : {8, 9, 20, 29, 200}) QCOMPARE(t.table.at(slot, 0), EMPTY_BYTE);
+        }
+    }
+
+    void writeCancelled() {
+        LineTransfer t(*sim::factoryMemory("MKF", 100));
+        t.table = zr::test::variedTable(100, 30);
+        const ChannelTable before = t.table;
+        t.run(transfer_mode::writeAll, true, 15);
+        QCOMPARE(t.result.outcome, TransferOutcome::Cancelled);
+        QCOMPARE(t.result.message, QString());
+        QVERIFY(t.log().size() <= 17);
+        QCOMPARE(t.table, before);  // slot 209 fields 45..47 already held these values
+    }
+
+    void portThatDoesNotExist() {
+        ChannelTable table = zr::test::modelTable(7);
+        const ChannelTable before = table;
+        MainValues values;
+        const TransferResult r =
+            runTransfer(transfer_mode::readAll, table, values, "/dev/zr640-no-such-port");
+        QCOMPARE(r.outcome, TransferOutcome::PortError);
+        QVERIFY(!r.message.isEmpty());
+        QCOMPARE(table, before);
+
+        const ProbeResult probe = probeDevice("/dev/zr640-no-such-port");
+        QVERIFY(!probe.portAvailable);
+        QVERIFY(!probe.errorText.isEmpty());
+    }
+
+    void probeWritesAti() {
+        PtyRadio radio;
+        QString error;
+        QVERIFY2(radio.open(&error), qPrintable(error));
+        const ProbeResult probe = probeDevice(radio.slavePath());
+        QVERIFY2(probe.portAvailable, qPrintable(probe.errorText));
+        QTRY_COMPARE(radio.receivedBytes(), QByteArray("ATI1\r"));
+    }
+
+    // The display protect exchange: read the setting, write it back, and a wrong wake-up.
+    void displayProtect_data() {
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<int>("radioSetting");
+        QTest::addColumn<bool>("badWakeUp");
+        QTest::newRow("read 1") << false << 1 << false;
+        QTest::newRow("read 0") << false << 0 << false;
+        QTest::newRow("write 0") << true << 1 << false;
+        QTest::newRow("wrong wake-up answer") << false << 1 << true;
+    }
+    void displayProtect() {
+        QFETCH(bool, write);
+        QFETCH(int, radioSetting);
+        QFETCH(bool, badWakeUp);
+        sim::RadioMemory memory = *sim::factoryMemory("MKF", 100);
+        memory.displayProtect = radioSetting;
+        PtyRadio radio(memory);
+        QString error;
+        QVERIFY2(radio.open(&error), qPrintable(error));
+        if (badWakeUp) radio.radio().misbehaviour().garbageTimes = 1;
+        MainValues values;
+        values.displayProtectFlag = 1 - radioSetting;
+        DisplayProtectEngine engine(values);
+        LinkRunner runner(engine);
+        QSignalSpy ended(&runner, &LinkRunner::ended);
+        QVERIFY(runner.openPort(radio.slavePath(), &error));
+        runner.apply(write ? engine.startWrite(false) : engine.startRead());
+        QVERIFY(ended.wait(5000));
+        const auto outcome = ended.at(0).at(0).value<TransferOutcome>();
+        QVERIFY(!runner.isPortOpen());
+        if (badWakeUp) {
+            QCOMPARE(outcome, TransferOutcome::Failed);
+            QCOMPARE(ended.at(0).at(1).toString(), text116());
+            QCOMPARE(radio.commandLog(), QList<QByteArray>{""});
+            return;
+        }
+        QCOMPARE(outcome, TransferOutcome::Completed);
+        QCOMPARE(radio.commandLog().last(), write ? QByteArray("CP 0") : QByteArray("CP"));
+        QCOMPARE(values.transferMode, write ? 7 : 6);
+        if (write) {
+            QCOMPARE(values.displayProtectFlag, 0);
+            QCOMPARE(radio.radio().memory().displayProtect, 0);
+        } else {
+            QCOMPARE(values.displayProtectFlag, radioSetting);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTransferLine)
+#include "tst_transfer_line.moc"
