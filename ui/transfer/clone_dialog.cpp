@@ -1,0 +1,102 @@
+#include "ui/transfer/clone_dialog.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/messages.h"
+#include "radio/transfer_record.h"
+#include "radio/transfer_runner.h"
+#include "ui/common/prompts.h"
+
+namespace zr {
+namespace {
+
+QString text(int id) {
+    return QString::fromLatin1(messageText(id).c_str());
+}
+
+}  // namespace
+
+frmClone::frmClone(int transferMode, ChannelTable& table, MainValues& values, Prompts& prompts,
+                   QWidget* parent)
+    : QDialog(parent),
+      prompts_(prompts),
+      runner_(new TransferRunner(transferMode, table, values, this)),
+      label_(new QLabel(this)),
+      progress_(new QProgressBar(this)),
+      cancel_(new QPushButton(QStringLiteral("Cancel"), this)) {
+    const bool read = isReadMode(transferMode);
+    setWindowTitle(text(read ? 112 : 113));
+    label_->setText(text(read ? 114 : 115));
+    setObjectName(QStringLiteral("frmClone"));
+    progress_->setObjectName(QStringLiteral("prgPercent"));
+    cancel_->setObjectName(QStringLiteral("Command1"));
+    progress_->setRange(0, 1);
+    progress_->setValue(0);
+    progress_->setTextVisible(false);
+    setMinimumWidth(360);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label_);
+    layout->addWidget(progress_);
+    layout->addWidget(cancel_, 0, Qt::AlignHCenter);
+
+    connect(cancel_, &QPushButton::clicked, runner_, &TransferRunner::cancel);
+    connect(runner_, &TransferRunner::progressMaximumChanged, progress_,
+            [this](int maximum) { progress_->setMaximum(maximum); });
+    connect(runner_, &TransferRunner::progressValueChanged, progress_, &QProgressBar::setValue);
+    connect(runner_, &TransferRunner::questionAsked, this, [this](const QString& question) {
+        const auto answer =
+            prompts_.message(this, question, Prompts::Icon::Exclamation, Prompts::Buttons::YesNo);
+        runner_->answer(answer == Prompts::Answer::Yes);
+    });
+    connect(runner_, &TransferRunner::ended, this, &frmClone::onEnded);
+}
+
+frmClone::~frmClone() = default;
+
+void frmClone::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (started_) return;
+    started_ = true;
+    // Start once the dialog is up, so that a port that cannot be opened is told over it.
+    QTimer::singleShot(0, this, [this] {
+        if (finished_) return;
+        if (device_.isEmpty()) {
+            runner_->start();
+        } else {
+            runner_->start(device_);
+        }
+    });
+}
+
+void frmClone::onEnded(TransferOutcome outcome, const QString& message) {
+    finished_ = true;
+    outcome_ = outcome;
+    if (!message.isEmpty()) {
+        const bool portProblem = outcome == TransferOutcome::PortError;
+        prompts_.tell(this, message,
+                      portProblem ? Prompts::Icon::Exclamation : Prompts::Icon::Critical);
+    }
+    done(outcome == TransferOutcome::Completed ? Accepted : Rejected);
+}
+
+void frmClone::reject() {
+    if (finished_ || !started_) {
+        QDialog::reject();
+        return;
+    }
+    runner_->cancel();
+}
+
+void frmClone::closeEvent(QCloseEvent* event) {
+    if (!finished_) runner_->closeBox();
+    if (!finished_) done(Rejected);  // closed before the transfer had started
+    event->accept();
+}
+
+}  // namespace zr

@@ -1,0 +1,57 @@
+// frmClone: the transfer dialog. A caption, a status line, the progress bar prgPercent and the
+// Cancel button Command1 over a TransferRunner; it starts the transfer once shown, shows what
+// the transfer has to say when it ends (through Prompts) and closes. The close box ends the
+// transfer at once, without committing anything.
+#pragma once
+
+#include <QDialog>
+
+#include "radio/link_machine.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace zr {
+
+class ChannelTable;
+class Prompts;
+class TransferRunner;
+struct MainValues;
+
+class frmClone : public QDialog {
+    Q_OBJECT
+public:
+    frmClone(int transferMode, ChannelTable& table, MainValues& values, Prompts& prompts,
+             QWidget* parent = nullptr);
+    ~frmClone() override;
+
+    QLabel* statusLabel() const { return label_; }
+    QProgressBar* prgPercent() const { return progress_; }
+    QPushButton* Command1() const { return cancel_; }
+    // The port is opened when the dialog is shown; a device path replaces the one of comPort.
+    void setDevice(const QString& device) { device_ = device; }
+    TransferOutcome outcome() const { return outcome_; }
+
+public slots:
+    void reject() override;  // Escape: as Cancel
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void onEnded(TransferOutcome outcome, const QString& message);
+
+    Prompts& prompts_;
+    TransferRunner* runner_;
+    QLabel* label_;
+    QProgressBar* progress_;
+    QPushButton* cancel_;
+    QString device_;
+    bool started_ = false;
+    bool finished_ = false;
+    TransferOutcome outcome_ = TransferOutcome::Failed;
+};
+
+}  // namespace zr

@@ -1,0 +1,20 @@
+#include "ui/transfer/transfer_dialogs.h"
+
+#include "ui/transfer/clone_dialog.h"
+#include "ui/transfer/display_protect_dialog.h"
+
+namespace zr {
+
+void runCloneTransfer(QWidget* parent, int transferMode, ChannelTable& table, MainValues& values,
+                      Prompts& prompts) {
+    frmClone dialog(transferMode, table, values, prompts, parent);
+    dialog.exec();
+}
+
+void runChannelDisplayProtect(QWidget* parent, ChannelTable&, MainValues& values,
+                              Prompts& prompts) {
+    frmCP dialog(values, prompts, parent);
+    dialog.exec();
+}
+
+}  // namespace zr
