@@ -1,18 +1,16 @@
+// The desktop program: the main window with the real dialogs, settings store and radio link.
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
 
-#include "core/band_values.h"
-#include "core/reference_tables.h"
+#include "ui/common/prompts.h"
+#include "ui/main/main_window.h"
+#include "ui/main/splash_window.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("ZR-640");
-    zr::MainValues values;
-    QMainWindow window;
-    window.setWindowTitle(QString::fromLatin1("ZR-640 - %1")
-                              .arg(QString::fromStdString(zr::modelListName(values.modelCode))));
-    window.setCentralWidget(new QLabel(QStringLiteral("ZR-640"), &window));
+    QApplication::setWindowIcon(zr::programIcon());
+    zr::QtPrompts prompts;
+    zr::frmMain window(prompts, zr::RememberedValuesStore::native(), zr::realRadioLink(), true);
     window.show();
     return app.exec();
 }

@@ -1,0 +1,22 @@
+// The main window's link to the real radio: the transfer dialogs and the port probe.
+#include "radio/port_names.h"
+#include "radio/port_probe.h"
+#include "ui/main/main_window.h"
+#include "ui/transfer/transfer_dialogs.h"
+
+namespace zr {
+
+RadioLink realRadioLink() {
+    RadioLink radio;
+    radio.cloneTransfer = runCloneTransfer;
+    radio.channelDisplayProtect = runChannelDisplayProtect;
+    radio.probePort = [](int comPort, QString* errorText) {
+        const ProbeResult result = zr::probePort(comPort);
+        if (!result.portAvailable && errorText) *errorText = result.errorText;
+        return result.portAvailable;
+    };
+    radio.describePort = [](int comPort) { return describeComPort(comPort); };
+    return radio;
+}
+
+}  // namespace zr
