@@ -51,6 +51,8 @@ public:
     std::function<bool(const QString&)> answer = [](const QString&) { return true; };
     // Called before each command is answered; returning false keeps the radio silent.
     std::function<bool(const QByteArray&)> beforeAnswer;
+    // Replaces the radio's reply to a command when it returns one.
+    std::function<std::optional<QByteArray>(const QByteArray&)> replyFor;
 
     QList<QByteArray> sent;
     QStringList questions;
@@ -69,6 +71,9 @@ public:
                     inFlight_.reset();
                     const QByteArray command = a.bytes.chopped(1);
                     if (!beforeAnswer || beforeAnswer(command)) inFlight_ = radio_.answer(command);
+                    if (replyFor) {
+                        if (auto reply = replyFor(command)) inFlight_ = reply;
+                    }
                     break;
                 }
                 case Kind::Pause:

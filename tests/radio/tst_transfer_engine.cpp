@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "core/messages.h"
+#include "radio/display_protect_engine.h"
 #include "radio/market_codes.h"
 #include "radio/sim/radio_seed.h"
 #include "radio/staging_grids.h"
@@ -473,6 +474,50 @@ private slots:
         QCOMPARE(run.table.at(vfoSlot, field::txStepCode), EMPTY_BYTE);
         QCOMPARE(run.values.band.pvfoLimitLowMHz, memory.flLowMHz);
         QCOMPARE(run.values.band.pvfoLimitHighMHz, memory.flHighMHz);
+    }
+
+    // The display protect exchange judges its replies by their length, and the read by its
+    // digit; a wrong wake-up answer ends it before any CP command.
+    void displayProtectReplies_data() {
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<QByteArray>("wakeUpReply");
+        QTest::addColumn<QByteArray>("cpReply");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<int>("flag");
+        const int done = int(TransferOutcome::Completed), failed = int(TransferOutcome::Failed);
+        QTest::newRow("read 1") << false << QByteArray("E\r") << QByteArray("CP 1\r") << done << 1;
+        QTest::newRow("read 0") << false << QByteArray("E\r") << QByteArray("CP 0\r") << done << 0;
+        QTest::newRow("read, not a setting")
+            << false << QByteArray("E\r") << QByteArray("CP 7\r") << failed << 9;
+        QTest::newRow("read, 6 bytes")
+            << false << QByteArray("E\r") << QByteArray("CP 10\r") << failed << 9;
+        QTest::newRow("write, any 5 bytes")
+            << true << QByteArray("E\r") << QByteArray("xyzw\r") << done << 0;
+        QTest::newRow("write, 3 bytes")
+            << true << QByteArray("E\r") << QByteArray("OK\r") << failed << 0;
+        QTest::newRow("wrong wake-up")
+            << false << QByteArray("OK\r") << QByteArray("CP 1\r") << failed << 9;
+    }
+    void displayProtectReplies() {
+        QFETCH(bool, write);
+        QFETCH(QByteArray, wakeUpReply);
+        QFETCH(QByteArray, cpReply);
+        QFETCH(int, outcome);
+        QFETCH(int, flag);
+        MainValues values;
+        values.displayProtectFlag = 9;
+        DisplayProtectEngine engine(values);
+        SimulatedRadio radio;
+        Driver d(engine, radio);
+        d.replyFor = [&](const QByteArray& command) {
+            return command.isEmpty() ? wakeUpReply : cpReply;
+        };
+        d.apply(write ? engine.startWrite(false) : engine.startRead());
+        d.run();
+        QCOMPARE(int(*d.outcome), outcome);
+        QCOMPARE(values.displayProtectFlag, flag);
+        QCOMPARE(d.sent.size(), wakeUpReply == "E\r" ? 2 : 1);
+        if (d.sent.size() == 2) QCOMPARE(d.sent[1], write ? QByteArray("CP 0\r") : "CP\r");
     }
 };
 
