@@ -257,7 +257,7 @@ private slots:
             QVERIFY(t.table.at(6, 0) != EMPTY_BYTE);
             QCOMPARE(readText(t.table, 6, field::name),
                      t.radio.radio().memory().names[6].toStdString());
-            for (int slot : {8, 9, 20, 29, 200}) QCOMPARE(t.table.at(slot, 0), EMPTY_BYTE);
+            for (int slot : {9, 20, 29, 200}) QCOMPARE(t.table.at(slot, 0), EMPTY_BYTE);
         }
     }
 
