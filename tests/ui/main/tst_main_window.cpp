@@ -14,10 +14,12 @@
 #include "core/messages.h"
 #include "files/data_file.h"
 #include "ui/common/scripted_prompts.h"
+#include "ui/main/about_dialog.h"
 #include "ui/main/grid_control.h"
 #include "ui/main/limited_text_box.h"
 #include "ui/main/main_window.h"
 #include "ui/main/settings_tab.h"
+#include "ui/main/splash_window.h"
 
 using namespace zr;
 using Answer = Prompts::Answer;
@@ -570,6 +572,25 @@ private slots:
         QCOMPARE(radio.protects, 1);
         QCOMPARE(prompts.shown[0].text, text({124}));
         QCOMPARE(prompts.shown[0].buttons, Prompts::Buttons::OkCancel);
+    }
+
+    void splashClosesByItselfOrOnAClick() {
+        frmStart waiting;
+        waiting.show();
+        QCOMPARE(waiting.windowTitle(), QString("Welcome"));
+        QTRY_VERIFY_WITH_TIMEOUT(!waiting.isVisible(), 5000);
+        frmStart clicked;
+        clicked.show();
+        QTest::mouseClick(&clicked, Qt::LeftButton);
+        QVERIFY(!clicked.isVisible());
+    }
+
+    void aboutBox() {
+        frmAbout about;
+        QCOMPARE(about.windowTitle(), QString("About ZR-640"));
+        auto* label = about.findChild<QLabel*>("Label1");
+        QVERIFY(label);
+        QCOMPARE(label->text(), QString("Velmora\nfor ZR-640\n\nVersion v1.01"));
     }
 
     void statusBarShowsTheEnteredSlot() {
