@@ -71,6 +71,29 @@ std::string integerText(long long value) {
     return std::string(buf, res.ptr);
 }
 
+std::string hexByteText(std::uint8_t value) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    return {digits[value >> 4], digits[value & 0x0F]};
+}
+
+std::optional<std::uint8_t> readHexByte(std::string_view text) {
+    if (text.size() != 2) return std::nullopt;
+    unsigned value = 0;
+    for (char c : text) {
+        unsigned digit;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else
+            return std::nullopt;
+        value = value * 16 + digit;
+    }
+    return static_cast<std::uint8_t>(value);
+}
+
 std::string frequencyDisplayText(double mhz) {
     std::string text = shortestNumberText(mhz);
     return text.size() < 7 ? fixedDecimalsText(mhz, 3) : text;

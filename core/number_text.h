@@ -1,6 +1,8 @@
 // Numbers as text, always with the point as decimal separator whatever the desktop's locale.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,10 @@ std::string shortestNumberText(float value);
 // Exactly `decimals` digits after the point (the "0.000" pattern).
 std::string fixedDecimalsText(double value, int decimals);
 std::string integerText(long long value);
+// A byte as two upper-case hexadecimal digits, high digit first (255 is "FF").
+std::string hexByteText(std::uint8_t value);
+// Two hexadecimal digits of either case back into a byte; nothing for any other text.
+std::optional<std::uint8_t> readHexByte(std::string_view text);
 
 // Display forms: a frequency text shorter than 7 characters gets three decimals, an offset text
 // shorter than 5 characters gets two.

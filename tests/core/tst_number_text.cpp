@@ -19,6 +19,7 @@ private slots:
     void halfToEven();
     void frequencyTextOfSlots_data();
     void frequencyTextOfSlots();
+    void hexBytes();
 };
 
 void TstNumberText::shortestForm_data() {
@@ -105,6 +106,16 @@ void TstNumberText::frequencyTextOfSlots() {
     writeDigits(table, slot, field::rxFrequency, hertz);
     if (emptyField >= 0) table.at(slot, emptyField) = EMPTY_BYTE;
     QCOMPARE(QString::fromStdString(frequencyText(table, slot)), text);
+}
+
+void TstNumberText::hexBytes() {
+    QCOMPARE(hexByteText(0), std::string("00"));
+    QCOMPARE(hexByteText(7), std::string("07"));
+    QCOMPARE(hexByteText(0xAB), std::string("AB"));
+    QCOMPARE(hexByteText(255), std::string("FF"));
+    for (int v = 0; v < 256; ++v) QCOMPARE(int(*readHexByte(hexByteText(v))), v);
+    QCOMPARE(int(*readHexByte("fe")), 0xFE);
+    for (const char* bad : {"", "F", "FFF", "G0", "0x", " 1"}) QVERIFY(!readHexByte(bad));
 }
 
 QTEST_APPLESS_MAIN(TstNumberText)
