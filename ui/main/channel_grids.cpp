@@ -1,5 +1,6 @@
 #include "ui/main/channel_grids.h"
 
+#include <QSignalBlocker>
 #include <QString>
 
 #include "core/channel_defaults.h"
@@ -39,6 +40,13 @@ void layOut(GridControl& grid, int rows, std::initializer_list<int> widthsTwips)
     grid.setScrollTracking(true);
 }
 
+// Every grid has a current cell from the start, as the Edit commands work on its row; setting
+// it here is no entering of a cell.
+void makeFirstCellCurrent(GridControl& grid) {
+    const QSignalBlocker quiet(grid);
+    grid.setCurrent(1, 1);
+}
+
 void fillMemRow(GridControl& memGrid, const ChannelTable& table, int row, int slot, bool withMark) {
     memGrid.setText(row, freqCol, latin1(frequencyText(table, slot)));
     memGrid.setText(row, nameCol, latin1(readText(table, slot, field::name)));
@@ -55,12 +63,6 @@ void fillDtmfRow(GridControl& dtmfGrid, const ChannelTable& table, int row) {
 }
 
 }  // namespace
-
-int memGridSlot(int row, int channelCount) {
-    if (row <= 0) return 0;
-    if (row <= channelCount) return row - 1;
-    return row - channelCount + 199;
-}
 
 int memGridRow(int slot, int channelCount) {
     if (slot >= 0 && slot < channelCount) return slot + 1;
@@ -92,6 +94,7 @@ void setupVfoGrid(GridControl& vfoGrid, ChannelTable& table, const MainValues& v
     layOut(vfoGrid, 2, {150, 1150, 1550});
     vfoGrid.setText(0, 1, "Band");
     vfoGrid.setText(0, 2, "Freq.");
+    makeFirstCellCurrent(vfoGrid);
     writeVfoDefaults(table, values.modelCode, values.band);
 }
 
@@ -99,6 +102,7 @@ void setupCallGrid(GridControl& callGrid, ChannelTable& table, const MainValues&
     layOut(callGrid, 2, {150, 1150, 1550});
     callGrid.setText(0, 1, "Band");
     callGrid.setText(0, 2, "Freq.");
+    makeFirstCellCurrent(callGrid);
     writeCallDefaults(table, values.modelCode, values.band);
 }
 
@@ -110,15 +114,21 @@ void setupDtmfGrid(GridControl& dtmfGrid) {
         dtmfGrid.setText(row, 1, latin1(integerText(row - 1)));
         dtmfGrid.setText(row, 2, QString());
     }
+    makeFirstCellCurrent(dtmfGrid);
+}
+
+void writeRowLabels(GridControl& memGrid, int channelCount) {
+    for (int row = 1; row <= channelCount; ++row)
+        memGrid.setText(row, numberCol, channelNumberText(row - 1));
+    for (int k = 0; k < specialSlotCount; ++k)
+        memGrid.setText(channelCount + 1 + k, numberCol, specialRowLabels[k]);
 }
 
 void fillGrids(const ChannelGrids& grids, const ChannelTable& table, const MainValues& values) {
     GridControl& mem = *grids.memGrid;
     const int count = values.channelCount;
     mem.setRows(count + 8);
-    for (int row = 1; row <= count; ++row) mem.setText(row, numberCol, channelNumberText(row - 1));
-    for (int k = 0; k < specialSlotCount; ++k)
-        mem.setText(count + 1 + k, numberCol, specialRowLabels[k]);
+    writeRowLabels(mem, count);
     for (int row = 1; row <= count; ++row) fillMemRow(mem, table, row, row - 1, true);
     for (int k = 0; k < specialSlotCount; ++k)
         fillMemRow(mem, table, count + 1 + k, firstSpecialSlot + k, false);

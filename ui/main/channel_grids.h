@@ -4,6 +4,7 @@
 
 #include "core/band_values.h"
 #include "core/channel_table.h"
+#include "ui/editors/mem_grid_rows.h"
 
 namespace zr {
 
@@ -17,8 +18,7 @@ struct ChannelGrids {
 };
 
 // Memory grid rows: 1..channelCount are slots 0..channelCount-1, the seven rows after them the
-// special slots 200..206. The heading row maps to slot 0.
-int memGridSlot(int row, int channelCount);
+// special slots 200..206 (memGridSlot, shared with the memory channel editor).
 // The memory grid row of a slot 0..206, or 0 when the slot is not shown (100..199 with 100
 // channels) or not a memory grid slot.
 int memGridRow(int slot, int channelCount);
@@ -34,6 +34,8 @@ void setupVfoGrid(GridControl& vfoGrid, ChannelTable& table, const MainValues& v
 void setupCallGrid(GridControl& callGrid, ChannelTable& table, const MainValues& values);
 void setupDtmfGrid(GridControl& dtmfGrid);
 
+// Column 1 of the memory grid: channel numbers "00".."199" and the labels "L0".."PR".
+void writeRowLabels(GridControl& memGrid, int channelCount);
 // Rewrites every cell from the table; the memory grid gets channelCount + 8 rows.
 void fillGrids(const ChannelGrids& grids, const ChannelTable& table, const MainValues& values);
 // Rewrites the cells of one slot (0..218) wherever it is shown; nothing for a hidden slot.

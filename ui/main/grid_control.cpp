@@ -15,6 +15,8 @@ GridControl::GridControl(QWidget* parent) : QTableWidget(parent) {
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setWordWrap(false);
     setCornerButtonEnabled(false);
+    // Tab moves on to the next control, as between the grids of the window.
+    setTabKeyNavigation(false);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -131,8 +133,31 @@ void GridControl::setScrollTracking(bool on) {
     horizontalScrollBar()->setTracking(on);
 }
 
+namespace {
+
+bool isCommandKey(const QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return true;
+        case Qt::Key_C:
+        case Qt::Key_V:
+        case Qt::Key_X:
+        case Qt::Key_Delete:
+            return event->modifiers() & Qt::ControlModifier;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
 void GridControl::keyPressEvent(QKeyEvent* event) {
     emit keyDown(event->key(), event->modifiers());
+    if (isCommandKey(event)) {
+        event->accept();
+        return;
+    }
     QTableWidget::keyPressEvent(event);
 }
 
@@ -145,10 +170,15 @@ void GridControl::mousePressEvent(QMouseEvent* event) {
 void GridControl::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) QTableWidget::mouseReleaseEvent(event);
     emit gridClick();
-    emit mouseUp(event->button(), event->modifiers());
+    emit mouseUp(event->button(), event->modifiers(), event->globalPosition().toPoint());
 }
 
+// Only the left button double-clicks; another button's second press is a press like the first.
 void GridControl::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        mousePressEvent(event);
+        return;
+    }
     QTableWidget::mouseDoubleClickEvent(event);
     emit gridDoubleClick();
 }

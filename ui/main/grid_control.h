@@ -43,8 +43,10 @@ signals:
     void gridClick();
     void gridDoubleClick();
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
-    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint& globalPos);
     // Raised before the grid's own cursor movement; the current cell is still the old one.
+    // Enter and the Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Delete family are the window's commands:
+    // the grid itself does nothing with them (nor with the system clipboard).
     void keyDown(int key, Qt::KeyboardModifiers modifiers);
 
 protected:
@@ -52,6 +54,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Typing moves no cursor: letters and digits are no search.
+    void keyboardSearch(const QString&) override {}
 
 private:
     QTableWidgetItem* headerItem(int row, int col) const;

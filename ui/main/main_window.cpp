@@ -81,6 +81,7 @@ frmMain::frmMain(Prompts& prompts, RememberedValuesStore store, RadioLink radio,
     tabs_->addTab(buildMemoryPage(), "Memor&y");
     tabs_->addTab(settingsTab_->menu1Page(), "Menu&1");
     tabs_->addTab(settingsTab_->menu2Page(), "Menu&2");
+    connect(tabs_, &QTabWidget::currentChanged, this, &frmMain::tabChanged);
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(tabs_);
@@ -114,6 +115,9 @@ void frmMain::buildMenus() {
     a.fileSave = addItem(file, "&Save", QKeySequence(Qt::CTRL | Qt::Key_S));
     a.fileSaveAs = addItem(file, "Save &As");
     file->addSeparator();
+    a.fileImportCsv = addItem(file, "Import CSV...");
+    a.fileExportCsv = addItem(file, "Export CSV...");
+    file->addSeparator();
     a.filePrint = addItem(file, "&Print");
     a.filePrintPreview = addItem(file, "Print Pre&view");
     a.fileExportPdf = addItem(file, "Export &PDF...");
@@ -123,6 +127,8 @@ void frmMain::buildMenus() {
     connect(a.fileOpen, &QAction::triggered, this, &frmMain::fileOpen);
     connect(a.fileSave, &QAction::triggered, this, [this] { fileSave(); });
     connect(a.fileSaveAs, &QAction::triggered, this, [this] { fileSaveAs(); });
+    connect(a.fileImportCsv, &QAction::triggered, this, &frmMain::fileImportCsv);
+    connect(a.fileExportCsv, &QAction::triggered, this, &frmMain::fileExportCsv);
     connect(a.filePrint, &QAction::triggered, this, [this] { filePrint(PrintOutput::Printer); });
     connect(a.filePrintPreview, &QAction::triggered, this,
             [this] { filePrint(PrintOutput::Preview); });
@@ -138,6 +144,11 @@ void frmMain::buildMenus() {
     a.editLockOut->setVisible(false);
     editMenu_->addSeparator();
     a.editSort = addItem(editMenu_, "Memory Channel &Sort...");
+    connect(a.editCut, &QAction::triggered, this, &frmMain::editCut);
+    connect(a.editCopy, &QAction::triggered, this, &frmMain::editCopy);
+    connect(a.editPaste, &QAction::triggered, this, &frmMain::editPaste);
+    connect(a.editDelete, &QAction::triggered, this, &frmMain::editDelete);
+    connect(a.editSort, &QAction::triggered, this, &frmMain::editSort);
 
     QMenu* radio = menuBar()->addMenu("&Radio");
     QMenu* read = radio->addMenu("&Read ");
@@ -183,6 +194,10 @@ void frmMain::buildMenus() {
     a.extraCopy = addItem(extraMenu_, "&Copy");
     a.extraPaste = addItem(extraMenu_, "&Paste");
     a.extraDelete = addItem(extraMenu_, "&Delete");
+    connect(a.extraCut, &QAction::triggered, this, &frmMain::editCut);
+    connect(a.extraCopy, &QAction::triggered, this, &frmMain::editCopy);
+    connect(a.extraPaste, &QAction::triggered, this, &frmMain::editPaste);
+    connect(a.extraDelete, &QAction::triggered, this, &frmMain::editDelete);
 }
 
 void frmMain::buildToolbar() {
@@ -204,6 +219,9 @@ void frmMain::buildToolbar() {
             [this] { filePrint(PrintOutput::Printer); });
     connect(toolbarButton("Read"), &QAction::triggered, this, [this] { radioRead(0); });
     connect(toolbarButton("Write"), &QAction::triggered, this, [this] { radioWrite(0); });
+    connect(toolbarButton("Cut"), &QAction::triggered, this, &frmMain::editCut);
+    connect(toolbarButton("Copy"), &QAction::triggered, this, &frmMain::editCopy);
+    connect(toolbarButton("Paste"), &QAction::triggered, this, &frmMain::editPaste);
 }
 
 QAction* frmMain::toolbarButton(const QString& key) const {
@@ -225,13 +243,7 @@ QWidget* frmMain::buildMemoryPage() {
         frameLayout->addWidget(grids[i]);
     }
     grids_ = {grids[0], grids[1], grids[2], grids[3]};
-
-    connect(grids_.memGrid, &GridControl::enterCell, this, [this] {
-        showChannelSummary(memGridSlot(grids_.memGrid->row(), values_.channelCount));
-    });
-    connect(grids_.vfoGrid, &GridControl::enterCell, this, [this] { showChannelSummary(vfoSlot); });
-    connect(grids_.callGrid, &GridControl::enterCell, this,
-            [this] { showChannelSummary(callSlot); });
+    connectGridEvents();
 
     auto* page = new QWidget;
     auto* layout = new QHBoxLayout(page);
@@ -269,9 +281,8 @@ void frmMain::startUp(bool showSplash) {
         QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + '/').toStdString();
 
     // Nothing has been copied yet.
-    actions_.editPaste->setEnabled(false);
+    setPasteEnabled(false);
     actions_.extraPaste->setEnabled(false);
-    toolbarButton("Paste")->setEnabled(false);
 
     applyModelBand(values_.modelCode, values_.band);
     resetTableAndGrids();
@@ -342,6 +353,14 @@ void frmMain::setActiveGrid(GridControl* grid) {
         plain.setBold(false);
         all[i]->setFont(plain);
     }
+}
+
+QGroupBox* frmMain::gridFrame(const GridControl* grid) const {
+    const std::array<GridControl*, 4> all = {grids_.memGrid, grids_.vfoGrid, grids_.callGrid,
+                                             grids_.dtmfGrid};
+    for (int i = 0; i < 4; ++i)
+        if (all[i] == grid) return gridFrames_[i];
+    return nullptr;
 }
 
 QLabel* frmMain::statusPanel(int panel) const {

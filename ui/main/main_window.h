@@ -13,6 +13,7 @@
 #include "core/band_values.h"
 #include "core/channel_table.h"
 #include "radio/remembered_values.h"
+#include "ui/main/channel_clipboard.h"
 #include "ui/main/channel_grids.h"
 
 class QAction;
@@ -58,9 +59,15 @@ public:
     Prompts& prompts() { return prompts_; }
 
     // The grids, their frames and the active grid (whose frame caption is bold; none at first).
+    // Only a click or a mouse-button release in a grid makes it active, never the focus.
     const ChannelGrids& grids() const { return grids_; }
     GridControl* activeGrid() const { return activeGrid_; }
     void setActiveGrid(GridControl* grid);
+    QGroupBox* gridFrame(const GridControl* grid) const;
+    // The cell last entered in any grid, and the grid row handed to the editor opened last.
+    int enteredRow() const { return enteredRow_; }
+    int enteredCol() const { return enteredCol_; }
+    int currentRow() const { return currentRow_; }
     QTabWidget* tabs() const { return tabs_; }
     SettingsTab& settingsTab() { return *settingsTab_; }
     // Rewrites the grid cells of one slot after the table changed there.
@@ -73,9 +80,9 @@ public:
     void clearChannelSummary();
 
     struct Actions {
-        QAction *fileNew, *fileOpen, *fileSave, *fileSaveAs, *filePrint, *filePrintPreview,
-            *fileExportPdf, *fileExit;
-        // Edit and the grids' context menu ("Extra"): connected by the clipboard commands.
+        QAction *fileNew, *fileOpen, *fileSave, *fileSaveAs, *fileImportCsv, *fileExportCsv,
+            *filePrint, *filePrintPreview, *fileExportPdf, *fileExit;
+        // Edit and the grids' context menu ("Extra").
         QAction *editCut, *editCopy, *editPaste, *editDelete, *editLockOut, *editSort;
         QAction *extraCut, *extraCopy, *extraPaste, *extraDelete;
         QAction *readAll, *readMemory, *readMenu, *writeAll, *writeMemory, *writeMenu;
@@ -105,6 +112,9 @@ public:
     // True when the file was written.
     bool fileSave();
     bool fileSaveAs();
+    // Channel lists as CSV (UTF-8), through the same code as the command-line companion.
+    void fileImportCsv();
+    void fileExportCsv();
     void fileExit();
     enum class PrintOutput { Printer, Preview, Pdf };
     void filePrint(PrintOutput output);
@@ -116,6 +126,17 @@ public:
     void memoryChannelSelect();
     void modeSelect();
     void about();
+
+    // The Edit commands act on the current row of the active grid, whichever grid has the focus;
+    // before any grid was clicked they do nothing.
+    void editCut();
+    void editCopy();
+    void editPaste();
+    void editDelete();
+    void editSort();
+    const ChannelClipboard& clipboard() const { return clipboard_; }
+    // Both the Edit menu item "&Paste" and the toolbar button "Paste".
+    void setPasteEnabled(bool enabled);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -136,6 +157,22 @@ private:
     void updatePortChecks();
     void unload();
 
+    // Grid events: the current cell, the mouse, double-click and keys, the context menu.
+    void connectGridEvents();
+    void enterCell(GridControl* grid);
+    void activateGrid(GridControl* grid);
+    void gridMouseDown(GridControl* grid);
+    void gridMouseUp(GridControl* grid, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                     const QPoint& globalPos);
+    void gridDoubleClick(GridControl* grid);
+    void gridKeyDown(GridControl* grid, int key, Qt::KeyboardModifiers modifiers);
+    void showContextMenu(GridControl* grid, const QPoint& globalPos);
+    // Opens the grid's editor on currentRow_.
+    void openEditor(GridControl* grid);
+    void memoryMap();
+    void tabChanged(int index);
+    void copyOrCut(bool cut);
+
     Prompts& prompts_;
     RememberedValuesStore store_;
     RadioLink radio_;
@@ -144,7 +181,11 @@ private:
     ChannelTable tableSnapshot_;
     MainValues values_;
     int currentSlot_ = 0;
+    int currentRow_ = 0;
+    int enteredRow_ = 0;
+    int enteredCol_ = 0;
     bool writeFailed_ = false;
+    ChannelClipboard clipboard_;
 
     ChannelGrids grids_;
     std::array<QGroupBox*, 4> gridFrames_{};

@@ -36,7 +36,6 @@ private slots:
         QTest::addColumn<int>("channelCount");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("slot");
-        QTest::newRow("heading row") << 100 << 0 << 0;
         QTest::newRow("first channel") << 100 << 1 << 0;
         QTest::newRow("last of 100") << 100 << 100 << 99;
         QTest::newRow("L0 after 100") << 100 << 101 << 200;
@@ -49,7 +48,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, slot);
         QCOMPARE(memGridSlot(row, channelCount), slot);
-        if (row > 0) QCOMPARE(memGridRow(slot, channelCount), row);
+        QCOMPARE(memGridRow(slot, channelCount), row);
     }
 
     void hiddenSlotsHaveNoRow() {

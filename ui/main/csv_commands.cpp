@@ -1,0 +1,85 @@
+// File > Import CSV... and Export CSV...: channel lists in the CSV layout other programs exchange,
+// through the same code as the command-line companion. The files are UTF-8; the table's
+// characters are single-byte (Latin-1).
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QString>
+
+#include "files/channel_csv.h"
+#include "ui/common/prompts.h"
+#include "ui/main/main_window.h"
+
+namespace zr {
+namespace {
+
+const QString csvFilter = QStringLiteral("CSV Files (*.csv)|*.csv");
+// A message box taller than the screen helps nobody; the rest is counted.
+constexpr int maxListedLines = 20;
+
+QString latin1(const std::string& text) {
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+QString lineList(const std::vector<std::string>& lines) {
+    QString text;
+    const int listed = std::min<int>(int(lines.size()), maxListedLines);
+    for (int i = 0; i < listed; ++i) text += "\r\n" + latin1(lines[i]);
+    if (int(lines.size()) > listed)
+        text += QStringLiteral("\r\n... and %1 more.").arg(int(lines.size()) - listed);
+    return text;
+}
+
+// Beside the data file, with its name ("Untitled.csv" for a table never saved).
+QString suggestedCsvPath(const std::string& currentFileName) {
+    const QFileInfo info(QString::fromStdString(currentFileName));
+    const QString name = info.completeBaseName() + ".csv";
+    return info.isRelative() ? name : info.dir().filePath(name);
+}
+
+}  // namespace
+
+void frmMain::fileImportCsv() {
+    const QString path = prompts_.openFileName(this, "Import CSV", QString(), csvFilter);
+    if (path.isEmpty()) return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        prompts_.tell(this, path + ": " + file.errorString(), Prompts::Icon::Exclamation);
+        return;
+    }
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    // Characters beyond Latin-1 become '?', which no name accepts: the row is reported.
+    const CsvImport result =
+        importChannelsCsv(text.toLatin1().toStdString(), table_, values_.modelCode, values_.band,
+                          values_.channelCount);
+    fillGrids(grids_, table_, values_);
+
+    QString message = QStringLiteral("%1 channel(s) imported from %2.")
+                          .arg(result.imported)
+                          .arg(QFileInfo(path).fileName());
+    if (result.skipped > 0) message += QStringLiteral("\r\n%1 row(s) skipped.").arg(result.skipped);
+    message += lineList(result.problems);
+    prompts_.tell(
+        this, message,
+        result.problems.empty() ? Prompts::Icon::Information : Prompts::Icon::Exclamation);
+}
+
+void frmMain::fileExportCsv() {
+    const QString path = prompts_.saveFileName(
+        this, "Export CSV", suggestedCsvPath(values_.currentFileName), csvFilter);
+    if (path.isEmpty()) return;
+    const CsvExport csv = exportChannelsCsv(table_, values_.channelCount);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(latin1(csv.text).toUtf8()) < 0 ||
+        !file.commit()) {
+        prompts_.tell(this, path + ": " + file.errorString(), Prompts::Icon::Exclamation);
+        return;
+    }
+    if (!csv.notExported.empty())
+        prompts_.tell(this, "The CSV file cannot hold these settings:" + lineList(csv.notExported),
+                      Prompts::Icon::Information);
+}
+
+}  // namespace zr

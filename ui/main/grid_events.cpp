@@ -1,0 +1,165 @@
+// What the four grids do with the current cell, the mouse and the keys: the status-bar summary,
+// the active grid with the Paste state it brings, the context menu, the editors and the hidden
+// memory map; and the tab switch that turns the Edit commands off away from the grids.
+#include <QAction>
+#include <QMenu>
+#include <QTabWidget>
+
+#include "ui/editors/frm_call_edit.h"
+#include "ui/editors/frm_dtmf_edit.h"
+#include "ui/editors/frm_mem_edit.h"
+#include "ui/editors/frm_vfo_edit.h"
+#include "ui/main/grid_control.h"
+#include "ui/main/main_window.h"
+#include "ui/main/memory_map_dialog.h"
+
+namespace zr {
+
+void frmMain::connectGridEvents() {
+    for (GridControl* grid : {grids_.memGrid, grids_.vfoGrid, grids_.callGrid, grids_.dtmfGrid}) {
+        connect(grid, &GridControl::enterCell, this, [this, grid] { enterCell(grid); });
+        connect(grid, &GridControl::mouseDown, this, [this, grid] { gridMouseDown(grid); });
+        connect(grid, &GridControl::gridClick, this, [this, grid] { activateGrid(grid); });
+        connect(grid, &GridControl::mouseUp, this,
+                [this, grid](Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                             const QPoint& globalPos) {
+                    gridMouseUp(grid, button, modifiers, globalPos);
+                });
+        connect(grid, &GridControl::gridDoubleClick, this, [this, grid] { gridDoubleClick(grid); });
+        connect(grid, &GridControl::keyDown, this,
+                [this, grid](int key, Qt::KeyboardModifiers modifiers) {
+                    gridKeyDown(grid, key, modifiers);
+                });
+    }
+}
+
+void frmMain::enterCell(GridControl* grid) {
+    enteredRow_ = grid->row();
+    enteredCol_ = grid->col();
+    if (grid == grids_.memGrid)  // the heading row counts as slot 0
+        showChannelSummary(enteredRow_ < 1 ? 0 : memGridSlot(enteredRow_, values_.channelCount));
+    else if (grid == grids_.vfoGrid)
+        showChannelSummary(vfoSlot);
+    else if (grid == grids_.callGrid)
+        showChannelSummary(callSlot);
+}
+
+void frmMain::gridMouseDown(GridControl* grid) {
+    if (grid == grids_.dtmfGrid)
+        clearChannelSummary();
+    else
+        enterCell(grid);  // the summary again, even when the cell stays
+}
+
+void frmMain::activateGrid(GridControl* grid) {
+    setActiveGrid(grid);
+    if (clipboard_.clipKind == ChannelClipboard::Nothing) return;
+    const bool dtmfGrid = grid == grids_.dtmfGrid;
+    const bool dtmfClip = clipboard_.clipKind == ChannelClipboard::Dtmf;
+    setPasteEnabled(dtmfGrid == dtmfClip);
+}
+
+void frmMain::gridMouseUp(GridControl* grid, Qt::MouseButton button,
+                          Qt::KeyboardModifiers modifiers, const QPoint& globalPos) {
+    activateGrid(grid);
+    if (button == Qt::LeftButton) return;
+    constexpr Qt::KeyboardModifiers allThree =
+        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    if (grid == grids_.memGrid && (modifiers & allThree) == allThree) {
+        memoryMap();
+        return;
+    }
+    showContextMenu(grid, globalPos);
+}
+
+void frmMain::showContextMenu(GridControl* grid, const QPoint& globalPos) {
+    const bool rowsGoAway = grid == grids_.memGrid || grid == grids_.dtmfGrid;
+    actions_.extraCut->setVisible(rowsGoAway);
+    actions_.extraDelete->setVisible(rowsGoAway);
+    actions_.extraCopy->setVisible(true);
+    actions_.extraPaste->setEnabled(actions_.editPaste->isEnabled());
+    extraMenu_->popup(globalPos);
+}
+
+void frmMain::gridDoubleClick(GridControl* grid) {
+    enterCell(grid);
+    currentRow_ = enteredRow_;
+    openEditor(grid);
+}
+
+void frmMain::gridKeyDown(GridControl* grid, int key, Qt::KeyboardModifiers modifiers) {
+    const bool channelGrid = grid != grids_.dtmfGrid;
+    if (channelGrid) enterCell(grid);  // the cell as it was before the key moves it
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        enterCell(grid);
+        const bool singleRow = grid == grids_.vfoGrid || grid == grids_.callGrid;
+        currentRow_ = singleRow ? 1 : enteredRow_;
+        openEditor(grid);
+        return;
+    }
+    // Ctrl alone: with Shift or Alt as well the keys mean nothing.
+    if ((modifiers & ~Qt::KeypadModifier) != Qt::ControlModifier) return;
+    const bool rowsGoAway = grid == grids_.memGrid || grid == grids_.dtmfGrid;
+    switch (key) {
+        case Qt::Key_C:
+            editCopy();
+            break;
+        case Qt::Key_V:
+            if (actions_.editPaste->isEnabled()) editPaste();
+            break;
+        case Qt::Key_X:
+            if (rowsGoAway) editCut();
+            break;
+        case Qt::Key_Delete:
+            if (rowsGoAway) editDelete();
+            break;
+        default:
+            break;
+    }
+}
+
+void frmMain::openEditor(GridControl* grid) {
+    if (grid == grids_.memGrid) {
+        if (currentRow_ < 1 || currentRow_ > values_.channelCount + specialSlotCount) return;
+        frmMemEdit editor(table_, values_, prompts_, currentRow_, this);
+        connect(&editor, &frmMemEdit::slotStored, this, &frmMain::refreshGridSlot);
+        connect(&editor, &frmMemEdit::summaryDue, this,
+                [this] { showChannelSummary(currentSlot_); });
+        editor.exec();
+        currentRow_ = editor.currentRow();
+    } else if (grid == grids_.vfoGrid) {
+        frmVFOEdit editor(table_, values_, prompts_, this);
+        connect(&editor, &frmVFOEdit::slotStored, this, &frmMain::refreshGridSlot);
+        connect(&editor, &frmVFOEdit::summaryDue, this,
+                [this] { showChannelSummary(currentSlot_); });
+        editor.exec();
+    } else if (grid == grids_.callGrid) {
+        frmCALLEdit editor(table_, values_, prompts_, this);
+        connect(&editor, &frmCALLEdit::slotStored, this, &frmMain::refreshGridSlot);
+        connect(&editor, &frmCALLEdit::summaryDue, this,
+                [this] { showChannelSummary(currentSlot_); });
+        editor.exec();
+    } else if (grid == grids_.dtmfGrid) {
+        if (currentRow_ < 1 || currentRow_ > dtmfMemoryCount) return;
+        frmDTMFEdit editor(table_, prompts_, currentRow_, this);
+        connect(&editor, &frmDTMFEdit::slotStored, this, &frmMain::refreshGridSlot);
+        editor.exec();
+        currentRow_ = editor.currentRow();
+    }
+}
+
+void frmMain::memoryMap() {
+    frmMemoryMap dialog(table_, this);
+    dialog.exec();
+}
+
+void frmMain::tabChanged(int index) {
+    const bool gridsShown = index == 0;
+    editMenu_->menuAction()->setEnabled(gridsShown);
+    toolbarButton("Cut")->setEnabled(gridsShown);
+    toolbarButton("Copy")->setEnabled(gridsShown);
+    // The Edit menu's own "&Paste" keeps its state.
+    toolbarButton("Paste")->setEnabled(gridsShown && !clipboard_.valueText.isEmpty());
+}
+
+}  // namespace zr

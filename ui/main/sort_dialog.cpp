@@ -1,0 +1,77 @@
+#include "ui/main/sort_dialog.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "ui/main/channel_grids.h"
+#include "ui/main/channel_sort.h"
+#include "ui/main/grid_control.h"
+
+namespace zr {
+namespace {
+
+constexpr int markCol = 0;
+constexpr int freqCol = 2;
+constexpr int nameCol = 3;
+
+std::string tableText(const QString& text) {
+    return text.toLatin1().toStdString();
+}
+
+QString gridText(const std::string& text) {
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+}  // namespace
+
+frmCHSort::frmCHSort(GridControl& memGrid, ChannelTable& table, int channelCount, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      memGrid_(memGrid),
+      table_(table),
+      channelCount_(channelCount),
+      byFrequency_(new QRadioButton("&Frequency")),
+      byName_(new QRadioButton("&Memory Name")) {
+    setWindowTitle("Memory Channl Sort");
+    byFrequency_->setObjectName("OptCHSort0");
+    byName_->setObjectName("OptCHSort1");
+    byFrequency_->setChecked(true);
+
+    auto* okButton = new QPushButton("OK");
+    okButton->setObjectName("CmdCHSort0");
+    okButton->setDefault(true);
+    auto* cancelButton = new QPushButton("Cancel");
+    cancelButton->setObjectName("CmdCHSort1");
+    connect(okButton, &QPushButton::clicked, this, &frmCHSort::ok);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* options = new QVBoxLayout;
+    options->addWidget(byFrequency_);
+    options->addWidget(byName_);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(options);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void frmCHSort::ok() {
+    // The grid's texts are the sort keys, as the user sees them.
+    std::vector<SortRow> rows(channelCount_);
+    for (int r = 1; r <= channelCount_; ++r)
+        rows[r - 1] = {tableText(memGrid_.text(r, freqCol)), tableText(memGrid_.text(r, nameCol))};
+    const SortKey key = byName_->isChecked() ? SortKey::Name : SortKey::Frequency;
+    for (int r : sortMemoryChannels(key, rows, table_)) {
+        memGrid_.setText(r, freqCol, gridText(rows[r - 1].frequency));
+        memGrid_.setText(r, nameCol, gridText(rows[r - 1].name));
+        memGrid_.setText(r, markCol, table_.at(r - 1, field::lockout) == 1 ? "*" : "");
+    }
+    writeRowLabels(memGrid_, channelCount_);
+    accept();
+}
+
+}  // namespace zr
