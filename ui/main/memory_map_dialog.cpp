@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "core/number_text.h"
@@ -104,8 +105,11 @@ frmMemoryMap::frmMemoryMap(ChannelTable& table, QWidget* parent)
     });
     for (QScrollBar* bar : {msgMemory_->horizontalScrollBar(), msgMemory_->verticalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, [this] { endCellEdit(false); });
-    msgMemory_->setCurrent(1, 1);
-    enterCell();
+    {
+        // The label keeps "0000" until the user enters a cell.
+        const QSignalBlocker quiet(msgMemory_);
+        msgMemory_->setCurrent(1, 1);
+    }
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(lblAddr_);
