@@ -55,10 +55,18 @@ void TransferRunner::answer(bool yes) {
 }
 
 TransferResult runTransfer(int transferMode, ChannelTable& table, MainValues& values,
-                           const QString& device, const std::function<bool(const QString&)>& ask) {
+                           const QString& device, const std::function<bool(const QString&)>& ask,
+                           const std::function<void(int value, int maximum)>& progress) {
     TransferResult result;
     TransferRunner runner(transferMode, table, values);
     QEventLoop loop;
+    int maximum = 0;
+    QObject::connect(&runner, &TransferRunner::progressMaximumChanged, &runner,
+                     [&maximum](int m) { maximum = m; });
+    QObject::connect(&runner, &TransferRunner::progressValueChanged, &runner,
+                     [&maximum, &progress](int value) {
+                         if (progress) progress(value, maximum);
+                     });
     QObject::connect(&runner, &TransferRunner::questionAsked, &runner,
                      [&runner, &ask](const QString& text) { runner.answer(ask && ask(text)); });
     QObject::connect(&runner, &TransferRunner::ended, &loop,

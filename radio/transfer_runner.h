@@ -53,9 +53,11 @@ struct TransferResult {
 };
 
 // Runs a transfer over a device to its end in a local event loop. ask answers the market
-// warning (no answer given means No).
+// warning (no answer given means No); progress, when given, hears every progress value with
+// the bar's maximum.
 TransferResult runTransfer(int transferMode, ChannelTable& table, MainValues& values,
                            const QString& device,
-                           const std::function<bool(const QString&)>& ask = {});
+                           const std::function<bool(const QString&)>& ask = {},
+                           const std::function<void(int value, int maximum)>& progress = {});
 
 }  // namespace zr

@@ -47,4 +47,23 @@ bool saveDataFile(const QString& path, const ChannelTable& table) {
     return result.ok();
 }
 
+int parseVerbArguments(QCommandLineParser& parser, const QStringList& arguments,
+                       const QString& verb, const QString& description, int positionalCount) {
+    parser.setApplicationDescription(description);
+    parser.addHelpOption();
+    if (!parser.parse(QStringList{QStringLiteral("zr640-cli ") + verb} + arguments)) {
+        printError(parser.errorText());
+        return exitUsage;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        printOut(parser.helpText().toStdString());
+        return exitOk;
+    }
+    if (parser.positionalArguments().size() != positionalCount) {
+        printError(QStringLiteral("zr640-cli %1: wrong number of arguments; see --help").arg(verb));
+        return exitUsage;
+    }
+    return -1;
+}
+
 }  // namespace zr::cli

@@ -2,6 +2,7 @@
 // data files with the desktop program's messages.
 #pragma once
 
+#include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +36,11 @@ bool loadDataFile(const QString& path, LoadedFile& file);
 bool saveDataFile(const QString& path, const ChannelTable& table);
 // The values a table carries in its system slot (model code, channel count, protect flag).
 void adoptTableValues(const ChannelTable& table, MainValues& values);
+
+// Parses a verb's command line (its arguments without the verb): prints the help or the
+// problem and returns the exit status to end with, or -1 to go on.
+int parseVerbArguments(QCommandLineParser& parser, const QStringList& arguments,
+                       const QString& verb, const QString& description, int positionalCount);
 
 // A verb: takes its own arguments (without the verb) and returns the exit status.
 using Verb = int (*)(const QStringList& arguments);

@@ -12,28 +12,6 @@
 namespace zr::cli {
 namespace {
 
-// Parses a verb's options; prints help or the problem. Returns -1 to go on, else the status.
-int parseVerb(QCommandLineParser& parser, const QStringList& arguments, const QString& verb,
-              const QString& description, int positionalCount) {
-    parser.setApplicationDescription(description);
-    parser.addHelpOption();
-    if (!parser.parse(QStringList{QStringLiteral("zr640-cli ") + verb} + arguments)) {
-        printError(parser.errorText());
-        return exitUsage;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        printOut(parser.helpText().toStdString());
-        return exitOk;
-    }
-    if (parser.positionalArguments().size() != positionalCount) {
-        printError(QStringLiteral("zr640-cli %1: expected %2 file argument(s); see --help")
-                       .arg(verb)
-                       .arg(positionalCount));
-        return exitUsage;
-    }
-    return -1;
-}
-
 bool writeTextFile(const QString& path, const std::string& text) {
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
@@ -49,8 +27,8 @@ bool writeTextFile(const QString& path, const std::string& text) {
 int infoVerb(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("FILE.ZR"), QStringLiteral("The data file."));
-    if (int s = parseVerb(parser, arguments, QStringLiteral("info"),
-                          QStringLiteral("Shows what a data file holds."), 1);
+    if (int s = parseVerbArguments(parser, arguments, QStringLiteral("info"),
+                                   QStringLiteral("Shows what a data file holds."), 1);
         s >= 0)
         return s;
     LoadedFile file;
@@ -84,8 +62,9 @@ int infoVerb(const QStringList& arguments) {
 int reportVerb(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("FILE.ZR"), QStringLiteral("The data file."));
-    if (int s = parseVerb(parser, arguments, QStringLiteral("report"),
-                          QStringLiteral("Writes the print report's lines to standard output."), 1);
+    if (int s = parseVerbArguments(
+            parser, arguments, QStringLiteral("report"),
+            QStringLiteral("Writes the print report's lines to standard output."), 1);
         s >= 0)
         return s;
     LoadedFile file;
@@ -105,12 +84,12 @@ int exportCsvVerb(const QStringList& arguments) {
         QStringLiteral("Write the CSV to OUT.csv instead of standard output."),
         QStringLiteral("OUT.csv"));
     parser.addOption(output);
-    if (int s =
-            parseVerb(parser, arguments, QStringLiteral("export-csv"),
-                      QStringLiteral("Exports the memory channels and the special rows as CSV.\n"
-                                     "Scan edges and the priority channel are locations 200..206 "
-                                     "(L0, U0, L1, U1, L2, U2, PR)."),
-                      1);
+    if (int s = parseVerbArguments(
+            parser, arguments, QStringLiteral("export-csv"),
+            QStringLiteral("Exports the memory channels and the special rows as CSV.\n"
+                           "Scan edges and the priority channel are locations 200..206 "
+                           "(L0, U0, L1, U1, L2, U2, PR)."),
+            1);
         s >= 0)
         return s;
     LoadedFile file;
@@ -135,12 +114,12 @@ int importCsvVerb(const QStringList& arguments) {
         QStringList{"o", "output"},
         QStringLiteral("Write the result to OUT.ZR instead of FILE.ZR."), QStringLiteral("OUT.ZR"));
     parser.addOption(output);
-    if (int s =
-            parseVerb(parser, arguments, QStringLiteral("import-csv"),
-                      QStringLiteral("Imports channels from CSV into a data file. Rows the file's "
-                                     "model cannot hold are reported with their line number and "
-                                     "skipped (exit status 3); the rest is imported."),
-                      2);
+    if (int s = parseVerbArguments(
+            parser, arguments, QStringLiteral("import-csv"),
+            QStringLiteral("Imports channels from CSV into a data file. Rows the file's "
+                           "model cannot hold are reported with their line number and "
+                           "skipped (exit status 3); the rest is imported."),
+            2);
         s >= 0)
         return s;
     const QString csvPath = parser.positionalArguments()[0];

@@ -37,25 +37,6 @@ bool standardErrorIsTerminal() {
     return isatty(fileno(stderr)) != 0;
 }
 
-int parseCommon(QCommandLineParser& parser, const QStringList& arguments, const QString& verb,
-                const QString& description, int positionalCount) {
-    parser.setApplicationDescription(description);
-    parser.addHelpOption();
-    if (!parser.parse(QStringList{QStringLiteral("zr640-cli ") + verb} + arguments)) {
-        printError(parser.errorText());
-        return exitUsage;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        printOut(parser.helpText().toStdString());
-        return exitOk;
-    }
-    if (parser.positionalArguments().size() != positionalCount) {
-        printError(QStringLiteral("zr640-cli %1: wrong number of arguments; see --help").arg(verb));
-        return exitUsage;
-    }
-    return -1;
-}
-
 // The device behind --port, or behind the port the desktop program last used.
 bool resolveDevice(const QCommandLineParser& parser, QString& device) {
     QString port = parser.value(portOption);
@@ -113,31 +94,16 @@ bool askAtPrompt(const QString& text) {
 TransferResult runWithProgress(int mode, ChannelTable& table, MainValues& values,
                                const QString& device,
                                const std::function<bool(const QString&)>& ask) {
-    TransferResult result;
-    TransferRunner runner(mode, table, values);
-    QEventLoop loop;
-    int maximum = 0;
     const bool showProgress = standardErrorIsTerminal();
-    QObject::connect(&runner, &TransferRunner::progressMaximumChanged, &runner,
-                     [&maximum](int m) { maximum = m; });
-    QObject::connect(&runner, &TransferRunner::progressValueChanged, &runner,
-                     [&maximum, showProgress](int value) {
-                         if (!showProgress || maximum <= 0) return;
-                         std::fprintf(stderr, "\r%3d%% (%d/%d)", value * 100 / maximum, value,
-                                      maximum);
-                         std::fflush(stderr);
-                     });
-    QObject::connect(&runner, &TransferRunner::questionAsked, &runner,
-                     [&runner, &ask](const QString& text) { runner.answer(ask(text)); });
-    QObject::connect(&runner, &TransferRunner::ended, &loop,
-                     [&result, &loop](TransferOutcome outcome, const QString& message) {
-                         result.outcome = outcome;
-                         result.message = message;
-                         loop.quit();
-                     });
-    runner.start(device);
-    if (runner.isRunning()) loop.exec();
-    if (showProgress && maximum > 0) std::fputs("\n", stderr);
+    bool shown = false;
+    const TransferResult result = runTransfer(
+        mode, table, values, device, ask, [showProgress, &shown](int value, int maximum) {
+            if (!showProgress || maximum <= 0) return;
+            std::fprintf(stderr, "\r%3d%% (%d/%d)", value * 100 / maximum, value, maximum);
+            std::fflush(stderr);
+            shown = true;
+        });
+    if (shown) std::fputs("\n", stderr);
     return result;
 }
 
@@ -170,8 +136,8 @@ int readVerb(const QStringList& arguments) {
     const QCommandLineOption keepPartial(QStringLiteral("keep-partial"),
                                          QStringLiteral("Write what a failed read received."));
     parser.addOptions({base, output, keepPartial});
-    if (int s = parseCommon(parser, arguments, QStringLiteral("read"),
-                            QStringLiteral("Reads the radio into a data file."), 0);
+    if (int s = parseVerbArguments(parser, arguments, QStringLiteral("read"),
+                                   QStringLiteral("Reads the radio into a data file."), 0);
         s >= 0)
         return s;
     Part part = Part::All;
@@ -218,10 +184,11 @@ int writeVerb(const QStringList& arguments) {
     parser.addOptions({yes, marketOk});
     parser.addPositionalArgument(QStringLiteral("FILE.ZR"),
                                  QStringLiteral("The data file to write."));
-    if (int s = parseCommon(parser, arguments, QStringLiteral("write"),
-                            QStringLiteral("Writes a data file to the radio. Without --yes the "
-                                           "confirmation is asked at the terminal."),
-                            1);
+    if (int s =
+            parseVerbArguments(parser, arguments, QStringLiteral("write"),
+                               QStringLiteral("Writes a data file to the radio. Without --yes the "
+                                              "confirmation is asked at the terminal."),
+                               1);
         s >= 0)
         return s;
     Part part = Part::All;
@@ -262,11 +229,11 @@ int displayProtectVerb(const QStringList& arguments) {
                        "or 1 (on) after reading it."),
         QStringLiteral("0|1"));
     parser.addOption(set);
-    if (int s =
-            parseCommon(parser, arguments, QStringLiteral("display-protect"),
-                        QStringLiteral("Reads, and optionally sets, the radio's channel display "
-                                       "protect."),
-                        0);
+    if (int s = parseVerbArguments(
+            parser, arguments, QStringLiteral("display-protect"),
+            QStringLiteral("Reads, and optionally sets, the radio's channel display "
+                           "protect."),
+            0);
         s >= 0)
         return s;
     const QString setValue = parser.value(set);
