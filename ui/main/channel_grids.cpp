@@ -1,5 +1,6 @@
 #include "ui/main/channel_grids.h"
 
+#include <QItemSelectionModel>
 #include <QSignalBlocker>
 #include <QString>
 
@@ -40,11 +41,12 @@ void layOut(GridControl& grid, int rows, std::initializer_list<int> widthsTwips)
     grid.setScrollTracking(true);
 }
 
-// Every grid has a current cell from the start, as the Edit commands work on its row; setting
-// it here is no entering of a cell.
+// Every grid has a current cell from the start, as the Edit commands work on its row. Setting
+// it here is no entering of a cell, and a lone current cell is not drawn as a selection.
 void makeFirstCellCurrent(GridControl& grid) {
     const QSignalBlocker quiet(grid);
-    grid.setCurrent(1, 1);
+    grid.selectionModel()->setCurrentIndex(grid.model()->index(0, 0),
+                                           QItemSelectionModel::NoUpdate);
 }
 
 void fillMemRow(GridControl& memGrid, const ChannelTable& table, int row, int slot, bool withMark) {
