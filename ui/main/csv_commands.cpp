@@ -48,8 +48,7 @@ void frmMain::fileImportCsv() {
         prompts_.tell(this, path + ": " + file.errorString(), Prompts::Icon::Exclamation);
         return;
     }
-    QString text = QString::fromUtf8(file.readAll());
-    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    const QString text = QString::fromUtf8(file.readAll());  // drops a byte-order mark
     // Characters beyond Latin-1 become '?', which no name accepts: the row is reported.
     const CsvImport result =
         importChannelsCsv(text.toLatin1().toStdString(), table_, values_.modelCode, values_.band,
