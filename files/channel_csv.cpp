@@ -8,6 +8,7 @@
 
 #include "core/number_text.h"
 #include "core/reference_tables.h"
+#include "files/csv_text.h"
 
 namespace zr {
 namespace {
@@ -26,16 +27,6 @@ std::string channelLabel(int slot) {
     return n.size() < 2 ? "0" + n : n;
 }
 
-std::string quoted(const std::string& field) {
-    if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
-    std::string out = "\"";
-    for (char c : field) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + "\"";
-}
-
 // "88.5Hz" -> "88.5"
 std::string toneValueText(int index) {
     std::string text = toneText(index);
@@ -45,66 +36,6 @@ std::string toneValueText(int index) {
 
 std::string mhzText(std::optional<double> hz) {
     return fixedDecimalsText(hz.value_or(0) / hzPerMHz, 6);
-}
-
-// Splits CSV text into records of fields; quoted fields may hold commas, quotes and line breaks.
-// Each record remembers the line it started on.
-struct Record {
-    int line;
-    std::vector<std::string> fields;
-};
-
-std::vector<Record> parseCsv(std::string_view text) {
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-    std::vector<Record> records;
-    Record current{1, {}};
-    std::string field;
-    bool inQuotes = false;
-    bool fieldStarted = false;
-    int line = 1;
-    auto endRecord = [&] {
-        if (fieldStarted || !current.fields.empty()) current.fields.push_back(field);
-        if (!current.fields.empty()) records.push_back(current);
-        current = Record{line, {}};
-        field.clear();
-        fieldStarted = false;
-    };
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inQuotes) {
-            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                field += '"';
-                ++i;
-            } else if (c == '"') {
-                inQuotes = false;
-            } else {
-                if (c == '\n') ++line;
-                field += c;
-            }
-        } else if (c == '"') {
-            inQuotes = true;
-            fieldStarted = true;
-        } else if (c == ',') {
-            current.fields.push_back(field);
-            field.clear();
-            fieldStarted = true;
-        } else if (c == '\n' || c == '\r') {
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            ++line;
-            endRecord();
-        } else {
-            field += c;
-            fieldStarted = true;
-        }
-    }
-    endRecord();
-    return records;
-}
-
-std::string trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string::npos) return "";
-    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
 // A plain decimal number (digits with at most one point), the whole text.
@@ -155,7 +86,7 @@ std::optional<int> locationSlot(const std::string& text, int channelCount) {
 // The fields of one CSV row, looked up by header name; missing columns read as empty.
 class RowView {
 public:
-    RowView(const std::map<std::string, size_t>& columns, const Record& record)
+    RowView(const std::map<std::string, size_t>& columns, const CsvRecord& record)
         : columns_(columns), record_(record) {}
     std::string operator[](const std::string& name) const {
         const auto it = columns_.find(name);
@@ -165,7 +96,7 @@ public:
 
 private:
     const std::map<std::string, size_t>& columns_;
-    const Record& record_;
+    const CsvRecord& record_;
 };
 
 // Writes a row into its slot, or leaves the slot alone and returns why the radio cannot hold it.
@@ -360,9 +291,9 @@ CsvExport exportChannelsCsv(const ChannelTable& table, int channelCount) {
 CsvImport importChannelsCsv(const std::string& csvText, ChannelTable& table, int modelCode,
                             const BandValues& band, int channelCount) {
     CsvImport result;
-    std::vector<Record> records = parseCsv(csvText);
+    std::vector<CsvRecord> records = parseCsv(csvText);
     records.erase(std::remove_if(records.begin(), records.end(),
-                                 [](const Record& r) {
+                                 [](const CsvRecord& r) {
                                      return !r.fields.empty() &&
                                             trimmed(r.fields[0]).starts_with("#");
                                  }),
