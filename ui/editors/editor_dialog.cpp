@@ -1,5 +1,6 @@
 #include "ui/editors/editor_dialog.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -70,6 +71,14 @@ QPushButton* EditorDialog::makeButton(const QString& name, const QString& captio
     button->setObjectName(name);
     button->setAutoDefault(false);
     return button;
+}
+
+QHBoxLayout* EditorDialog::buttonRow(QPushButton* ok, QPushButton* close) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(close);
+    return row;
 }
 
 void EditorDialog::keyPressEvent(QKeyEvent* event) {

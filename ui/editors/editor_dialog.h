@@ -8,6 +8,7 @@
 #include "core/frequency_entry.h"
 #include "ui/common/prompts.h"
 
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -37,6 +38,8 @@ protected:
 
     // Buttons that only a click or Enter on them presses.
     QPushButton* makeButton(const QString& name, const QString& caption);
+    // The OK and Close buttons at the right end of a row, where each dialog ends.
+    static QHBoxLayout* buttonRow(QPushButton* ok, QPushButton* close);
 
     void keyPressEvent(QKeyEvent* event) override;
 

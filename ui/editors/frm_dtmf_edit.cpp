@@ -33,14 +33,10 @@ frmDTMFEdit::frmDTMFEdit(ChannelTable& table, Prompts& prompts, int currentRow, 
     listRow->addWidget(new QLabel(QStringLiteral("Channel Number"), this));
     listRow->addWidget(list_);
     listRow->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(listRow);
     layout->addWidget(codeFrame);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow(ok_, close));
 
     code_->installEventFilter(this);
     connect(code_, &EntryBox::keyTyped, this, [this](EntryBox::Key key) {

@@ -23,7 +23,7 @@ namespace zr {
 
 frmMemEdit::frmMemEdit(ChannelTable& table, MainValues& values, Prompts& prompts, int currentRow,
                        QWidget* parent)
-    : EditorDialog(prompts, parent), table_(table), values_(values), currentRow_(currentRow) {
+    : ChannelEditorDialog(table, values, prompts, parent), currentRow_(currentRow) {
     const int rows = memGridRowCount(values_.channelCount);
     if (currentRow_ < 1 || currentRow_ > rows) currentRow_ = 1;
 
@@ -62,24 +62,20 @@ frmMemEdit::frmMemEdit(ChannelTable& table, MainValues& values, Prompts& prompts
     optionGrid->addWidget(c_->beatShift, 1, 1);
     optionGrid->addWidget(c_->narrowFm, 1, 2);
 
-    auto* ok = makeButton(QStringLiteral("CmdMemEd(0)"), QStringLiteral("&Ok"));
-    auto* close = makeButton(QStringLiteral("CmdMemEd(1)"), QStringLiteral("&Close"));
+    auto* ok = makeOkButton(QStringLiteral("MemEd"));
+    auto* close = makeCloseButton(QStringLiteral("MemEd"));
 
     auto* numberRow = new QHBoxLayout;
     numberRow->addWidget(new QLabel(QStringLiteral("Memory Channel Number"), this));
     numberRow->addWidget(number_);
     numberRow->addWidget(spinBox);
     numberRow->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(numberRow);
     layout->addWidget(c_->frequencyFrame);
     layout->addWidget(c_->toneFrame);
     layout->addWidget(optionFrame);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow(ok, close));
     setTabOrder(name_, lockOut_);
     setTabOrder(lockOut_, c_->beatShift);
     setTabOrder(c_->beatShift, c_->narrowFm);
@@ -88,30 +84,22 @@ frmMemEdit::frmMemEdit(ChannelTable& table, MainValues& values, Prompts& prompts
 
     // What counts as a change: keys in the frequency boxes, keys of the name's own set, check
     // box clicks and a mouse press on a shift option not yet selected. List choices do not.
-    auto changed = [this] { contentsChanged_ = true; };
-    for (EntryBox* box : {c_->rx, c_->tx, c_->offset}) {
-        connect(box, &EntryBox::keyTyped, this, changed);
-        connect(box, &EntryBox::editedOtherwise, this, changed);
-    }
+    countEditsAsChange({c_->rx, c_->tx, c_->offset});
     connect(name_, &EntryBox::keyTyped, this, [this](EntryBox::Key key) {
         if (key == EntryBox::Key::Accepted || key == EntryBox::Key::Full) contentsChanged_ = true;
     });
-    connect(name_, &EntryBox::editedOtherwise, this, changed);
+    connect(name_, &EntryBox::editedOtherwise, this, &frmMemEdit::markChanged);
     for (QCheckBox* box :
          {c_->reverse, c_->toneOn, c_->ctcssOn, c_->dcsOn, lockOut_, c_->beatShift, c_->narrowFm}) {
-        connect(box, &QCheckBox::clicked, this, changed);
+        connect(box, &QCheckBox::clicked, this, &frmMemEdit::markChanged);
     }
     for (QRadioButton* option : {c_->split, c_->simplex, c_->plus, c_->minus})
         option->installEventFilter(this);
 
-    connect(c_->rx, &EntryBox::keyEntered, this, [this] { enterInFrequencyBox(c_->rx); });
-    connect(c_->tx, &EntryBox::keyEntered, this, [this] { enterInFrequencyBox(c_->tx); });
-    connect(c_->offset, &EntryBox::keyEntered, this, [this] { enterInFrequencyBox(c_->offset); });
+    enterRunsFrequencyRules();
     connect(number_, &EntryBox::keyEntered, this, [this] { focusNextChild(); });
     connect(name_, &EntryBox::keyEntered, this, [this] { focusNextChild(); });
     connect(number_, &QLineEdit::textEdited, this, &frmMemEdit::numberEdited);
-    connect(ok, &QPushButton::clicked, this, &frmMemEdit::okClicked);
-    connect(close, &QPushButton::clicked, this, &frmMemEdit::closeRequested);
 
     c_->fillLists(values_.modelCode);
     contentsChanged_ = false;
@@ -170,16 +158,9 @@ void frmMemEdit::loadStoredChannel(int slot, bool specialRow) {
     c_->selectStepCode(c_->rxStep, table_.at(slot, field::stepCode));
     // The transmit step is chosen before the transmit frequency is checked against it.
     c_->selectStepCode(c_->txStep, table_.at(slot, field::txStepCode));
-    const double txMHz = ChannelControls::mhzOfRun(table_, slot, field::txFrequency);
-    c_->tx->load(fromTable(shortestNumberText(txMHz)));
-    if (txMHz != 0) runRxRule(c_->tx, ChannelControls::stepUnits(c_->txStep));
+    const double txMHz = loadTransmitFrequency(slot);
     c_->loadOffset(table_, slot, values_.band.maxOffsetMHz);
-    c_->selectShift(table_.at(slot, field::shift), txMHz != 0);
-    if (!c_->isSplit()) {
-        c_->txStep->setCurrentIndex(c_->rxStep->currentIndex());
-        c_->tx->load(c_->rx->text());
-    }
-    c_->loadFlags(table_, slot);
+    loadShiftAndFlags(slot, txMHz);
     lockOut_->setEnabled(!specialRow);
     lockOut_->setChecked(!specialRow && table_.at(slot, field::lockout) == 1);
     c_->loadTonePositions(table_, slot);
@@ -188,45 +169,12 @@ void frmMemEdit::loadStoredChannel(int slot, bool specialRow) {
 
 void frmMemEdit::storeChannel() {
     const int slot = currentSlot();
-    const bool split = c_->isSplit();
-    if (split) {
-        c_->offset->load(QStringLiteral("0.00"));
-    } else {
-        c_->tx->load(QStringLiteral("0"));
-        if (c_->txStep->count() > 0) c_->txStep->setCurrentIndex(0);
-    }
-    writeFrequency(table_, slot, field::rxFrequency, textOf(c_->rx), 10);
-    if (const auto code = c_->stepCode(c_->rxStep)) table_.at(slot, field::stepCode) = *code;
-    c_->storeCommon(table_, slot);
-    writeFrequency(table_, slot, field::txFrequency, textOf(c_->tx), 1);
-    if (const auto code = c_->stepCode(c_->txStep)) table_.at(slot, field::txStepCode) = *code;
-    if (!split) table_.at(slot, field::txStepCode) = 0;
+    // Not split: step code 0, where the CALL channel keeps the code of the list's first step.
+    if (!storeFrequencies(slot)) table_.at(slot, field::txStepCode) = 0;
     const bool specialRow = isSpecialRow(currentRow_, values_.channelCount);
     table_.at(slot, field::lockout) = !specialRow && lockOut_->isChecked() ? 1 : 0;
     writeText(table_, slot, field::name, textOf(name_));
     emit slotStored(slot);
-}
-
-void frmMemEdit::runRxRule(EntryBox* box, int stepUnits) {
-    const auto result = checkChannelFrequencyEntry(textOf(box), stepUnits, values_.band.bandLowMHz,
-                                                   values_.band.bandHighMHz);
-    setRuleText(box, result.text);
-    tellIfRounded(result);
-}
-
-void frmMemEdit::applyRules() {
-    runRxRule(c_->rx, ChannelControls::stepUnits(c_->rxStep));
-    runRxRule(c_->tx, ChannelControls::stepUnits(c_->txStep));
-    setRuleText(c_->offset, checkOffsetEntry(textOf(c_->offset), values_.band.maxOffsetMHz));
-}
-
-void frmMemEdit::enterInFrequencyBox(EntryBox* box) {
-    if (box == c_->offset) {
-        setRuleText(box, checkOffsetEntry(textOf(box), values_.band.maxOffsetMHz));
-    } else {
-        runRxRule(box, ChannelControls::stepUnits(box == c_->rx ? c_->rxStep : c_->txStep));
-    }
-    focusNextChild();
 }
 
 void frmMemEdit::spin(int direction) {
@@ -258,28 +206,12 @@ void frmMemEdit::numberEdited(const QString& text) {
     refreshChEdit();
 }
 
-void frmMemEdit::okClicked() {
-    applyRules();
-    storeChannel();
-    emit summaryDue();
-    done(Accepted);
-}
-
-void frmMemEdit::closeRequested() {
-    if (contentsChanged_ && askRevise()) {
-        okClicked();
-        return;
-    }
-    emit summaryDue();
-    done(Rejected);
-}
-
 bool frmMemEdit::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         auto* option = qobject_cast<QRadioButton*>(watched);
         if (option && !option->isChecked()) contentsChanged_ = true;
     }
-    return EditorDialog::eventFilter(watched, event);
+    return ChannelEditorDialog::eventFilter(watched, event);
 }
 
 }  // namespace zr

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,7 +26,7 @@ constexpr int lowPowerCode = 2;  // slot 209 field 16: 0 High, 2 Low
 }  // namespace
 
 frmVFOEdit::frmVFOEdit(ChannelTable& table, MainValues& values, Prompts& prompts, QWidget* parent)
-    : EditorDialog(prompts, parent), table_(table), values_(values) {
+    : ChannelEditorDialog(table, values, prompts, parent) {
     c_ = new ChannelControls(this, QStringLiteral("VFOEd"), false);
 
     auto* pvfoFrame = new QGroupBox(QStringLiteral("Program VFO"), this);
@@ -56,27 +55,19 @@ frmVFOEdit::frmVFOEdit(ChannelTable& table, MainValues& values, Prompts& prompts
     powerRow->addWidget(power_);
     powerRow->addStretch();
 
-    auto* ok = makeButton(QStringLiteral("CmdVFOEd(0)"), QStringLiteral("&Ok"));
-    auto* close = makeButton(QStringLiteral("CmdVFOEd(1)"), QStringLiteral("&Close"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(close);
+    auto* ok = makeOkButton(QStringLiteral("VFOEd"));
+    auto* close = makeCloseButton(QStringLiteral("VFOEd"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(c_->frequencyFrame);
     layout->addWidget(pvfoFrame);
     layout->addWidget(c_->toneFrame);
     layout->addWidget(optionFrame);
     layout->addLayout(powerRow);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow(ok, close));
 
     // What counts as a change: every key in the four boxes and any list losing the focus.
     // Check boxes and shift options do not.
-    auto changed = [this] { contentsChanged_ = true; };
-    for (EntryBox* box : {c_->rx, c_->offset, lower_, upper_}) {
-        connect(box, &EntryBox::keyTyped, this, changed);
-        connect(box, &EntryBox::editedOtherwise, this, changed);
-    }
+    countEditsAsChange({c_->rx, c_->offset, lower_, upper_});
     for (QComboBox* list : {c_->rxStep, c_->tone, c_->ctcss, c_->dcs, power_})
         list->installEventFilter(this);
     c_->dcs->lineEdit()->installEventFilter(this);
@@ -86,7 +77,7 @@ frmVFOEdit::frmVFOEdit(ChannelTable& table, MainValues& values, Prompts& prompts
         focusNextChild();
     });
     connect(c_->offset, &EntryBox::keyEntered, this, [this] {
-        setRuleText(c_->offset, checkOffsetEntry(textOf(c_->offset), values_.band.maxOffsetMHz));
+        runOffsetRule();
         focusNextChild();
     });
     for (EntryBox* box : {lower_, upper_}) {
@@ -96,8 +87,6 @@ frmVFOEdit::frmVFOEdit(ChannelTable& table, MainValues& values, Prompts& prompts
             if (box->text().size() >= 3) runLimitRule(which);
         });
     }
-    connect(ok, &QPushButton::clicked, this, &frmVFOEdit::okClicked);
-    connect(close, &QPushButton::clicked, this, &frmVFOEdit::closeRequested);
 
     c_->fillLists(values_.modelCode);
     contentsChanged_ = false;
@@ -158,39 +147,24 @@ void frmVFOEdit::runLimitRule(PvfoLimitBox box) {
     tellIfRounded(result.rx);
 }
 
-void frmVFOEdit::okClicked() {
+void frmVFOEdit::applyRules() {
     // A limit box left short, or filled by a paste, is brought into range here too, so the
     // radio never gets a range outside the model's.
     runLimitRule(PvfoLimitBox::Lower);
     runLimitRule(PvfoLimitBox::Upper);
     runRxRule();
-    setRuleText(c_->offset, checkOffsetEntry(textOf(c_->offset), values_.band.maxOffsetMHz));
-    storeVfo();
-    emit summaryDue();
-    done(Accepted);
-}
-
-void frmVFOEdit::closeRequested() {
-    if (contentsChanged_ && askRevise()) {
-        okClicked();
-        return;
-    }
-    emit summaryDue();
-    done(Rejected);
+    runOffsetRule();
 }
 
 bool frmVFOEdit::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (isFocusMoveWithin(event)) {
+        // Moving between the DCS list and its own text box is no move away from the list.
         QWidget* now = QApplication::focusWidget();
         const bool withinDcs = now && (now == c_->dcs || c_->dcs->isAncestorOf(now));
         const bool leftDcs = watched == c_->dcs || watched == c_->dcs->lineEdit();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-            !(leftDcs && withinDcs)) {
-            contentsChanged_ = true;
-        }
+        if (!(leftDcs && withinDcs)) contentsChanged_ = true;
     }
-    return EditorDialog::eventFilter(watched, event);
+    return ChannelEditorDialog::eventFilter(watched, event);
 }
 
 }  // namespace zr
