@@ -43,8 +43,10 @@ void TstNumberText::shortestForm() {
 }
 
 void TstNumberText::displayForms() {
-    // The desktop's locale must not change the separator.
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    // The desktop's locale must not change the separator: try a comma locale where the machine
+    // has one (on a machine without it the texts are still checked).
+    for (const char* comma : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"})
+        if (std::setlocale(LC_ALL, comma)) break;
     QCOMPARE(frequencyDisplayText(145.5), std::string("145.500"));
     QCOMPARE(frequencyDisplayText(440), std::string("440.000"));
     QCOMPARE(frequencyDisplayText(145.125), std::string("145.125"));
