@@ -8,13 +8,6 @@ namespace {
 
 using Kind = TransferAction::Kind;
 
-TransferAction act(Kind kind, int value = 0) {
-    TransferAction a;
-    a.kind = kind;
-    a.value = value;
-    return a;
-}
-
 }  // namespace
 
 DisplayProtectEngine::DisplayProtectEngine(MainValues& values) : values_(values) {}
@@ -26,7 +19,7 @@ TransferActions DisplayProtectEngine::begin(int mode, int firstSendMs) {
     cpSucceeded_ = false;
     sendIntervalMs_ = firstSendMs;
     phase_ = Phase::Pacing;
-    return {act(Kind::StopTimeout), act(Kind::ArmSendTimer, firstSendMs)};
+    return {action(Kind::StopTimeout), action(Kind::ArmSendTimer, firstSendMs)};
 }
 
 TransferActions DisplayProtectEngine::startRead() {
@@ -43,7 +36,7 @@ TransferActions DisplayProtectEngine::portOpenFailed(const QString& errorText) {
 }
 
 TransferActions DisplayProtectEngine::close() {
-    TransferActions actions = {act(Kind::StopSendTimer), act(Kind::StopTimeout)};
+    TransferActions actions = {action(Kind::StopSendTimer), action(Kind::StopTimeout)};
     TransferActions ended = end(TransferOutcome::Closed, QString());
     actions.insert(actions.end(), ended.begin(), ended.end());
     return actions;
@@ -59,10 +52,10 @@ TransferActions DisplayProtectEngine::sendTimerFired() {
         lastCommand_ = values_.displayProtectFlag ? "CP 1\r" : "CP 0\r";
     }
     reply_.clear();
-    TransferAction send = act(Kind::Send);
+    TransferAction send = action(Kind::Send);
     send.bytes = lastCommand_;
     phase_ = Phase::Awaiting;
-    return {send, act(Kind::DiscardReceived), act(Kind::ArmTimeout, replyTimeoutMs)};
+    return {send, action(Kind::DiscardReceived), action(Kind::ArmTimeout, replyTimeoutMs)};
 }
 
 TransferActions DisplayProtectEngine::bytesArrived(const QByteArray& bytes) {
@@ -71,7 +64,7 @@ TransferActions DisplayProtectEngine::bytesArrived(const QByteArray& bytes) {
         // The first bytes of the reply: give the rest time to arrive, then judge it whole.
         reply_ = bytes;
         phase_ = Phase::Settling;
-        return {act(Kind::StopTimeout), act(Kind::ArmTimeout, replySettleMs)};
+        return {action(Kind::StopTimeout), action(Kind::ArmTimeout, replySettleMs)};
     }
     if (phase_ == Phase::Settling && reply_.size() <= maxReplyBytes) reply_.append(bytes);
     return {};
@@ -79,7 +72,7 @@ TransferActions DisplayProtectEngine::bytesArrived(const QByteArray& bytes) {
 
 TransferActions DisplayProtectEngine::lineEvent() {
     if (phase_ != Phase::Pacing && phase_ != Phase::Awaiting) return {};
-    return {act(Kind::ArmSendTimer, sendIntervalMs_)};
+    return {action(Kind::ArmSendTimer, sendIntervalMs_)};
 }
 
 TransferActions DisplayProtectEngine::timeoutFired() {
@@ -103,7 +96,7 @@ TransferActions DisplayProtectEngine::judge() {
         if (reply_ == "E\r") {
             cpState_ = cpCommandState;
             phase_ = Phase::Pacing;
-            return {act(Kind::ArmSendTimer, sendIntervalMs_)};
+            return {action(Kind::ArmSendTimer, sendIntervalMs_)};
         }
         return finish();
     }
@@ -121,12 +114,12 @@ TransferActions DisplayProtectEngine::judge() {
 
 TransferActions DisplayProtectEngine::finish() {
     phase_ = Phase::Ending;
-    return {act(Kind::StopSendTimer), act(Kind::ArmTimeout, handOffMs)};
+    return {action(Kind::StopSendTimer), action(Kind::ArmTimeout, handOffMs)};
 }
 
 TransferActions DisplayProtectEngine::end(TransferOutcome outcome, const QString& text) {
     phase_ = Phase::Idle;
-    TransferAction a = act(Kind::End);
+    TransferAction a = action(Kind::End);
     a.outcome = outcome;
     a.text = text;
     return {a};

@@ -40,6 +40,14 @@ struct TransferAction {
 };
 using TransferActions = std::vector<TransferAction>;
 
+// An action that carries at most a number (an interval, a progress value).
+inline TransferAction action(TransferAction::Kind kind, int value = 0) {
+    TransferAction a;
+    a.kind = kind;
+    a.value = value;
+    return a;
+}
+
 class LinkMachine {
 public:
     virtual ~LinkMachine() = default;

@@ -15,28 +15,10 @@ namespace {
 namespace st = transfer_state;
 using Kind = ReplyOutcome::Kind;
 
-ReplyOutcome next(int& state, int nextState, bool step) {
-    state = nextState;
-    ReplyOutcome outcome;
-    outcome.step = step;
-    return outcome;
-}
-
-ReplyOutcome sendAgain() {
-    return {};
-}
-
-ReplyOutcome fail() {
-    ReplyOutcome outcome;
-    outcome.kind = Kind::Fail;
-    return outcome;
-}
-
-ReplyOutcome finish() {
-    ReplyOutcome outcome;
-    outcome.kind = Kind::Finish;
-    return outcome;
-}
+using replies::fail;
+using replies::finish;
+using replies::next;
+using replies::sendAgain;
 
 // Bytes first..last of the reply (inclusive); empty when the reply is shorter.
 std::string_view bytes(std::string_view reply, std::size_t first, std::size_t last) {

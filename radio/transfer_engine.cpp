@@ -14,13 +14,6 @@ namespace {
 
 using Kind = TransferAction::Kind;
 
-TransferAction act(Kind kind, int value = 0) {
-    TransferAction a;
-    a.kind = kind;
-    a.value = value;
-    return a;
-}
-
 }  // namespace
 
 TransferEngine::TransferEngine(int transferMode, ChannelTable& table, MainValues& values)
@@ -45,11 +38,11 @@ TransferActions TransferEngine::start() {
     if (!isReadMode(transferMode_)) {
         stageTableForWrite(table_, *staging_);
         actions.push_back(
-            act(Kind::SetProgressMaximum, progressMaximum(transferMode_, values_.channelCount)));
+            action(Kind::SetProgressMaximum, progressMaximum(transferMode_, values_.channelCount)));
     }
-    actions.push_back(act(Kind::SetProgressValue, 0));
-    actions.push_back(act(Kind::StopTimeout));
-    actions.push_back(act(Kind::ArmSendTimer, sendIntervalMs));
+    actions.push_back(action(Kind::SetProgressValue, 0));
+    actions.push_back(action(Kind::StopTimeout));
+    actions.push_back(action(Kind::ArmSendTimer, sendIntervalMs));
     phase_ = Phase::Pacing;
     return actions;
 }
@@ -57,7 +50,7 @@ TransferActions TransferEngine::start() {
 TransferActions TransferEngine::portOpenFailed(const QString& errorText) {
     phase_ = Phase::Ended;
     outcome_ = TransferOutcome::PortError;
-    TransferAction end = act(Kind::End);
+    TransferAction end = action(Kind::End);
     end.outcome = outcome_;
     end.text = errorText;
     return {end};
@@ -71,15 +64,15 @@ TransferActions TransferEngine::sendTimerFired() {
     const std::string command =
         isReadMode(transferMode_) ? composeReadCommand(c) : composeWriteCommand(c);
     lastCommand_ = QByteArray(command.data(), static_cast<qsizetype>(command.size()));
-    TransferAction send = act(Kind::Send);
+    TransferAction send = action(Kind::Send);
     send.bytes = lastCommand_;
     actions.push_back(send);
     // The radio needs a moment after a name request before its receive side is cleared.
     if (isReadMode(transferMode_) && record_.transferState == transfer_state::memoryName) {
-        actions.push_back(act(Kind::Pause, namePauseMs));
+        actions.push_back(action(Kind::Pause, namePauseMs));
     }
-    actions.push_back(act(Kind::DiscardReceived));
-    actions.push_back(act(Kind::ArmTimeout, replyTimeoutMs));
+    actions.push_back(action(Kind::DiscardReceived));
+    actions.push_back(action(Kind::ArmTimeout, replyTimeoutMs));
     phase_ = Phase::Awaiting;
     return actions;
 }
@@ -89,7 +82,7 @@ TransferActions TransferEngine::bytesArrived(const QByteArray& bytes) {
     // Between a handled reply and the next command nothing is awaited; the next send would
     // discard such bytes anyway.
     if (phase_ != Phase::Awaiting || bytes.isEmpty()) return actions;
-    actions.push_back(act(Kind::StopTimeout));
+    actions.push_back(action(Kind::StopTimeout));
     replyBuffer_.append(bytes);
     if (replyBuffer_.size() > maxReplyBytes) {
         outcome_ = TransferOutcome::Failed;
@@ -97,7 +90,7 @@ TransferActions TransferEngine::bytesArrived(const QByteArray& bytes) {
         return actions;
     }
     if (!replyBuffer_.endsWith('\r')) {
-        actions.push_back(act(Kind::ArmTimeout, replyTimeoutMs));
+        actions.push_back(action(Kind::ArmTimeout, replyTimeoutMs));
         return actions;
     }
     TransferActions handled = handleReply();
@@ -113,13 +106,13 @@ TransferActions TransferEngine::handleReply() {
     const ReplyOutcome result =
         isReadMode(transferMode_) ? handleReadReply(c, reply) : handleWriteReply(c, reply);
     if (result.progressMaximum) {
-        actions.push_back(act(Kind::SetProgressMaximum, *result.progressMaximum));
+        actions.push_back(action(Kind::SetProgressMaximum, *result.progressMaximum));
     }
     switch (result.kind) {
         case ReplyOutcome::Kind::Continue:
-            if (result.step) actions.push_back(act(Kind::SetProgressValue, ++progress_));
-            if (result.discardWaiting) actions.push_back(act(Kind::DiscardReceived));
-            actions.push_back(act(Kind::ArmSendTimer, sendIntervalMs));
+            if (result.step) actions.push_back(action(Kind::SetProgressValue, ++progress_));
+            if (result.discardWaiting) actions.push_back(action(Kind::DiscardReceived));
+            actions.push_back(action(Kind::ArmSendTimer, sendIntervalMs));
             phase_ = Phase::Pacing;
             break;
         case ReplyOutcome::Kind::Finish:
@@ -139,7 +132,7 @@ TransferActions TransferEngine::handleReply() {
             beginEnd(actions);
             break;
         case ReplyOutcome::Kind::Ask: {
-            TransferAction ask = act(Kind::Ask);
+            TransferAction ask = action(Kind::Ask);
             ask.text = QString::fromLatin1(result.message.data(),
                                            static_cast<qsizetype>(result.message.size()));
             actions.push_back(ask);
@@ -154,7 +147,7 @@ TransferActions TransferEngine::lineEvent() {
     TransferActions actions;
     // The line hiccuped: send the current command again.
     if (phase_ == Phase::Pacing || phase_ == Phase::Awaiting) {
-        actions.push_back(act(Kind::ArmSendTimer, sendIntervalMs));
+        actions.push_back(action(Kind::ArmSendTimer, sendIntervalMs));
     }
     return actions;
 }
@@ -179,9 +172,9 @@ TransferActions TransferEngine::closeBox() {
     if (phase_ == Phase::Ended) return {};
     phase_ = Phase::Ended;
     outcome_ = TransferOutcome::Closed;
-    TransferAction end = act(Kind::End);
+    TransferAction end = action(Kind::End);
     end.outcome = outcome_;
-    return {act(Kind::StopSendTimer), act(Kind::StopTimeout), end};
+    return {action(Kind::StopSendTimer), action(Kind::StopTimeout), end};
 }
 
 TransferActions TransferEngine::answer(bool yes) {
@@ -189,7 +182,7 @@ TransferActions TransferEngine::answer(bool yes) {
     if (phase_ != Phase::Asking) return actions;
     if (yes) {
         phase_ = Phase::Pacing;
-        actions.push_back(act(Kind::ArmSendTimer, sendIntervalMs));
+        actions.push_back(action(Kind::ArmSendTimer, sendIntervalMs));
     } else {
         record_.transferDone = true;
         outcome_ = TransferOutcome::Declined;
@@ -199,9 +192,9 @@ TransferActions TransferEngine::answer(bool yes) {
 }
 
 void TransferEngine::beginEnd(TransferActions& actions) {
-    actions.push_back(act(Kind::StopSendTimer));
+    actions.push_back(action(Kind::StopSendTimer));
     if (!record_.transferDone) record_.replyFailed = true;
-    actions.push_back(act(Kind::ArmTimeout, handOffMs));
+    actions.push_back(action(Kind::ArmTimeout, handOffMs));
     phase_ = Phase::Ending;
 }
 
@@ -216,10 +209,10 @@ TransferActions TransferEngine::close() {
     table_.at(systemSlot, field::displayProtect) =
         static_cast<std::uint8_t>(values_.displayProtectFlag);
     table_.at(systemSlot, field::modelCode) = static_cast<std::uint8_t>(values_.modelCode);
-    TransferAction end = act(Kind::End);
+    TransferAction end = action(Kind::End);
     end.outcome = outcome_;
     end.text = endText_;
-    return {act(Kind::StopTimeout), end};
+    return {action(Kind::StopTimeout), end};
 }
 
 }  // namespace zr

@@ -86,6 +86,31 @@ struct ReplyOutcome {
     std::string message;
 };
 
+// The outcomes the read and write handlers give.
+namespace replies {
+// Continue with nextState; step advances the progress bar.
+inline ReplyOutcome next(int& state, int nextState, bool step) {
+    state = nextState;
+    ReplyOutcome outcome;
+    outcome.step = step;
+    return outcome;
+}
+// Continue with the same state: the command is sent again.
+inline ReplyOutcome sendAgain() {
+    return {};
+}
+inline ReplyOutcome fail() {
+    ReplyOutcome outcome;
+    outcome.kind = ReplyOutcome::Kind::Fail;
+    return outcome;
+}
+inline ReplyOutcome finish() {
+    ReplyOutcome outcome;
+    outcome.kind = ReplyOutcome::Kind::Finish;
+    return outcome;
+}
+}  // namespace replies
+
 // What a reply handler may read and change.
 struct SequenceContext {
     int transferMode;

@@ -55,18 +55,8 @@ std::string firstCharacter(const std::string& cell) {
     return cell.substr(0, 1);
 }
 
-ReplyOutcome next(int& state, int nextState, bool step) {
-    state = nextState;
-    ReplyOutcome outcome;
-    outcome.step = step;
-    return outcome;
-}
-
-ReplyOutcome fail() {
-    ReplyOutcome outcome;
-    outcome.kind = Kind::Fail;
-    return outcome;
-}
+using replies::fail;
+using replies::next;
 
 ReplyOutcome checkMarket(SequenceContext& c, std::string_view reply) {
     if (reply.size() != 7) return fail();
