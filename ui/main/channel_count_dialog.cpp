@@ -1,12 +1,11 @@
 #include "ui/main/channel_count_dialog.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include "core/messages.h"
 #include "ui/common/prompts.h"
+#include "ui/main/option_dialog.h"
 
 namespace zr {
 
@@ -23,24 +22,8 @@ frmCHSelect::frmCHSelect(int channelCount, Prompts& prompts, QWidget* parent)
     option200_->setObjectName("OptCH1");
     (channelCount == 200 ? option200_ : option100_)->setChecked(true);
 
-    auto* okButton = new QPushButton("OK");
-    okButton->setObjectName("CmdCH0");
-    okButton->setDefault(true);
-    auto* cancelButton = new QPushButton("Cancel");
-    cancelButton->setObjectName("CmdCH1");
+    QPushButton* okButton = layOutOptionDialog(this, {option100_, option200_}, "CmdCH0", "CmdCH1");
     connect(okButton, &QPushButton::clicked, this, &frmCHSelect::ok);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* options = new QVBoxLayout;
-    options->addWidget(option100_);
-    options->addWidget(option200_);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(options);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void frmCHSelect::ok() {

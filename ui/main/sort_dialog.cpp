@@ -1,13 +1,12 @@
 #include "ui/main/sort_dialog.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include "ui/main/channel_grids.h"
 #include "ui/main/channel_sort.h"
 #include "ui/main/grid_control.h"
+#include "ui/main/option_dialog.h"
 
 namespace zr {
 namespace {
@@ -39,24 +38,9 @@ frmCHSort::frmCHSort(GridControl& memGrid, ChannelTable& table, int channelCount
     byName_->setObjectName("OptCHSort1");
     byFrequency_->setChecked(true);
 
-    auto* okButton = new QPushButton("OK");
-    okButton->setObjectName("CmdCHSort0");
-    okButton->setDefault(true);
-    auto* cancelButton = new QPushButton("Cancel");
-    cancelButton->setObjectName("CmdCHSort1");
+    QPushButton* okButton =
+        layOutOptionDialog(this, {byFrequency_, byName_}, "CmdCHSort0", "CmdCHSort1");
     connect(okButton, &QPushButton::clicked, this, &frmCHSort::ok);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* options = new QVBoxLayout;
-    options->addWidget(byFrequency_);
-    options->addWidget(byName_);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(options);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void frmCHSort::ok() {
