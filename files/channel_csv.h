@@ -34,8 +34,4 @@ struct CsvImport {
 CsvImport importChannelsCsv(const std::string& csvText, ChannelTable& table, int modelCode,
                             const BandValues& band, int channelCount);
 
-// Cleans a channel name to what the radio shows: upper case letters, digits, space, '-' and '/',
-// at most six characters. Returns false when a character cannot be shown.
-bool cleanChannelName(const std::string& name, std::string& cleaned);
-
 }  // namespace zr

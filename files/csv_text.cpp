@@ -65,4 +65,22 @@ std::string trimmed(const std::string& s) {
     return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
+std::string csvLine(const std::vector<std::string>& fields) {
+    std::string line;
+    for (size_t i = 0; i < fields.size(); ++i) line += (i ? "," : "") + quoted(fields[i]);
+    return line + "\r\n";
+}
+
+CsvColumns columnsOfHeader(const CsvRecord& header) {
+    CsvColumns columns;
+    for (size_t i = 0; i < header.fields.size(); ++i) columns[trimmed(header.fields[i])] = i;
+    return columns;
+}
+
+std::string CsvRow::operator[](const std::string& column) const {
+    const auto it = columns_.find(column);
+    if (it == columns_.end() || it->second >= record_.fields.size()) return "";
+    return trimmed(record_.fields[it->second]);
+}
+
 }  // namespace zr
