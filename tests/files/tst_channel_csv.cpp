@@ -4,6 +4,31 @@
 #include "core/channel_defaults.h"
 #include "core/channel_table.h"
 #include "files/channel_csv.h"
+#include "files/csv_channel.h"
+
+namespace zr {
+// Lets a failing comparison show both channels.
+char* toString(const CsvChannel& c) {
+    const QString text =
+        QString(
+            "slot %1 rx %2 shift %3 offset %4 tx %5 tone mode %6 tones %7/%8 dcs %9 narrow %10 "
+            "step %11 skip %12 name \"%13\"")
+            .arg(c.slot)
+            .arg(c.rxHz, 0, 'f', 0)
+            .arg(c.shift)
+            .arg(c.offsetHz, 0, 'f', 0)
+            .arg(c.txHz, 0, 'f', 0)
+            .arg(int(c.toneMode))
+            .arg(c.toneIndex)
+            .arg(c.ctcssIndex)
+            .arg(c.dcsIndex)
+            .arg(c.narrow)
+            .arg(c.stepCode)
+            .arg(c.skip)
+            .arg(QString::fromStdString(c.name));
+    return qstrdup(qPrintable(text));
+}
+}  // namespace zr
 
 using namespace zr;
 
@@ -63,7 +88,19 @@ ChannelTable variedTable(int channelCount) {
     return t;
 }
 
+CsvRowReading readRow(const std::string& header, const std::string& row) {
+    const std::vector<CsvRecord> records = parseCsv(header + "\n" + row);
+    const CsvColumns columns = columnsOfHeader(records.at(0));
+    return readCsvRow(CsvRow(columns, records.at(1)), 7, bandOf(7), 100);
+}
+
+// How an import treats a file of one row.
+enum class RowOutcome { Imported, Skipped, Empty, FileRefused };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(zr::CsvChannel)
+Q_DECLARE_METATYPE(RowOutcome)
 
 class TstChannelCsv : public QObject {
     Q_OBJECT
@@ -72,8 +109,12 @@ private slots:
     void roundTripKeepsCarriedFields();
     void foreignFileImportsWithReport();
     void importKeepsWhatTheFormatCannotCarry();
-    void rowsTheModelCannotHold_data();
-    void rowsTheModelCannotHold();
+    void rowChecks_data();
+    void rowChecks();
+    void parserReadsEveryColumn_data();
+    void parserReadsEveryColumn();
+    void storeKeepsWhatTheFormatCannotCarry_data();
+    void storeKeepsWhatTheFormatCannotCarry();
     void exportListsWhatItCannotCarry();
 };
 
@@ -168,40 +209,195 @@ void TstChannelCsv::importKeepsWhatTheFormatCannotCarry() {
     QCOMPARE(int(table.at(9, field::beatShift)), 1);
 }
 
-void TstChannelCsv::rowsTheModelCannotHold_data() {
+// Every reason a row is skipped for, the file-level refusals, and rows that pass.
+void TstChannelCsv::rowChecks_data() {
     QTest::addColumn<int>("model");
     QTest::addColumn<QString>("row");
-    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("problem");  // empty: none
+    QTest::addColumn<RowOutcome>("outcome");
+    const auto skipped = RowOutcome::Skipped;
     const QString h =
         "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,Mode,TStep\n";
+    const QString p = "Location,Name,Frequency,Duplex,Offset,Tone,DtcsCode,DtcsPolarity\n";
     QTest::newRow("2.5k on UHF") << 12 << h + "0,,410.000000,,0,,88.5,88.5,023,FM,2.50"
-                                 << "line 2: step 2.50 kHz is not available on this model; skipped";
+                                 << "line 2: step 2.50 kHz is not available on this model; skipped"
+                                 << skipped;
     QTest::newRow("band top excluded")
         << 12 << h + "0,,430.000000,,0,,88.5,88.5,023,FM,5.00"
-        << "line 2: frequency 430.000000 MHz is outside the band 400-430 MHz; skipped";
-    QTest::newRow("offset too large") << 7 << h + "0,,145.000000,+,70.000000,,88.5,88.5,023,FM,5.00"
-                                      << "line 2: offset 70.000000 MHz is above 69.95 MHz; skipped";
+        << "line 2: frequency 430.000000 MHz is outside the band 400-430 MHz; skipped" << skipped;
+    QTest::newRow("offset too large")
+        << 7 << h + "0,,145.000000,+,70.000000,,88.5,88.5,023,FM,5.00"
+        << "line 2: offset 70.000000 MHz is above 69.95 MHz; skipped" << skipped;
     QTest::newRow("duplex off") << 7 << h + "0,,145.000000,off,0,,88.5,88.5,023,FM,5.00"
-                                << "line 2: duplex \"off\" is not supported; skipped";
+                                << "line 2: duplex \"off\" is not supported; skipped" << skipped;
     QTest::newRow("unknown DCS") << 7 << h + "0,,145.000000,,0,DTCS,88.5,88.5,024,FM,5.00"
-                                 << "line 2: DCS code 024 is not available; skipped";
-    QTest::newRow("garbage frequency") << 7 << h + "0,,abc,,0,,88.5,88.5,023,FM,5.00"
-                                       << "line 2: frequency \"abc\" is not a number; skipped";
-    QTest::newRow("no location column") << 7 << QString("Name,Frequency\nA,145.0")
-                                        << "line 1: no \"Location\" column in the header";
+                                 << "line 2: DCS code 024 is not available; skipped" << skipped;
+    QTest::newRow("garbage frequency")
+        << 7 << h + "0,,abc,,0,,88.5,88.5,023,FM,5.00"
+        << "line 2: frequency \"abc\" is not a number; skipped" << skipped;
+    QTest::newRow("no location column")
+        << 7 << QString("Name,Frequency\nA,145.0") << "line 1: no \"Location\" column in the header"
+        << RowOutcome::FileRefused;
+    QTest::newRow("no frequency column")
+        << 7 << QString("Location,Name\n0,A") << "line 1: no \"Frequency\" column in the header"
+        << RowOutcome::FileRefused;
+    QTest::newRow("no header") << 7 << QString("# a comment only\n")
+                               << "line 1: the file holds no header line"
+                               << RowOutcome::FileRefused;
+    QTest::newRow("location above the channels in use")
+        << 7 << h + "150,,145.000000,,0,,88.5,88.5,023,FM,5.00"
+        << "line 2: location \"150\" is not a channel in use (0-99, L0-PR or 200-206); skipped"
+        << skipped;
+    QTest::newRow("location of the CALL channel")
+        << 7 << h + "207,,145.000000,,0,,88.5,88.5,023,FM,5.00"
+        << "line 2: location \"207\" is not a channel in use (0-99, L0-PR or 200-206); skipped"
+        << skipped;
+    QTest::newRow("location checked before an empty frequency")
+        << 7 << h + "X1,,,,,,,,,,"
+        << "line 2: location \"X1\" is not a channel in use (0-99, L0-PR or 200-206); skipped"
+        << skipped;
+    QTest::newRow("garbage offset")
+        << 7 << h + "0,,145.000000,+,0.6x,,88.5,88.5,023,FM,5.00"
+        << "line 2: offset \"0.6x\" is not a number; skipped" << skipped;
+    QTest::newRow("split outside the band")
+        << 7 << h + "0,,145.000000,split,440.000000,,88.5,88.5,023,FM,5.00"
+        << "line 2: transmit frequency 440.000000 MHz is outside the band; skipped" << skipped;
+    QTest::newRow("cross tone mode")
+        << 7 << h + "0,,145.000000,,0,Cross,88.5,88.5,023,FM,5.00"
+        << "line 2: tone mode \"Cross\" is not supported; skipped" << skipped;
+    QTest::newRow("unknown tone") << 7 << h + "0,,145.000000,,0,Tone,69.4,88.5,023,FM,5.00"
+                                  << "line 2: tone 69.4 Hz is not available; skipped" << skipped;
+    QTest::newRow("unknown CTCSS") << 7 << h + "0,,145.000000,,0,TSQL,88.5,300,023,FM,5.00"
+                                   << "line 2: tone 300 Hz is not available; skipped" << skipped;
+    QTest::newRow("reversed DCS polarity")
+        << 7 << p + "0,,145.000000,,0,DTCS,754,RN"
+        << "line 2: DCS polarity RN is not supported; skipped" << skipped;
+    QTest::newRow("AM") << 7 << h + "0,,145.000000,,0,,88.5,88.5,023,AM,5.00"
+                        << "line 2: mode \"AM\" is not supported; skipped" << skipped;
+    QTest::newRow("name character") << 7 << h + "0,a_b,145.000000,,0,,88.5,88.5,023,FM,5.00"
+                                    << "line 2: name \"a_b\" has characters the radio cannot "
+                                       "show; skipped"
+                                    << skipped;
+    QTest::newRow("plain channel") << 7 << h + "0,,145.000000,,0,,88.5,88.5,023,FM,5.00"
+                                   << "" << RowOutcome::Imported;
+    QTest::newRow("largest offset") << 7 << h + "0,,145.000000,-,69.95,,88.5,88.5,023,FM,5.00"
+                                    << "" << RowOutcome::Imported;
+    QTest::newRow("split priority channel")
+        << 7 << p + "PR,,145.500000,split,146.100000,DTCS,754,NN"
+        << "" << RowOutcome::Imported;
+    QTest::newRow("long name") << 7 << h + "0,Simplex,145.000000,,0,,88.5,88.5,023,FM,5.00"
+                               << "line 2: name \"Simplex\" cut to \"SIMPLE\""
+                               << RowOutcome::Imported;
+    QTest::newRow("empty frequency") << 7 << h + "0,A,,,,,,,,,"
+                                     << "" << RowOutcome::Empty;
+    QTest::newRow("zero frequency") << 7 << h + "0,A,0.000000,,,,,,,,"
+                                    << "" << RowOutcome::Empty;
 }
 
-void TstChannelCsv::rowsTheModelCannotHold() {
+void TstChannelCsv::rowChecks() {
     QFETCH(int, model);
     QFETCH(QString, row);
     QFETCH(QString, problem);
+    QFETCH(RowOutcome, outcome);
     ChannelTable table = freshTable(model);
     const ChannelTable before = table;
     const CsvImport r = importChannelsCsv(row.toStdString(), table, model, bandOf(model), 100);
-    QCOMPARE(r.imported, 0);
-    QCOMPARE(r.problems.size(), size_t(1));
-    QCOMPARE(QString::fromStdString(r.problems[0]), problem);
-    QVERIFY(table == before);
+    QCOMPARE(r.imported, outcome == RowOutcome::Imported ? 1 : 0);
+    QCOMPARE(r.skipped, outcome == RowOutcome::Skipped ? 1 : 0);
+    QCOMPARE(r.problems.size(), size_t(problem.isEmpty() ? 0 : 1));
+    if (!problem.isEmpty()) QCOMPARE(QString::fromStdString(r.problems[0]), problem);
+    QCOMPARE(table == before, outcome != RowOutcome::Imported);
+}
+
+void TstChannelCsv::parserReadsEveryColumn_data() {
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<CsvChannel>("expected");
+    CsvChannel repeater;
+    repeater.slot = 12;
+    repeater.rxHz = 146'940'000;
+    repeater.shift = 2;
+    repeater.offsetHz = 600'000;
+    repeater.toneMode = CsvToneMode::Tsql;
+    repeater.toneIndex = 12;   // 100.0Hz
+    repeater.ctcssIndex = 18;  // 123.0Hz
+    repeater.dcsIndex = 103;   // 754
+    repeater.narrow = true;
+    repeater.stepCode = 3;  // 12.5 kHz
+    repeater.skip = true;
+    repeater.name = "RPT 1";
+    QTest::newRow("repeater") << "12,rpt 1,146.940000,-,0.600000,TSQL,100.0,123.0,754,NFM,12.50,S"
+                              << repeater;
+    // A special row has no lock-out; missing tones and step take the defaults; the frequency
+    // lands on the 10 Hz grid.
+    CsvChannel split;
+    split.slot = 206;
+    split.rxHz = 145'500'010;
+    split.txHz = 146'100'000;
+    split.toneMode = CsvToneMode::Dcs;
+    split.dcsIndex = 0;  // 023
+    QTest::newRow("split priority channel") << "PR,,145.500006,split,146.1,DTCS,,,23,,,S" << split;
+}
+
+void TstChannelCsv::parserReadsEveryColumn() {
+    QFETCH(QString, row);
+    QFETCH(CsvChannel, expected);
+    const CsvRowReading reading = readRow(
+        "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,Mode,TStep,Skip",
+        row.toStdString());
+    QVERIFY(!reading.skipReason);
+    QVERIFY(reading.note.empty());
+    QVERIFY(reading.channel);
+    QCOMPARE(*reading.channel, expected);
+}
+
+void TstChannelCsv::storeKeepsWhatTheFormatCannotCarry_data() {
+    QTest::addColumn<int>("model");
+    QTest::addColumn<bool>("wasSet");
+    QTest::addColumn<bool>("wasSplit");
+    QTest::addColumn<int>("oldTxStep");
+    QTest::addColumn<bool>("split");
+    QTest::addColumn<int>("reverse");
+    QTest::addColumn<int>("beatShift");
+    QTest::addColumn<int>("txStep");
+    // The slot had reverse and beat shift on; the stored channel has step code 3 (12.5 kHz).
+    QTest::newRow("empty slot") << 7 << false << false << 1 << false << 0 << 0 << 0;
+    QTest::newRow("simplex over simplex") << 7 << true << false << 1 << false << 1 << 1 << 0;
+    QTest::newRow("split over split") << 7 << true << true << 1 << true << 0 << 1 << 1;
+    QTest::newRow("split over simplex") << 7 << true << false << 1 << true << 0 << 1 << 3;
+    QTest::newRow("transmit step the model lacks")
+        << 12 << true << true << 10 << true << 0 << 1 << 3;
+}
+
+void TstChannelCsv::storeKeepsWhatTheFormatCannotCarry() {
+    QFETCH(int, model);
+    QFETCH(bool, wasSet);
+    QFETCH(bool, wasSplit);
+    QFETCH(int, oldTxStep);
+    QFETCH(bool, split);
+    QFETCH(int, reverse);
+    QFETCH(int, beatShift);
+    QFETCH(int, txStep);
+    const double bandHz = bandOf(model).defaultFreqMHz * 1e6;
+    ChannelTable table = freshTable(model);
+    if (wasSet)
+        setChannel(table, 9, std::uint64_t(bandHz), 0, 0, 0,
+                   wasSplit ? std::uint64_t(bandHz) + 1'000'000 : 0, 0, 8, 8, 0, false, false,
+                   "OLD");
+    table.at(9, field::reverse) = 1;
+    table.at(9, field::beatShift) = 1;
+    table.at(9, field::txStepCode) = std::uint8_t(oldTxStep);
+
+    CsvChannel channel;
+    channel.slot = 9;
+    channel.rxHz = bandHz + 500'000;
+    channel.txHz = split ? bandHz + 600'000 : 0;
+    channel.stepCode = 3;
+    channel.name = "NEW";
+    storeCsvChannel(channel, table, model);
+    QCOMPARE(int(table.at(9, field::reverse)), reverse);
+    QCOMPARE(int(table.at(9, field::beatShift)), beatShift);
+    QCOMPARE(int(table.at(9, field::txStepCode)), txStep);
+    QCOMPARE(readCsvChannel(table, 9).value(), channel);  // the carried fields come back
 }
 
 void TstChannelCsv::exportListsWhatItCannotCarry() {
