@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "files/data_file.h"
+#include "ui/common/table_text.h"
 
 namespace zr::cli {
 
@@ -20,7 +21,7 @@ void printError(const QString& text) {
 }
 
 std::string latin1ToUtf8(const std::string& text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size())).toUtf8().toStdString();
+    return fromTableBytes(text).toUtf8().toStdString();
 }
 
 void adoptTableValues(const ChannelTable& table, MainValues& values) {

@@ -8,6 +8,7 @@
 #include "core/reference_tables.h"
 #include "core/report_lines.h"
 #include "files/channel_csv.h"
+#include "ui/common/table_text.h"
 
 namespace zr::cli {
 namespace {
@@ -131,13 +132,13 @@ int importCsvVerb(const QStringList& arguments) {
     }
     // Names reach the table as single-byte characters; anything else is refused row by row.
     const QByteArray utf8 = in.readAll();
-    const std::string text = QString::fromUtf8(utf8).toLatin1().toStdString();
+    const std::string text = toTableBytes(QString::fromUtf8(utf8));
 
     LoadedFile file;
     if (!loadDataFile(zrPath, file)) return exitFailed;
     const CsvImport result = importChannelsCsv(text, file.table, file.values.modelCode,
                                                file.values.band, file.values.channelCount);
-    for (const std::string& problem : result.problems) printError(QString::fromLatin1(problem));
+    for (const std::string& problem : result.problems) printError(fromTableBytes(problem));
     if (!saveDataFile(parser.isSet(output) ? parser.value(output) : zrPath, file.table))
         return exitFailed;
     printError(QStringLiteral("%1 channel(s) imported").arg(result.imported));

@@ -9,12 +9,12 @@
 #include "app/cli/cli_common.h"
 #include "core/channel_defaults.h"
 #include "core/frequency_text.h"
-#include "core/messages.h"
 #include "radio/display_protect_engine.h"
 #include "radio/link_runner.h"
 #include "radio/port_names.h"
 #include "radio/remembered_values.h"
 #include "radio/transfer_runner.h"
+#include "ui/common/table_text.h"
 
 namespace zr::cli {
 namespace {
@@ -200,11 +200,11 @@ int writeVerb(const QStringList& arguments) {
 
     // The priority scan warnings: either answer goes on, so they are only shown.
     if (file.table.at(menuSlot, field::priorityScan) == 1) {
-        if (part == Part::Menu) printError(QString::fromStdString(messageLines({133, 134})));
+        if (part == Part::Menu) printError(messageQLines({133, 134}));
         if (part == Part::All && frequencyText(file.table, priorityChannelSlot).empty())
-            printError(QString::fromStdString(messageText(135)));
+            printError(messageQText(135));
     }
-    const QString confirmation = QString::fromStdString(messageText(125));
+    const QString confirmation = messageQText(125);
     if (!parser.isSet(yes) && !askAtPrompt(confirmation)) {
         printError(QStringLiteral("Nothing written."));
         return exitFailed;

@@ -124,27 +124,27 @@ ChannelControls::ChannelControls(QWidget* dialog, const QString& prefix, bool wi
 void ChannelControls::fillLists(int modelCode) {
     stepList_ = stepListForModel(modelCode);
     QStringList steps;
-    for (const auto& s : stepListEntries(stepList_)) steps << fromTable(s);
+    for (const auto& s : stepListEntries(stepList_)) steps << fromTableBytes(s);
     for (QComboBox* list : {rxStep, txStep}) {
         if (!list) continue;
         list->clear();
         list->addItems(steps);
     }
     QStringList tones;
-    for (const auto& t : toneList()) tones << fromTable(t);
+    for (const auto& t : toneList()) tones << fromTableBytes(t);
     tone->clear();
     tone->addItems(tones);
     ctcss->clear();
     ctcss->addItems(tones);
     QStringList codes;
-    for (const auto& c : dcsCodeList()) codes << fromTable(c);
+    for (const auto& c : dcsCodeList()) codes << fromTableBytes(c);
     dcs->clear();
     dcs->addItems(codes);
 }
 
 int ChannelControls::stepUnits(const QComboBox* list) {
     if (!list || list->currentIndex() < 0) return 0;
-    return stepUnitsOfText(toTable(list->currentText()));
+    return stepUnitsOfText(toTableBytes(list->currentText()));
 }
 
 void ChannelControls::selectStepCode(QComboBox* list, std::optional<int> code) const {
@@ -236,7 +236,7 @@ void ChannelControls::storeCommon(ChannelTable& table, int slot) const {
     writeDigits(table, slot, field::toneIndex, std::uint64_t(qMax(0, tone->currentIndex())));
     writeDigits(table, slot, field::ctcssIndex, std::uint64_t(qMax(0, ctcss->currentIndex())));
     writeDigits(table, slot, field::dcsIndex, std::uint64_t(dcsPosition()));
-    const double offsetMHz = readLeadingNumber(toTable(offset->text()));
+    const double offsetMHz = readLeadingNumber(toTableBytes(offset->text()));
     writeDigits(table, slot, field::offset, std::uint64_t(roundHalfEven(offsetMHz * 1'000'000)));
     table.at(slot, field::narrowFm) = flag(narrowFm);
     table.at(slot, field::beatShift) = flag(beatShift);

@@ -88,7 +88,7 @@ void ChannelEditorDialog::enterRunsFrequencyRules() {
 
 double ChannelEditorDialog::loadTransmitFrequency(int slot) {
     const double txMHz = ChannelControls::mhzOfRun(table_, slot, field::txFrequency);
-    c_->tx->load(fromTable(shortestNumberText(txMHz)));
+    c_->tx->load(fromTableBytes(shortestNumberText(txMHz)));
     if (txMHz != 0) runChannelRule(c_->tx, ChannelControls::stepUnits(c_->txStep));
     return txMHz;
 }

@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "core/messages.h"
 #include "ui/editors/entry_box.h"
 
 namespace zr {
@@ -51,19 +50,19 @@ void EditorDialog::tellIfRounded(const FrequencyEntryResult& result) {
 }
 
 void EditorDialog::tell(std::initializer_list<int> messageIds, Prompts::Icon icon) {
-    prompts_.tell(this, fromTable(messageLines(messageIds)), icon);
+    prompts_.tell(this, messageQLines(messageIds), icon);
 }
 
 void EditorDialog::setRuleText(QLineEdit* box, const std::string& text) {
     if (auto* entry = qobject_cast<EntryBox*>(box)) {
-        entry->load(fromTable(text));
+        entry->load(fromTableBytes(text));
     } else {
-        box->setText(fromTable(text));
+        box->setText(fromTableBytes(text));
     }
 }
 
 std::string EditorDialog::textOf(const QLineEdit* box) {
-    return toTable(box->text());
+    return toTableBytes(box->text());
 }
 
 QPushButton* EditorDialog::makeButton(const QString& name, const QString& caption) {

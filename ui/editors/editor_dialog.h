@@ -7,6 +7,7 @@
 
 #include "core/frequency_entry.h"
 #include "ui/common/prompts.h"
+#include "ui/common/table_text.h"
 
 class QHBoxLayout;
 class QLineEdit;
@@ -45,13 +46,5 @@ protected:
 
     Prompts& prompts_;
 };
-
-// Latin-1 bridges between the table's single-byte characters and Qt text.
-inline QString fromTable(const std::string& text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-inline std::string toTable(const QString& text) {
-    return text.toLatin1().toStdString();
-}
 
 }  // namespace zr

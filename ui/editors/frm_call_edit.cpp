@@ -51,7 +51,7 @@ frmCALLEdit::frmCALLEdit(ChannelTable& table, MainValues& values, Prompts& promp
 
 void frmCALLEdit::refreshChEdit() {
     const int slot = callSlot;
-    c_->rx->load(fromTable(frequencyText(table_, slot)));
+    c_->rx->load(fromTableBytes(frequencyText(table_, slot)));
     c_->selectStepCode(c_->rxStep, table_.at(slot, field::stepCode));
     c_->selectStepCode(c_->txStep, table_.at(slot, field::txStepCode));
     c_->loadOffset(table_, slot, values_.band.maxOffsetMHz);

@@ -57,13 +57,13 @@ void frmDTMFEdit::chooseMemory(int position) {
     noticeCodeEdit();
     if (contentsChanged_ && askRevise()) storeDtmfMemory();
     currentRow_ = position + 1;
-    code_->load(fromTable(readText(table_, currentSlot(), field::dtmfCode)));
+    code_->load(fromTableBytes(readText(table_, currentSlot(), field::dtmfCode)));
     focusText_ = code_->text();
     contentsChanged_ = false;
 }
 
 void frmDTMFEdit::storeDtmfMemory() {
-    writeText(table_, currentSlot(), field::dtmfCode, toTable(code_->text()));
+    writeText(table_, currentSlot(), field::dtmfCode, toTableBytes(code_->text()));
     emit slotStored(currentSlot());
 }
 

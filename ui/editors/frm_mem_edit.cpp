@@ -114,7 +114,7 @@ int frmMemEdit::currentSlot() const {
 void frmMemEdit::refreshChEdit() {
     const int slot = currentSlot();
     const bool specialRow = isSpecialRow(currentRow_, values_.channelCount);
-    lastGoodNumber_ = fromTable(numericForm(memGridLabel(currentRow_, values_.channelCount)));
+    lastGoodNumber_ = fromTableBytes(numericForm(memGridLabel(currentRow_, values_.channelCount)));
     number_->load(lastGoodNumber_);
 
     if (frequencyText(table_, slot).empty()) {
@@ -141,20 +141,20 @@ void frmMemEdit::loadEmptyChannel(bool specialRow) {
     c_->tone->setCurrentIndex(8);  // 88.5Hz
     c_->ctcss->setCurrentIndex(8);
     c_->dcs->setCurrentIndex(0);  // 023
-    const QString rxText = fromTable(fixedDecimalsText(values_.band.defaultFreqMHz, 3));
+    const QString rxText = fromTableBytes(fixedDecimalsText(values_.band.defaultFreqMHz, 3));
     c_->rx->load(rxText);
     c_->tx->load(rxText);
     name_->load(QString());
     if (const auto defaults = stepAndOffsetForModel(values_.modelCode)) {
         c_->selectStepCode(c_->rxStep, defaults->stepCode);
         c_->selectStepCode(c_->txStep, defaults->stepCode);
-        c_->offset->load(fromTable(offsetDisplayText(defaults->vfoOffsetHz / 1'000'000.0)));
+        c_->offset->load(fromTableBytes(offsetDisplayText(defaults->vfoOffsetHz / 1'000'000.0)));
     }
     lockOut_->setEnabled(!specialRow);
 }
 
 void frmMemEdit::loadStoredChannel(int slot, bool specialRow) {
-    c_->rx->load(fromTable(frequencyText(table_, slot)));
+    c_->rx->load(fromTableBytes(frequencyText(table_, slot)));
     c_->selectStepCode(c_->rxStep, table_.at(slot, field::stepCode));
     // The transmit step is chosen before the transmit frequency is checked against it.
     c_->selectStepCode(c_->txStep, table_.at(slot, field::txStepCode));
@@ -164,7 +164,7 @@ void frmMemEdit::loadStoredChannel(int slot, bool specialRow) {
     lockOut_->setEnabled(!specialRow);
     lockOut_->setChecked(!specialRow && table_.at(slot, field::lockout) == 1);
     c_->loadTonePositions(table_, slot);
-    name_->load(fromTable(readText(table_, slot, field::name)));
+    name_->load(fromTableBytes(readText(table_, slot, field::name)));
 }
 
 void frmMemEdit::storeChannel() {
@@ -196,7 +196,7 @@ void frmMemEdit::numberEdited(const QString& text) {
         lastGoodNumber_ = text;
         return;
     }
-    const int row = findMemGridRow(toTable(text), values_.channelCount);
+    const int row = findMemGridRow(toTableBytes(text), values_.channelCount);
     if (row == 0) {
         tell({101, 102}, Prompts::Icon::Information);
         number_->load(lastGoodNumber_);

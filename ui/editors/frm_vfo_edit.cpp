@@ -96,7 +96,7 @@ frmVFOEdit::frmVFOEdit(ChannelTable& table, MainValues& values, Prompts& prompts
 
 void frmVFOEdit::refreshVFOEdit() {
     const int slot = vfoSlot;
-    c_->rx->load(fromTable(frequencyText(table_, slot)));
+    c_->rx->load(fromTableBytes(frequencyText(table_, slot)));
     c_->selectStepCode(c_->rxStep, table_.at(slot, field::stepCode));
     c_->loadOffset(table_, slot, values_.band.maxOffsetMHz);
     c_->selectShift(table_.at(slot, field::shift), false);
@@ -107,8 +107,8 @@ void frmVFOEdit::refreshVFOEdit() {
     // A limit run with an empty field shows nothing and leaves the current range alone.
     const auto low = readSmallNumber(table_, systemSlot, field::pvfoLowerLimit);
     const auto high = readSmallNumber(table_, systemSlot, field::pvfoUpperLimit);
-    lower_->load(low ? fromTable(integerText(*low)) : QString());
-    upper_->load(high ? fromTable(integerText(*high)) : QString());
+    lower_->load(low ? fromTableBytes(integerText(*low)) : QString());
+    upper_->load(high ? fromTableBytes(integerText(*high)) : QString());
     if (low) values_.band.pvfoLowMHz = *low;
     if (high) values_.band.pvfoHighMHz = *high;
 }

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/messages.h"
+#include "ui/common/table_text.h"
 #include "ui/main/splash_window.h"
 
 namespace zr {
@@ -15,24 +15,20 @@ constexpr const char* versionText = "v1.01";
 constexpr const char* legalNotice =
     "This program comes with no warranty; keep a saved copy of your radio's data.";
 
-QString message(int id) {
-    return QString::fromLatin1(messageText(id));
-}
-
 }  // namespace
 
 frmAbout::frmAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
-    setWindowTitle(message(126) + " " + productName);
+    setWindowTitle(messageQText(126) + " " + productName);
     setWindowIcon(QIcon());
 
     auto* picture = new QLabel;
     picture->setPixmap(programIcon().pixmap(64, 64));
     picture->setAlignment(Qt::AlignTop);
 
-    auto* label1 = new QLabel(QStringList{message(127), message(128) + productName, QString(),
-                                          message(129) + " " + versionText}
+    auto* label1 = new QLabel(QStringList{messageQText(127), messageQText(128) + productName,
+                                          QString(), messageQText(129) + " " + versionText}
                                   .join('\n'));
     label1->setObjectName("Label1");
     auto* label2 = new QLabel(legalNotice);

@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/messages.h"
 #include "ui/common/prompts.h"
+#include "ui/common/table_text.h"
 #include "ui/main/option_dialog.h"
 
 namespace zr {
@@ -29,7 +29,7 @@ frmCHSelect::frmCHSelect(int channelCount, Prompts& prompts, QWidget* parent)
 void frmCHSelect::ok() {
     channelCount_ = option200_->isChecked() ? 200 : 100;
     if (channelCount_ != openedWith_) {
-        const auto answer = prompts_.message(this, QString::fromLatin1(messageLines({131, 132})),
+        const auto answer = prompts_.message(this, messageQLines({131, 132}),
                                              Prompts::Icon::Question, Prompts::Buttons::YesNo);
         if (answer != Prompts::Answer::Yes) channelCount_ = openedWith_;
     }

@@ -7,6 +7,7 @@
 #include "core/channel_defaults.h"
 #include "core/frequency_text.h"
 #include "core/number_text.h"
+#include "ui/common/table_text.h"
 #include "ui/main/grid_control.h"
 
 namespace zr {
@@ -22,13 +23,9 @@ constexpr int numberCol = 1;
 constexpr int freqCol = 2;
 constexpr int nameCol = 3;
 
-QString latin1(const std::string& bytes) {
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
 QString channelNumberText(int channel) {
     const std::string digits = integerText(channel);
-    return latin1(digits.size() < 2 ? "0" + digits : digits);
+    return fromTableBytes(digits.size() < 2 ? "0" + digits : digits);
 }
 
 void layOut(GridControl& grid, int rows, std::initializer_list<int> widthsTwips) {
@@ -50,18 +47,18 @@ void makeFirstCellCurrent(GridControl& grid) {
 }
 
 void fillMemRow(GridControl& memGrid, const ChannelTable& table, int row, int slot, bool withMark) {
-    memGrid.setText(row, freqCol, latin1(frequencyText(table, slot)));
-    memGrid.setText(row, nameCol, latin1(readText(table, slot, field::name)));
+    memGrid.setText(row, freqCol, fromTableBytes(frequencyText(table, slot)));
+    memGrid.setText(row, nameCol, fromTableBytes(readText(table, slot, field::name)));
     if (withMark) memGrid.setText(row, markCol, table.at(slot, field::lockout) == 1 ? "*" : "");
 }
 
 void fillBandRow(GridControl& grid, const ChannelTable& table, const MainValues& values, int slot) {
-    grid.setText(1, 1, latin1(values.band.bandLabel));
-    grid.setText(1, 2, latin1(frequencyText(table, slot)));
+    grid.setText(1, 1, fromTableBytes(values.band.bandLabel));
+    grid.setText(1, 2, fromTableBytes(frequencyText(table, slot)));
 }
 
 void fillDtmfRow(GridControl& dtmfGrid, const ChannelTable& table, int row) {
-    dtmfGrid.setText(row, 2, latin1(readText(table, dtmfGridSlot(row), field::dtmfCode)));
+    dtmfGrid.setText(row, 2, fromTableBytes(readText(table, dtmfGridSlot(row), field::dtmfCode)));
 }
 
 }  // namespace
@@ -113,7 +110,7 @@ void setupDtmfGrid(GridControl& dtmfGrid) {
     dtmfGrid.setText(0, 1, "No.");
     dtmfGrid.setText(0, 2, "DTMF Code");
     for (int row = 1; row <= dtmfMemoryCount; ++row) {
-        dtmfGrid.setText(row, 1, latin1(integerText(row - 1)));
+        dtmfGrid.setText(row, 1, fromTableBytes(integerText(row - 1)));
         dtmfGrid.setText(row, 2, QString());
     }
     makeFirstCellCurrent(dtmfGrid);

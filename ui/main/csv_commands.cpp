@@ -9,6 +9,7 @@
 
 #include "files/channel_csv.h"
 #include "ui/common/prompts.h"
+#include "ui/common/table_text.h"
 #include "ui/main/main_window.h"
 
 namespace zr {
@@ -18,14 +19,10 @@ const QString csvFilter = QStringLiteral("CSV Files (*.csv)|*.csv");
 // A message box taller than the screen helps nobody; the rest is counted.
 constexpr int maxListedLines = 20;
 
-QString latin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
 QString lineList(const std::vector<std::string>& lines) {
     QString text;
     const int listed = std::min<int>(int(lines.size()), maxListedLines);
-    for (int i = 0; i < listed; ++i) text += "\r\n" + latin1(lines[i]);
+    for (int i = 0; i < listed; ++i) text += "\r\n" + fromTableBytes(lines[i]);
     if (int(lines.size()) > listed)
         text += QStringLiteral("\r\n... and %1 more.").arg(int(lines.size()) - listed);
     return text;
@@ -50,9 +47,8 @@ void frmMain::fileImportCsv() {
     }
     const QString text = QString::fromUtf8(file.readAll());  // drops a byte-order mark
     // Characters beyond Latin-1 become '?', which no name accepts: the row is reported.
-    const CsvImport result =
-        importChannelsCsv(text.toLatin1().toStdString(), table_, values_.modelCode, values_.band,
-                          values_.channelCount);
+    const CsvImport result = importChannelsCsv(toTableBytes(text), table_, values_.modelCode,
+                                               values_.band, values_.channelCount);
     fillGrids(grids_, table_, values_);
 
     QString message = QStringLiteral("%1 channel(s) imported from %2.")
@@ -71,7 +67,7 @@ void frmMain::fileExportCsv() {
     if (path.isEmpty()) return;
     const CsvExport csv = exportChannelsCsv(table_, values_.channelCount);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(latin1(csv.text).toUtf8()) < 0 ||
+    if (!file.open(QIODevice::WriteOnly) || file.write(fromTableBytes(csv.text).toUtf8()) < 0 ||
         !file.commit()) {
         prompts_.tell(this, path + ": " + file.errorString(), Prompts::Icon::Exclamation);
         return;

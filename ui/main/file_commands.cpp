@@ -1,10 +1,10 @@
 // File New, Open, Save and Save As, and the save question that guards unsaved data.
 #include <QString>
 
-#include "core/messages.h"
 #include "core/report_lines.h"
 #include "files/data_file.h"
 #include "ui/common/prompts.h"
+#include "ui/common/table_text.h"
 #include "ui/main/main_window.h"
 #include "ui/print/report_printer.h"
 
@@ -22,7 +22,7 @@ int channelCountOf(const ChannelTable& table) {
 
 bool frmMain::saveQuestion() {
     if (!isDataChanged()) return true;
-    const auto answer = prompts_.message(this, QString::fromLatin1(messageLines({110, 111})),
+    const auto answer = prompts_.message(this, messageQLines({110, 111}),
                                          Prompts::Icon::Exclamation, Prompts::Buttons::YesNoCancel);
     if (answer == Prompts::Answer::Cancel) return false;
     if (answer == Prompts::Answer::Yes) {
@@ -52,7 +52,7 @@ void frmMain::fileOpen() {
     if (path.isEmpty()) return;
     const FileResult result = readTableFile(path.toStdString(), table_);
     if (result.kind == FileResult::Kind::IncorrectFileType) {
-        prompts_.tell(this, QString::fromLatin1(messageText(109)), Prompts::Icon::Critical);
+        prompts_.tell(this, messageQText(109), Prompts::Icon::Critical);
         return;
     }
     if (!result.ok()) {

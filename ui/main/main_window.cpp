@@ -22,6 +22,7 @@
 #include "core/summary_line.h"
 #include "core/window_caption.h"
 #include "ui/common/prompts.h"
+#include "ui/common/table_text.h"
 #include "ui/main/grid_control.h"
 #include "ui/main/limited_text_box.h"
 #include "ui/main/settings_tab.h"
@@ -371,7 +372,7 @@ void frmMain::showChannelSummary(int slot) {
     currentSlot_ = slot;
     const ChannelSummary summary = zr::showChannelSummary(table_, slot, values_.band);
     for (int i = 0; i < summaryPanelCount; ++i)
-        statusPanels_[i]->setText(QString::fromLatin1(summary[i]));
+        statusPanels_[i]->setText(fromTableBytes(summary[i]));
 }
 
 void frmMain::clearChannelSummary() {

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/number_text.h"
+#include "ui/common/table_text.h"
 #include "ui/main/grid_control.h"
 
 namespace zr {
@@ -20,10 +21,6 @@ constexpr int visibleRows = 17;
 // Enter walks right up to this column, then to column 1 of the next row up to this row.
 constexpr int lastColumnOfEnterWalk = 16;
 constexpr int lastRowOfEnterWalk = 128;
-
-QString latin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 // The character a key types into a cell, or none: digits of both keyboards and A..F.
 QChar hexKeyCharacter(const QKeyEvent* event) {
@@ -145,11 +142,11 @@ void frmMemoryMap::layOutGrid() {
 
     for (int c = 1; c < grid.cols(); ++c) grid.setColumnAlignment(c, Qt::AlignCenter);
     for (int slot = 0; slot < SLOT_COUNT; ++slot)
-        grid.setText(slot + 1, 0, latin1(integerText(slot)));
-    for (int f = 0; f < FIELD_COUNT; ++f) grid.setText(0, f + 1, latin1(integerText(f)));
+        grid.setText(slot + 1, 0, fromTableBytes(integerText(slot)));
+    for (int f = 0; f < FIELD_COUNT; ++f) grid.setText(0, f + 1, fromTableBytes(integerText(f)));
     for (int slot = 0; slot < SLOT_COUNT; ++slot)
         for (int f = 0; f < FIELD_COUNT; ++f)
-            grid.setText(slot + 1, f + 1, latin1(hexByteText(table_.at(slot, f))));
+            grid.setText(slot + 1, f + 1, fromTableBytes(hexByteText(table_.at(slot, f))));
 }
 
 void frmMemoryMap::enterCell() {

@@ -7,9 +7,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/messages.h"
 #include "core/reference_tables.h"
 #include "ui/common/prompts.h"
+#include "ui/common/table_text.h"
 
 namespace zr {
 namespace {
@@ -66,7 +66,7 @@ void frmModel::ok() {
     const int selected = options_->checkedId();
     if (selected < 0) return;
     if (selected != modelCode_) {
-        const auto answer = prompts_.message(this, QString::fromLatin1(messageLines({106, 107})),
+        const auto answer = prompts_.message(this, messageQLines({106, 107}),
                                              Prompts::Icon::Exclamation, Prompts::Buttons::YesNo);
         if (answer != Prompts::Answer::Yes) {
             reject();

@@ -2,8 +2,8 @@
 // the channel display protect, the model and channel-count dialogs, and the About box.
 #include <QString>
 
-#include "core/messages.h"
 #include "ui/common/prompts.h"
+#include "ui/common/table_text.h"
 #include "ui/main/about_dialog.h"
 #include "ui/main/channel_count_dialog.h"
 #include "ui/main/grid_control.h"
@@ -24,10 +24,6 @@ constexpr int writeMode(int choice) {
 constexpr int writeAllMode = 1;
 constexpr int writeMenuMode = 5;
 
-QString message(std::initializer_list<int> ids) {
-    return QString::fromLatin1(messageLines(ids));
-}
-
 }  // namespace
 
 void frmMain::radioRead(int choice) {
@@ -42,15 +38,15 @@ void frmMain::radioWrite(int choice) {
         const bool prEmpty =
             grids_.memGrid->text(values_.channelCount + specialSlotCount, 2).isEmpty();
         if (mode == writeMenuMode) {
-            prompts_.tell(this, message({133, 134}), Prompts::Icon::Exclamation);
+            prompts_.tell(this, messageQLines({133, 134}), Prompts::Icon::Exclamation);
         } else if (mode == writeAllMode && prEmpty) {
             // OK and Cancel both go on: the warning only informs.
-            prompts_.message(this, message({135}), Prompts::Icon::Exclamation,
+            prompts_.message(this, messageQText(135), Prompts::Icon::Exclamation,
                              Prompts::Buttons::OkCancel);
         }
     }
-    if (prompts_.message(this, message({125}), Prompts::Icon::Question, Prompts::Buttons::YesNo) !=
-        Prompts::Answer::Yes)
+    if (prompts_.message(this, messageQText(125), Prompts::Icon::Question,
+                         Prompts::Buttons::YesNo) != Prompts::Answer::Yes)
         return;
     commitTextBoxes();
     runTransfer(mode);
@@ -80,7 +76,7 @@ void frmMain::selectPort(int comPort) {
 }
 
 void frmMain::channelDisplay() {
-    if (prompts_.message(this, message({124}), Prompts::Icon::Question,
+    if (prompts_.message(this, messageQText(124), Prompts::Icon::Question,
                          Prompts::Buttons::OkCancel) != Prompts::Answer::Ok)
         return;
     radio_.channelDisplayProtect(this, table_, values_, prompts_);

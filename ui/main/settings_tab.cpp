@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/channel_table.h"
+#include "ui/common/table_text.h"
 #include "ui/main/limited_text_box.h"
 #include "ui/main/settings_bindings.h"
 
@@ -22,10 +23,6 @@ namespace {
 constexpr int brightnessMax = 31;
 constexpr int powerOnMessageTypingLimit = 6;
 constexpr int commentTypingLimit = 50;
-
-QString latin1(const std::string& bytes) {
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
 
 int optionCount(const SettingControl& control) {
     int n = 0;
@@ -88,7 +85,7 @@ QWidget* SettingsTab::buildControl(const SettingControl& control) {
         case SettingKind::PfKey: {
             auto* list = new QComboBox;
             list->setObjectName(control.name);
-            for (const std::string& entry : control.list()) list->addItem(latin1(entry));
+            for (const std::string& entry : control.list()) list->addItem(fromTableBytes(entry));
             bind(control, list);
             return labelled(control.caption, list);
         }
@@ -227,19 +224,19 @@ void SettingsTab::show(const SettingControl& control, QObject* widget) {
 
 void SettingsTab::fillSettingsTab() {
     for (const auto& [control, widget] : bound_) show(*control, widget);
-    txtOther_->setText(latin1(readText(table_, menuSlot, field::powerOnMessage)));
+    txtOther_->setText(fromTableBytes(readText(table_, menuSlot, field::powerOnMessage)));
 }
 
 void SettingsTab::fillCommentBox() {
-    txtComment_->setText(latin1(readText(table_, commentSlot, field::comment)));
+    txtComment_->setText(fromTableBytes(readText(table_, commentSlot, field::comment)));
 }
 
 void SettingsTab::commitPowerOnMessage() {
-    writeText(table_, menuSlot, field::powerOnMessage, txtOther_->text().toLatin1().toStdString());
+    writeText(table_, menuSlot, field::powerOnMessage, toTableBytes(txtOther_->text()));
 }
 
 void SettingsTab::commitComment() {
-    writeText(table_, commentSlot, field::comment, txtComment_->text().toLatin1().toStdString());
+    writeText(table_, commentSlot, field::comment, toTableBytes(txtComment_->text()));
 }
 
 void SettingsTab::applyChannelCount(int channelCount) {

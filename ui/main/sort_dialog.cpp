@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/common/table_text.h"
 #include "ui/main/channel_grids.h"
 #include "ui/main/channel_sort.h"
 #include "ui/main/grid_control.h"
@@ -14,14 +15,6 @@ namespace {
 constexpr int markCol = 0;
 constexpr int freqCol = 2;
 constexpr int nameCol = 3;
-
-std::string tableText(const QString& text) {
-    return text.toLatin1().toStdString();
-}
-
-QString gridText(const std::string& text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 }  // namespace
 
@@ -47,11 +40,12 @@ void frmCHSort::ok() {
     // The grid's texts are the sort keys, as the user sees them.
     std::vector<SortRow> rows(channelCount_);
     for (int r = 1; r <= channelCount_; ++r)
-        rows[r - 1] = {tableText(memGrid_.text(r, freqCol)), tableText(memGrid_.text(r, nameCol))};
+        rows[r - 1] = {toTableBytes(memGrid_.text(r, freqCol)),
+                       toTableBytes(memGrid_.text(r, nameCol))};
     const SortKey key = byName_->isChecked() ? SortKey::Name : SortKey::Frequency;
     for (int r : sortMemoryChannels(key, rows, table_)) {
-        memGrid_.setText(r, freqCol, gridText(rows[r - 1].frequency));
-        memGrid_.setText(r, nameCol, gridText(rows[r - 1].name));
+        memGrid_.setText(r, freqCol, fromTableBytes(rows[r - 1].frequency));
+        memGrid_.setText(r, nameCol, fromTableBytes(rows[r - 1].name));
         memGrid_.setText(r, markCol, table_.at(r - 1, field::lockout) == 1 ? "*" : "");
     }
     writeRowLabels(memGrid_, channelCount_);

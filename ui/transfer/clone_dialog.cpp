@@ -7,19 +7,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/messages.h"
 #include "radio/transfer_record.h"
 #include "radio/transfer_runner.h"
 #include "ui/common/prompts.h"
+#include "ui/common/table_text.h"
 
 namespace zr {
-namespace {
-
-QString text(int id) {
-    return QString::fromLatin1(messageText(id).c_str());
-}
-
-}  // namespace
 
 frmClone::frmClone(int transferMode, ChannelTable& table, MainValues& values, Prompts& prompts,
                    QWidget* parent)
@@ -30,8 +23,8 @@ frmClone::frmClone(int transferMode, ChannelTable& table, MainValues& values, Pr
       progress_(new QProgressBar(this)),
       cancel_(new QPushButton(QStringLiteral("Cancel"), this)) {
     const bool read = isReadMode(transferMode);
-    setWindowTitle(text(read ? 112 : 113));
-    label_->setText(text(read ? 114 : 115));
+    setWindowTitle(messageQText(read ? 112 : 113));
+    label_->setText(messageQText(read ? 114 : 115));
     setObjectName(QStringLiteral("frmClone"));
     progress_->setObjectName(QStringLiteral("prgPercent"));
     cancel_->setObjectName(QStringLiteral("Command1"));

@@ -1,0 +1,21 @@
+// The one bridge between the table's single-byte characters (Latin-1) and Qt text, for the grids,
+// the editors, the message boxes and the command-line companion alike. QtCore only.
+#pragma once
+
+#include <QString>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace zr {
+
+QString fromTableBytes(std::string_view bytes);
+// A character beyond Latin-1 becomes '?', which no table field accepts.
+std::string toTableBytes(const QString& text);
+
+// A numbered message, and several joined with CR LF, as Qt text.
+QString messageQText(int id);
+QString messageQLines(std::initializer_list<int> ids);
+
+}  // namespace zr
