@@ -36,32 +36,35 @@ constexpr std::array<const char*, stepCodeCount> kStepTexts = {
 };
 constexpr int kStepCode2500Hz = 10;
 
-constexpr ModelBand kBand144{136, 174, 136, 173, 144, "144MHz"};
+// The bands of the models that have one, named after their limits.
+// clang-format off
+constexpr ModelBand kBand136To174{.bandLowMHz = 136, .bandHighMHz = 174, .pvfoLimitLowMHz = 136, .pvfoLimitHighMHz = 173, .defaultFreqMHz = 144, .bandLabel = "144MHz"};
+constexpr ModelBand kBand144To148{.bandLowMHz = 144, .bandHighMHz = 148, .pvfoLimitLowMHz = 144, .pvfoLimitHighMHz = 147, .defaultFreqMHz = 144, .bandLabel = "144MHz"};
+constexpr ModelBand kBand400To430{.bandLowMHz = 400, .bandHighMHz = 430, .pvfoLimitLowMHz = 400, .pvfoLimitHighMHz = 429, .defaultFreqMHz = 410, .bandLabel = "430MHz"};
+// Its program VFO upper limit lies above the band's 470 MHz, as in the radio.
+constexpr ModelBand kBand440To470{.bandLowMHz = 440, .bandHighMHz = 470, .pvfoLimitLowMHz = 440, .pvfoLimitHighMHz = 479, .defaultFreqMHz = 450, .bandLabel = "430MHz"};
+constexpr ModelBand kBand350To390{.bandLowMHz = 350, .bandHighMHz = 390, .pvfoLimitLowMHz = 350, .pvfoLimitHighMHz = 389, .defaultFreqMHz = 350, .bandLabel = "350MHz"};
+constexpr ModelBand kBand245To246{.bandLowMHz = 245, .bandHighMHz = 246, .pvfoLimitLowMHz = 245, .pvfoLimitHighMHz = 246, .defaultFreqMHz = 245, .bandLabel = "245MHz"};
 
 const std::array<ModelRow, modelCount> kModels = {{
-    {"QH-Z2A(U.S.A/Canada)", false, "QH-Z2A", std::nullopt, StepList::None},
-    {"QH-Z2E(Europe)", false, "QH-Z2E", std::nullopt, StepList::None},
-    {"QH-Z2(Japan)", false, "QH-Z2", std::nullopt, StepList::None},
-    {"QH-Z2A(General market)", false, "QH-Z2A", std::nullopt, StepList::None},
-    {"QH-Z4E(Europe)", false, "QH-Z4E", std::nullopt, StepList::None},
-    {"QH-Z4(Japan)", false, "QH-Z4", std::nullopt, StepList::None},
-    {"QH-Z4A(General market)", false, "QH-Z4A", std::nullopt, StepList::None},
-    {"QM-640A-1(U.S.A/Canada)", true, "QM-640A -1", kBand144, StepList::A},
-    {"QM-640E(Europe)", true, "QM-640E", kBand144, StepList::A},
-    {"QM-640A-2(General market)-M2", true, "QM-640A -2", kBand144, StepList::A},
-    {"QM-640A-3(General market)-M3", true, "QM-640A -3", kBand144, StepList::A},
-    {"QM-640A-4(General market)-M4", true, "QM-640A -4",
-     ModelBand{144, 148, 144, 147, 144, "144MHz"}, StepList::A},
-    {"QM-840A-1(General market)-C", true, "QM-840A -1",
-     ModelBand{400, 430, 400, 429, 410, "430MHz"}, StepList::B},
-    // The program VFO upper limit of this row lies above the band's 470 MHz, as in the radio.
-    {"QM-840A-2(General market)-C2", true, "QM-840A -2",
-     ModelBand{440, 470, 440, 479, 450, "430MHz"}, StepList::B},
-    {"QM-740(350-390MHz)", true, "QM-740", ModelBand{350, 390, 350, 389, 350, "350MHz"},
-     StepList::B},
-    {"QM-540(245-246MHz)", true, "QM-540", ModelBand{245, 246, 245, 246, 245, "245MHz"},
-     StepList::A},
+    {.optionCaption = "QH-Z2A(U.S.A/Canada)",         .shown = false, .listName = "QH-Z2A",     .band = std::nullopt,  .stepList = StepList::None},
+    {.optionCaption = "QH-Z2E(Europe)",               .shown = false, .listName = "QH-Z2E",     .band = std::nullopt,  .stepList = StepList::None},
+    {.optionCaption = "QH-Z2(Japan)",                 .shown = false, .listName = "QH-Z2",      .band = std::nullopt,  .stepList = StepList::None},
+    {.optionCaption = "QH-Z2A(General market)",       .shown = false, .listName = "QH-Z2A",     .band = std::nullopt,  .stepList = StepList::None},
+    {.optionCaption = "QH-Z4E(Europe)",               .shown = false, .listName = "QH-Z4E",     .band = std::nullopt,  .stepList = StepList::None},
+    {.optionCaption = "QH-Z4(Japan)",                 .shown = false, .listName = "QH-Z4",      .band = std::nullopt,  .stepList = StepList::None},
+    {.optionCaption = "QH-Z4A(General market)",       .shown = false, .listName = "QH-Z4A",     .band = std::nullopt,  .stepList = StepList::None},
+    {.optionCaption = "QM-640A-1(U.S.A/Canada)",      .shown = true,  .listName = "QM-640A -1", .band = kBand136To174, .stepList = StepList::A},
+    {.optionCaption = "QM-640E(Europe)",              .shown = true,  .listName = "QM-640E",    .band = kBand136To174, .stepList = StepList::A},
+    {.optionCaption = "QM-640A-2(General market)-M2", .shown = true,  .listName = "QM-640A -2", .band = kBand136To174, .stepList = StepList::A},
+    {.optionCaption = "QM-640A-3(General market)-M3", .shown = true,  .listName = "QM-640A -3", .band = kBand136To174, .stepList = StepList::A},
+    {.optionCaption = "QM-640A-4(General market)-M4", .shown = true,  .listName = "QM-640A -4", .band = kBand144To148, .stepList = StepList::A},
+    {.optionCaption = "QM-840A-1(General market)-C",  .shown = true,  .listName = "QM-840A -1", .band = kBand400To430, .stepList = StepList::B},
+    {.optionCaption = "QM-840A-2(General market)-C2", .shown = true,  .listName = "QM-840A -2", .band = kBand440To470, .stepList = StepList::B},
+    {.optionCaption = "QM-740(350-390MHz)",           .shown = true,  .listName = "QM-740",     .band = kBand350To390, .stepList = StepList::B},
+    {.optionCaption = "QM-540(245-246MHz)",           .shown = true,  .listName = "QM-540",     .band = kBand245To246, .stepList = StepList::A},
 }};
+// clang-format on
 
 std::vector<std::string> toStrings(const auto& texts) {
     return {texts.begin(), texts.end()};

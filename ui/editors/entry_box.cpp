@@ -15,14 +15,16 @@ struct KindRule {
     const char* extra;  // further characters
 };
 
+// clang-format off
 constexpr KindRule kindRules[] = {
-    {9, false, true, ""},       // Frequency
-    {5, false, true, ""},       // Offset
-    {3, false, false, ""},      // Limit
-    {3, true, false, ""},       // ChannelNumber
-    {6, true, false, " -/"},    // Name
-    {16, false, false, " #*"},  // DtmfCode (A..D handled below)
+    {.maxChars = 9,  .letters = false, .point = true,  .extra = ""},     // Frequency
+    {.maxChars = 5,  .letters = false, .point = true,  .extra = ""},     // Offset
+    {.maxChars = 3,  .letters = false, .point = false, .extra = ""},     // Limit
+    {.maxChars = 3,  .letters = true,  .point = false, .extra = ""},     // ChannelNumber
+    {.maxChars = 6,  .letters = true,  .point = false, .extra = " -/"},  // Name
+    {.maxChars = 16, .letters = false, .point = false, .extra = " #*"},  // DtmfCode (A..D handled below)
 };
+// clang-format on
 
 const KindRule& ruleOf(EntryBox::Kind kind) {
     return kindRules[static_cast<int>(kind)];
