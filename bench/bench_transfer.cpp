@@ -6,7 +6,7 @@
 #include <QElapsedTimer>
 #include <cstdio>
 
-#include "core/band_values.h"
+#include "core/main_values.h"
 #include "core/channel_table.h"
 #include "radio/sim/pty_radio.h"
 #include "radio/sim/radio_seed.h"
@@ -31,12 +31,11 @@ double floorSeconds(const sim::RadioMemory& startMemory, const QList<QByteArray>
            commands.size() * TransferEngine::sendIntervalMs / 1000.0;
 }
 
-bool measure(const char* what, int mode, const sim::RadioMemory& memory, ChannelTable& table,
+bool measure(const char* what, TransferMode mode, const sim::RadioMemory& memory, ChannelTable& table,
              MainValues& values, double& measured, double& floor) {
     PtyRadio radio(memory);
-    QString error;
-    if (!radio.open(&error)) {
-        std::fprintf(stderr, "pseudo-terminal: %s\n", qPrintable(error));
+    if (const IoResult opened = radio.open(); !opened.ok()) {
+        std::fprintf(stderr, "pseudo-terminal: %s\n", qPrintable(opened.text()));
         return false;
     }
     QElapsedTimer clock;
@@ -64,13 +63,13 @@ int main(int argc, char** argv) {
     ChannelTable table;
     MainValues values;
     double readTime = 0, readFloor = 0, writeTime = 0, writeFloor = 0;
-    if (!measure("read all, 200 channels", transfer_mode::readAll, full, table, values, readTime,
+    if (!measure("read all, 200 channels", TransferMode::ReadAll, full, table, values, readTime,
                  readFloor)) {
         return 1;
     }
     // Write what was read to a factory-fresh radio of the same market.
     const sim::RadioMemory fresh = *sim::factoryMemory("MKF", 100);
-    if (!measure("write all, 200 channels", transfer_mode::writeAll, fresh, table, values,
+    if (!measure("write all, 200 channels", TransferMode::WriteAll, fresh, table, values,
                  writeTime, writeFloor)) {
         return 1;
     }

@@ -1,4 +1,4 @@
-// The values the main window keeps beside the channel table, and the band values of a model.
+// The band values of a model: its frequency limits, Program VFO range and offset limit.
 #pragma once
 
 #include <string>
@@ -15,21 +15,6 @@ struct BandValues {
     int defaultFreqMHz = 0;
     float maxOffsetMHz = 0;  // single precision, as the radio's tool always held it
     std::string bandLabel;
-};
-
-constexpr int defaultModelCode = 7;
-constexpr int defaultComPort = 1;
-constexpr const char* untitledFileName = "Untitled";
-
-struct MainValues {
-    int modelCode = defaultModelCode;  // 0..15; a radio may also report 16 or 17
-    int channelCount = 100;            // 100 or 200
-    int comPort = defaultComPort;      // 1..10
-    std::string currentFileName = untitledFileName;
-    std::string programFolder;
-    int displayProtectFlag = 0;
-    int transferMode = 0;
-    BandValues band;
 };
 
 // Sets maxOffsetMHz, then the band values of the model's row. A code without band values

@@ -103,7 +103,48 @@ constexpr FieldRun powerOnMessage{45, 6};
 
 // Slot 219.
 constexpr FieldRun comment{0, 51};
+
+// The fields of a channel slot (0..208) in order: each run starts where the one before ends.
+// clang-format off
+inline constexpr auto channelFieldRuns = std::to_array<FieldRun>({
+    rxFrequency, {stepCode, 1}, {shift, 1}, {reverse, 1}, {toneOn, 1}, {ctcssOn, 1}, {dcsOn, 1},
+    toneIndex, ctcssIndex, dcsIndex, offset, {narrowFm, 1}, {beatShift, 1}, txFrequency,
+    {txStepCode, 1}, {lockout, 1}, name,
+});
+// Slot 209 up to the brightness: DTMF memory 0, then the VFO extras.
+inline constexpr auto systemFieldRuns = std::to_array<FieldRun>({
+    dtmfCode, {vfoTxPower, 1}, pvfoLowerLimit, pvfoUpperLimit, {keyLock, 1}, brightness,
+});
+// Slot 210: DTMF memory 1, the menu settings and the power-on message.
+inline constexpr auto menuFieldRuns = std::to_array<FieldRun>({
+    dtmfCode, {sMeterSquelch, 1}, {squelchHangTime, 1}, {autoRepeaterOffset, 1}, {scanResume, 1},
+    {memoryNameHidden, 1}, {autoPowerOff, 1}, {callKey, 1}, {toneHold1750, 1}, {timeOutTimer, 1},
+    {busyChLockout, 1}, {keyBeep, 1}, {tuneEnable, 1}, {dtmfSpeed, 1}, {dtmfHold, 1},
+    {dtmfPause, 1}, {dtmfLock, 1}, {dtmfMonitor, 1}, {micKeyLock, 1},
+    {pfKeyHigh(0), 1}, {pfKeyLow(0), 1}, {pfKeyHigh(1), 1}, {pfKeyLow(1), 1},
+    {pfKeyHigh(2), 1}, {pfKeyLow(2), 1}, {pfKeyHigh(3), 1}, {pfKeyLow(3), 1},
+    {dataSpeed, 1}, {autoBrightness, 1}, {priorityScan, 1}, powerOnMessage,
+});
+// clang-format on
+
+// The runs follow each other without gap or overlap from first to last.
+template <std::size_t N>
+constexpr bool runsTile(const std::array<FieldRun, N>& runs, int first, int last) {
+    int next = first;
+    for (const FieldRun& run : runs) {
+        if (run.first != next || run.length < 1) return false;
+        next += run.length;
+    }
+    return next == last + 1;
+}
 }  // namespace field
+
+static_assert(field::runsTile(field::channelFieldRuns, 0, FIELD_COUNT - 1),
+              "the fields of a channel slot tile fields 0..50");
+static_assert(field::runsTile(field::systemFieldRuns, 0, field::brightness.first + 1),
+              "slot 209 holds DTMF memory 0 and the VFO extras in fields 0..27");
+static_assert(field::runsTile(field::menuFieldRuns, 0, FIELD_COUNT - 1),
+              "slot 210 holds DTMF memory 1, the menu settings and the power-on message");
 
 class ChannelTable {
 public:

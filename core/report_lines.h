@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/band_values.h"
+#include "core/main_values.h"
 #include "core/channel_table.h"
 
 namespace zr {

@@ -1,6 +1,6 @@
 #include "radio/display_protect_engine.h"
 
-#include "core/band_values.h"
+#include "core/main_values.h"
 #include "core/messages.h"
 
 namespace zr {
@@ -12,7 +12,7 @@ using Kind = TransferAction::Kind;
 
 DisplayProtectEngine::DisplayProtectEngine(MainValues& values) : values_(values) {}
 
-TransferActions DisplayProtectEngine::begin(int mode, int firstSendMs) {
+TransferActions DisplayProtectEngine::begin(TransferMode mode, int firstSendMs) {
     transferMode_ = mode;
     values_.transferMode = mode;
     cpState_ = wakeUpState;
@@ -23,12 +23,12 @@ TransferActions DisplayProtectEngine::begin(int mode, int firstSendMs) {
 }
 
 TransferActions DisplayProtectEngine::startRead() {
-    return begin(readModeValue, readFirstSendMs);
+    return begin(TransferMode::DisplayProtectRead, readFirstSendMs);
 }
 
 TransferActions DisplayProtectEngine::startWrite(bool checked) {
     values_.displayProtectFlag = checked ? 1 : 0;
-    return begin(writeModeValue, writeFirstSendMs);
+    return begin(TransferMode::DisplayProtectWrite, writeFirstSendMs);
 }
 
 TransferActions DisplayProtectEngine::portOpenFailed(const QString& errorText) {
@@ -46,7 +46,7 @@ TransferActions DisplayProtectEngine::sendTimerFired() {
     if (phase_ != Phase::Pacing && phase_ != Phase::Awaiting) return {};
     if (cpState_ == wakeUpState) {
         lastCommand_ = "\r";
-    } else if (transferMode_ == readModeValue) {
+    } else if (transferMode_ == TransferMode::DisplayProtectRead) {
         lastCommand_ = "CP\r";
     } else {
         lastCommand_ = values_.displayProtectFlag ? "CP 1\r" : "CP 0\r";
@@ -101,7 +101,7 @@ TransferActions DisplayProtectEngine::judge() {
         return finish();
     }
     if (reply_.size() == 5) {
-        if (transferMode_ == writeModeValue) {
+        if (transferMode_ == TransferMode::DisplayProtectWrite) {
             cpSucceeded_ = true;
         } else if (reply_[3] == '0' || reply_[3] == '1') {
             // Only the two settings the radio has; anything else is a garbled reply.

@@ -6,6 +6,7 @@
 // PortError or Closed.
 #pragma once
 
+#include "core/transfer_mode.h"
 #include "radio/link_machine.h"
 
 namespace zr {
@@ -14,8 +15,6 @@ struct MainValues;
 
 class DisplayProtectEngine : public LinkMachine {
 public:
-    static constexpr int readModeValue = 6;
-    static constexpr int writeModeValue = 7;
     static constexpr int readFirstSendMs = 50;
     static constexpr int writeFirstSendMs = 1;
     static constexpr int replyTimeoutMs = 1000;
@@ -42,7 +41,7 @@ public:
     TransferActions timeoutFired() override;
 
     bool busy() const { return phase_ != Phase::Idle; }
-    int transferMode() const { return transferMode_; }
+    TransferMode transferMode() const { return transferMode_; }
     const QByteArray& lastCommand() const { return lastCommand_; }
 
 private:
@@ -50,14 +49,14 @@ private:
     static constexpr int wakeUpState = 1;
     static constexpr int cpCommandState = 18;
 
-    TransferActions begin(int mode, int firstSendMs);
+    TransferActions begin(TransferMode mode, int firstSendMs);
     TransferActions judge();
     TransferActions finish();
     TransferActions end(TransferOutcome outcome, const QString& text);
 
     MainValues& values_;
     Phase phase_ = Phase::Idle;
-    int transferMode_ = readModeValue;
+    TransferMode transferMode_ = TransferMode::DisplayProtectRead;
     int cpState_ = wakeUpState;
     int sendIntervalMs_ = readFirstSendMs;
     bool cpSucceeded_ = false;

@@ -18,6 +18,6 @@ ReplyOutcome handleReadReply(SequenceContext& context, std::string_view reply);
 // Stores the memory part (read all, read memory) and the menu part (read all, read menu).
 // Channels and DTMF memories that were not received become empty; VFO items and menu items not
 // received become 0; CALL and VFO slots not received keep what they held.
-void commitStaging(int transferMode, const StagingGrids& staging, ChannelTable& table);
+void commitStaging(TransferMode transferMode, const StagingGrids& staging, ChannelTable& table);
 
 }  // namespace zr

@@ -2,9 +2,10 @@
 
 #include <string_view>
 
-#include "core/band_values.h"
 #include "core/channel_table.h"
+#include "core/main_values.h"
 #include "core/messages.h"
+#include "radio/command_table.h"
 #include "radio/read_sequence.h"
 #include "radio/staging_grids.h"
 #include "radio/write_sequence.h"
@@ -16,7 +17,7 @@ using Kind = TransferAction::Kind;
 
 }  // namespace
 
-TransferEngine::TransferEngine(int transferMode, ChannelTable& table, MainValues& values)
+TransferEngine::TransferEngine(TransferMode transferMode, ChannelTable& table, MainValues& values)
     : transferMode_(transferMode),
       table_(table),
       values_(values),
@@ -35,7 +36,7 @@ TransferActions TransferEngine::start() {
     record_ = TransferRecord{};
     staging_->clear();
     progress_ = 0;
-    if (!isReadMode(transferMode_)) {
+    if (!isRead(transferMode_)) {
         stageTableForWrite(table_, *staging_);
         actions.push_back(
             action(Kind::SetProgressMaximum, progressMaximum(transferMode_, values_.channelCount)));
@@ -62,13 +63,13 @@ TransferActions TransferEngine::sendTimerFired() {
     replyBuffer_.clear();
     const SequenceContext c = context();
     const std::string command =
-        isReadMode(transferMode_) ? composeReadCommand(c) : composeWriteCommand(c);
+        isRead(transferMode_) ? composeReadCommand(c) : composeWriteCommand(c);
     lastCommand_ = QByteArray(command.data(), static_cast<qsizetype>(command.size()));
     TransferAction send = action(Kind::Send);
     send.bytes = lastCommand_;
     actions.push_back(send);
     // The radio needs a moment after a name request before its receive side is cleared.
-    if (isReadMode(transferMode_) && record_.transferState == transfer_state::memoryName) {
+    if (isRead(transferMode_) && commandRow(record_.transferState).pauseAfterReadCommand) {
         actions.push_back(action(Kind::Pause, namePauseMs));
     }
     actions.push_back(action(Kind::DiscardReceived));
@@ -104,7 +105,7 @@ TransferActions TransferEngine::handleReply() {
     const std::string_view reply(replyBuffer_.constData(),
                                  static_cast<std::size_t>(replyBuffer_.size()));
     const ReplyOutcome result =
-        isReadMode(transferMode_) ? handleReadReply(c, reply) : handleWriteReply(c, reply);
+        isRead(transferMode_) ? handleReadReply(c, reply) : handleWriteReply(c, reply);
     if (result.progressMaximum) {
         actions.push_back(action(Kind::SetProgressMaximum, *result.progressMaximum));
     }
@@ -204,7 +205,7 @@ TransferActions TransferEngine::close() {
         outcome_ = TransferOutcome::Failed;
         endText_ = QString::fromLatin1(messageText(116).c_str());
     }
-    if (isReadMode(transferMode_)) commitStaging(transferMode_, *staging_, table_);
+    if (isRead(transferMode_)) commitStaging(transferMode_, *staging_, table_);
     table_.at(systemSlot, field::channelCount) = static_cast<std::uint8_t>(values_.channelCount);
     table_.at(systemSlot, field::displayProtect) =
         static_cast<std::uint8_t>(values_.displayProtectFlag);

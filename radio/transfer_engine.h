@@ -32,7 +32,7 @@ public:
 
     // The table and values must outlive the engine; the table is written only when the transfer
     // closes, the values as their replies arrive (channelCount, modelCode, program VFO limits).
-    TransferEngine(int transferMode, ChannelTable& table, MainValues& values);
+    TransferEngine(TransferMode transferMode, ChannelTable& table, MainValues& values);
     ~TransferEngine();
 
     // The port is open: prepare the record and staging grids and arm the first command.
@@ -48,7 +48,7 @@ public:
     TransferActions closeBox();
     TransferActions answer(bool yes);
 
-    int transferMode() const { return transferMode_; }
+    TransferMode transferMode() const { return transferMode_; }
     bool ended() const { return phase_ == Phase::Ended; }
     TransferOutcome outcome() const { return outcome_; }
     int progressValue() const { return progress_; }
@@ -64,7 +64,7 @@ private:
     void beginEnd(TransferActions& actions);
     TransferActions close();
 
-    int transferMode_;
+    TransferMode transferMode_;
     ChannelTable& table_;
     MainValues& values_;
     std::unique_ptr<StagingGrids> staging_;

@@ -24,22 +24,29 @@ int specialIndexOf(const std::string& tag) {
     return -1;
 }
 
+// The radio knows only the two counts; anything else walks all 200 as the CQ command says.
+int lastNumberedChannel(int channelCount) {
+    return (isSmallRadio(channelCount) ? smallChannelCount : memoryCapacity) - 1;
+}
+
 }  // namespace
 
-int progressMaximum(int transferMode, int channelCount) {
-    if (!carriesMemory(transferMode)) return 4;
-    return channelCount + (carriesMenu(transferMode) ? 25 : 21);
+int progressMaximum(TransferMode transferMode, int channelCount) {
+    // One step per channel, scan edge and priority channel, then CA, VF, PC, PV and the DTMF
+    // memories; MU, MS and LK for the menu. The last reply of a transfer takes no step.
+    constexpr int memoryExtras = 21, menuExtras = 4;
+    if (!carriesMemory(transferMode)) return menuExtras;
+    return channelCount + memoryExtras + (carriesMenu(transferMode) ? menuExtras : 0);
 }
 
 void nextChannelTag(TransferRecord& record, int channelCount) {
     const int special = specialIndexOf(record.channelTag);
-    // The radio knows only the two counts; anything else walks all 200 as the CQ command says.
-    const int lastChannel = (channelCount == 100 ? 100 : memoryCapacity) - 1;
+    const int lastChannel = lastNumberedChannel(channelCount);
     if (special == specialSlotCount - 1) {
-        record.transferState = transfer_state::call;
+        record.transferState = TransferState::Call;
         return;
     }
-    record.transferState = transfer_state::memoryChannel;
+    record.transferState = TransferState::MemoryChannel;
     if (special >= 0) {
         record.channelTag = specialTags[special + 1];
     } else if (record.channelIndex >= lastChannel) {
@@ -48,6 +55,11 @@ void nextChannelTag(TransferRecord& record, int channelCount) {
         ++record.channelIndex;
         record.channelTag = threeDigits(record.channelIndex);
     }
+}
+
+bool isLastOrSpecialTag(const TransferRecord& record, int channelCount) {
+    return specialIndexOf(record.channelTag) >= 0 ||
+           record.channelIndex >= lastNumberedChannel(channelCount);
 }
 
 int stagingRowOfTag(const TransferRecord& record) {

@@ -1,61 +1,44 @@
-// What one transfer keeps between its commands, the kinds of transfer, and what a state's
-// reply handler tells the engine.
+// What one transfer keeps between its commands, and what a state's reply handler tells the
+// engine.
 #pragma once
 
 #include <optional>
 #include <string>
+
+#include "core/transfer_mode.h"
 
 namespace zr {
 
 class StagingGrids;
 struct MainValues;
 
-// transferMode values.
-namespace transfer_mode {
-constexpr int readAll = 0;
-constexpr int writeAll = 1;
-constexpr int readMemory = 2;
-constexpr int writeMemory = 3;
-constexpr int readMenu = 4;
-constexpr int writeMenu = 5;
-}  // namespace transfer_mode
-
-constexpr bool isReadMode(int transferMode) {
-    return transferMode % 2 == 0;
-}
-constexpr bool carriesMemory(int transferMode) {
-    return transferMode <= transfer_mode::writeMemory;
-}
-constexpr bool carriesMenu(int transferMode) {
-    return transferMode <= transfer_mode::writeAll || transferMode >= transfer_mode::readMenu;
-}
 // Maximum of the progress bar: a transfer of all data ends at channelCount + 24 of it, a memory
 // transfer at channelCount + 20, a menu transfer at 3.
-int progressMaximum(int transferMode, int channelCount);
+int progressMaximum(TransferMode transferMode, int channelCount);
 
-// transferState values: the command sent next.
-namespace transfer_state {
-constexpr int wakeUp = 1;  // a lone CR
-constexpr int id = 2;
-constexpr int channelCount = 3;     // CQ
-constexpr int marketCode = 4;       // TY
-constexpr int vfoLimits = 5;        // FL
-constexpr int memoryChannel = 6;    // ME
-constexpr int memoryName = 7;       // MN
-constexpr int call = 8;             // CA
-constexpr int vfo = 9;              // VF
-constexpr int vfoPower = 10;        // PC
-constexpr int programVfo = 11;      // PV
-constexpr int dtmf = 12;            // DM
-constexpr int menu = 13;            // MU
-constexpr int powerOnMessage = 14;  // MS
-constexpr int keyLock = 15;         // LK
-constexpr int brightness = 16;      // BR
-constexpr int vmMode = 17;          // VM
-}  // namespace transfer_state
+// transferState: the command sent next. The numbers are the ones a trace of the line shows.
+enum class TransferState {
+    WakeUp = 1,  // a lone CR
+    Id = 2,
+    ChannelCount = 3,     // CQ
+    MarketCode = 4,       // TY
+    VfoLimits = 5,        // FL
+    MemoryChannel = 6,    // ME
+    MemoryName = 7,       // MN
+    Call = 8,             // CA
+    Vfo = 9,              // VF
+    VfoPower = 10,        // PC
+    ProgramVfo = 11,      // PV
+    Dtmf = 12,            // DM
+    Menu = 13,            // MU
+    PowerOnMessage = 14,  // MS
+    KeyLock = 15,         // LK
+    Brightness = 16,      // BR
+    VmMode = 17,          // VM
+};
 
 struct TransferRecord {
-    int transferState = transfer_state::wakeUp;
+    TransferState transferState = TransferState::WakeUp;
     std::string channelTag =
         "000";  // "000".."199" or " L0", " U0", " L1", " U1", " L2", " U2", " PR"
     int channelIndex = 0;
@@ -64,11 +47,20 @@ struct TransferRecord {
     bool replyFailed = false;   // ended on a reply that did not fit
 };
 
+// The radio has 100 or 200 memory channels; anything but 100 counts as 200, as the CQ command
+// says.
+constexpr int smallChannelCount = 100;
+constexpr bool isSmallRadio(int channelCount) {
+    return channelCount == smallChannelCount;
+}
+
 // Steps to the channel after the current tag: the numbered channels up to channelCount - 1,
 // then L0 .. PR (next state ME), and after PR the CALL channel (next state CA).
 void nextChannelTag(TransferRecord& record, int channelCount);
 // Staging row (and table slot) of the current tag: channelIndex, or 200..206 for L0..PR.
 int stagingRowOfTag(const TransferRecord& record);
+// The tag stands for the last numbered channel or for a scan edge or the priority channel.
+bool isLastOrSpecialTag(const TransferRecord& record, int channelCount);
 
 // What a state's reply handler tells the engine.
 struct ReplyOutcome {
@@ -89,7 +81,7 @@ struct ReplyOutcome {
 // The outcomes the read and write handlers give.
 namespace replies {
 // Continue with nextState; step advances the progress bar.
-inline ReplyOutcome next(int& state, int nextState, bool step) {
+inline ReplyOutcome next(TransferState& state, TransferState nextState, bool step) {
     state = nextState;
     ReplyOutcome outcome;
     outcome.step = step;
@@ -113,7 +105,7 @@ inline ReplyOutcome finish() {
 
 // What a reply handler may read and change.
 struct SequenceContext {
-    int transferMode;
+    TransferMode transferMode;
     TransferRecord& record;
     StagingGrids& staging;
     MainValues& values;

@@ -1,38 +1,22 @@
 #include "radio/write_sequence.h"
 
-#include <cstdint>
-
-#include "core/band_values.h"
 #include "core/channel_table.h"
+#include "core/main_values.h"
 #include "core/messages.h"
-#include "core/number_text.h"
+#include "radio/command_table.h"
 #include "radio/market_codes.h"
-#include "radio/payload_columns.h"
 #include "radio/staging_grids.h"
+#include "radio/staging_layout.h"
 
 namespace zr {
 namespace {
 
-namespace st = transfer_state;
+using enum TransferState;
 using Kind = ReplyOutcome::Kind;
+using replies::fail;
+using replies::next;
 
-constexpr int menuRow = 219;
-
-std::string decimalText(std::uint8_t b) {
-    return integerText(b);
-}
-
-std::string hexText(std::uint8_t b) {
-    static constexpr char digits[] = "0123456789ABCDEF";
-    std::string text;
-    if (b >= 16) text += digits[b >> 4];
-    text += digits[b & 15];
-    return text;
-}
-
-std::string characterText(std::uint8_t b) {
-    return b == EMPTY_BYTE ? std::string() : std::string(1, static_cast<char>(b));
-}
+constexpr std::string_view comma = ",";
 
 bool frequencySet(const ChannelTable& table, int slot) {
     for (int f = 0; f < field::rxFrequency.length; ++f) {
@@ -41,31 +25,20 @@ bool frequencySet(const ChannelTable& table, int slot) {
     return true;
 }
 
-// Fills the columns of a payload row: data cells from the slot's fields, commas elsewhere.
-void stagePayload(const ChannelTable& table, int slot, const std::vector<PayloadCell>& cells,
-                  int columns, StagingGrids& staging, int row) {
-    for (int c = 0; c < columns; ++c) staging.cell(row, c) = ",";
-    for (const auto& pc : cells) {
-        const std::uint8_t b = table.at(slot, pc.field);
-        staging.cell(row, pc.column) = pc.hex ? hexText(b) : decimalText(b);
-    }
+// Fills a payload row: data cells from the slot's fields, commas in every other column.
+void stagePayload(const ChannelTable& table, const CellBlock& block, int columns,
+                  StagingGrids& staging, int row) {
+    for (int c = 0; c < columns; ++c) staging.cell(row, c) = comma;
+    stageRuns(table, block, staging, row);
 }
 
-std::string firstCharacter(const std::string& cell) {
-    return cell.substr(0, 1);
-}
-
-using replies::fail;
-using replies::next;
-
-ReplyOutcome checkMarket(SequenceContext& c, std::string_view reply) {
-    if (reply.size() != 7) return fail();
+ReplyOutcome checkMarket(SequenceContext& c, std::string_view payload) {
     ReplyOutcome outcome;
-    switch (checkMarketForWrite(reply.substr(3, 3), c.values.modelCode)) {
+    switch (checkMarketForWrite(payload, c.values.modelCode)) {
         case MarketCheck::Accept:
-            return next(c.record.transferState, st::channelCount, false);
+            return moveOn(c);
         case MarketCheck::Warn:
-            c.record.transferState = st::channelCount;
+            c.record.transferState = *stateAfter(MarketCode, c.transferMode);
             outcome.kind = Kind::Ask;
             outcome.message = messageLines({119, 120, 121, 122, 123});
             return outcome;
@@ -79,156 +52,98 @@ ReplyOutcome checkMarket(SequenceContext& c, std::string_view reply) {
     return fail();
 }
 
+// What follows the letters: the staged cells, the first character of each, a fixed text, or the
+// channel count flag.
+std::string writeArgument(const CommandRow& row, const SequenceContext& c) {
+    const int stagingRow = stagingRowOf(row, c.record);
+    switch (row.writeArgument) {
+        case WriteArgument::None:
+            return {};
+        case WriteArgument::Fixed:
+            return std::string(row.writeText);
+        case WriteArgument::ChannelCountFlag:
+            return isSmallRadio(c.values.channelCount) ? "1" : "0";
+        case WriteArgument::FirstCharacters: {
+            std::string characters;
+            for (int col = row.span.firstColumn; col <= row.span.lastColumn; ++col) {
+                characters += c.staging.cell(stagingRow, col).substr(0, 1);
+            }
+            return characters;
+        }
+        case WriteArgument::Cells:
+            break;
+    }
+    if (row.stagingRow == StagingRow::ChannelTagName) return c.staging.joinedName(stagingRow);
+    return c.staging.joined(stagingRow, row.span.firstColumn, row.span.lastColumn);
+}
+
 }  // namespace
 
 void stageTableForWrite(const ChannelTable& table, StagingGrids& staging) {
     for (int slot = 0; slot <= vfoSlot; ++slot) {
         if (frequencySet(table, slot)) {
-            stagePayload(table, slot, channelPayloadCells(), channelPayloadColumns, staging, slot);
+            stagePayload(table, {.slot = slot, .runs = channelPayloadRuns()},
+                         staging::channelColumns, staging, slot);
         }
     }
     // CALL carries no lock-out; the VFO no transmit frequency, transmit step or lock-out.
-    staging.spread(callSlot, callPayloadColumns, channelPayloadColumns - 1, {});
-    staging.spread(vfoSlot, vfoPayloadColumns, channelPayloadColumns - 1, {});
+    staging.spread(callSlot, staging::call.lastColumn + 1, staging::channelColumns - 1, {});
+    staging.spread(vfoSlot, staging::vfo.lastColumn + 1, staging::channelColumns - 1, {});
 
     for (int slot = 0; slot < StagingGrids::nameRows; ++slot) {
         for (int c = 0; c < StagingGrids::nameColumns; ++c) {
-            staging.name(slot, c) = characterText(table.at(slot, field::name.first + c));
+            staging.name(slot, c) =
+                cellText(CellKind::Character, table.at(slot, field::name.first + c));
         }
     }
     for (int k = 0; k < dtmfMemoryCount; ++k) {
         for (int c = 0; c < field::dtmfCode.length; ++c) {
-            staging.cell(firstDtmfSlot + k, c) =
-                characterText(table.at(firstDtmfSlot + k, field::dtmfCode.first + c));
+            staging.cell(firstDtmfSlot + k, c) = cellText(
+                CellKind::Character, table.at(firstDtmfSlot + k, field::dtmfCode.first + c));
         }
     }
 
-    staging.cell(systemSlot, 16) = decimalText(table.at(systemSlot, field::vfoTxPower));
-    for (int i = 0; i < 4; ++i) {
-        staging.cell(systemSlot, 17 + i) =
-            decimalText(table.at(systemSlot, field::pvfoLowerLimit.first + i));
-        staging.cell(systemSlot, 22 + i) =
-            decimalText(table.at(systemSlot, field::pvfoUpperLimit.first + i));
+    for (const CellBlock& block : systemMemoryItems()) {
+        stageRuns(table, block, staging, staging::systemRow);
     }
-    staging.cell(systemSlot, 21) = ",";
-    staging.cell(systemSlot, 26) = decimalText(table.at(systemSlot, field::keyLock));
-    staging.cell(systemSlot, 27) = decimalText(table.at(systemSlot, field::brightness.first));
-    staging.cell(systemSlot, 28) = decimalText(table.at(systemSlot, field::brightness.first + 1));
-    for (int c = 0; c < field::powerOnMessage.length; ++c) {
-        staging.cell(systemSlot, 45 + c) =
-            characterText(table.at(menuSlot, field::powerOnMessage.first + c));
+    staging.cell(staging::pvfoComma.row, staging::pvfoComma.firstColumn) = comma;
+    for (const CellBlock& block : systemMenuItems()) {
+        stageRuns(table, block, staging, staging::systemRow);
     }
-
-    stagePayload(table, menuSlot, menuPayloadCells(), menuPayloadColumns, staging, menuRow);
+    stagePayload(table, {.slot = menuSlot, .runs = menuPayloadRuns()}, staging::menu.width(),
+                 staging, staging::menuRow);
 }
 
 std::string composeWriteCommand(const SequenceContext& context) {
-    const auto& r = context.record;
-    const auto& s = context.staging;
-    switch (r.transferState) {
-        case st::wakeUp:
-            return "\r";
-        case st::id:
-            return "ID\r";
-        case st::marketCode:
-            return "TY\r";
-        case st::channelCount:
-            return context.values.channelCount == 100 ? "CQ 1\r" : "CQ 0\r";
-        case st::vmMode:
-            return "VM 0\r";
-        case st::memoryChannel:
-            return "ME " + r.channelTag + "," +
-                   s.joined(stagingRowOfTag(r), 0, channelPayloadColumns - 1) + "\r";
-        case st::memoryName:
-            return "MN " + r.channelTag + "," + s.joinedName(stagingRowOfTag(r)) + "\r";
-        case st::call:
-            return "CA " + s.joined(callSlot, 0, channelPayloadColumns - 1) + "\r";
-        case st::vfo:
-            return "VF " + s.joined(vfoSlot, 0, channelPayloadColumns - 1) + "\r";
-        case st::programVfo:
-            return "PV " + s.joined(systemSlot, 17, 25) + "\r";
-        case st::vfoPower:
-            return "PC " + firstCharacter(s.cell(systemSlot, 16)) + "\r";
-        case st::dtmf:
-            return "DM " + integerText(r.dtmfIndex) + "," +
-                   s.joined(firstDtmfSlot + r.dtmfIndex, 0, 15) + "\r";
-        case st::menu:
-            return "MU " + s.joined(menuRow, 0, menuPayloadColumns - 1) + "\r";
-        case st::powerOnMessage:
-            return "MS " + s.joined(systemSlot, 45, 50) + "\r";
-        case st::keyLock:
-            return "LK " + firstCharacter(s.cell(systemSlot, 26)) + "\r";
-        case st::brightness:
-            return "BR " + firstCharacter(s.cell(systemSlot, 27)) +
-                   firstCharacter(s.cell(systemSlot, 28)) + "\r";
-        default:
-            return "\r";
+    const CommandRow& row = commandRow(context.record.transferState);
+    std::string command = commandHead(row, context.record);
+    if (row.writeArgument != WriteArgument::None) {
+        // After a channel tag or a DTMF digit the values follow a comma, elsewhere a space.
+        command += isDesignated(row) ? comma : std::string_view(" ");
+        command += writeArgument(row, context);
     }
+    return command + "\r";
 }
 
 ReplyOutcome handleWriteReply(SequenceContext& c, std::string_view reply) {
-    auto& r = c.record;
-    int& state = r.transferState;
-    const std::size_t n = reply.size();
+    TransferState& state = c.record.transferState;
+    const CommandRow& row = commandRow(state);
+    if (const auto rejected = rejectReply(c, row, row.write, reply)) return *rejected;
     switch (state) {
-        case st::wakeUp:
-            return reply == "E\r" ? next(state, st::id, false) : fail();
-        case st::id:
-            if (n != 10) return {};
-            return reply.substr(3, 2) == "QM" ? next(state, st::marketCode, false) : fail();
-        case st::marketCode:
-            return checkMarket(c, reply);
-        case st::channelCount:
-            if (n != 5) return fail();
-            return next(state, carriesMemory(c.transferMode) ? st::vmMode : st::menu, false);
-        case st::vmMode:
-            return n == 5 ? next(state, st::memoryChannel, false) : fail();
-        case st::memoryChannel:
-            if (n == 3 && c.values.channelCount == 100) return next(state, st::memoryName, true);
-            if (n != 2 && n != 3 && n != 7) return {};
-            nextChannelTag(r, c.values.channelCount);
-            return next(state, state, true);
-        case st::memoryName:
-            if (n < 8 || n > 14) return fail();
-            nextChannelTag(r, c.values.channelCount);
-            return next(state, state, false);
-        case st::call:
-            return n == 3 ? next(state, st::vfo, true) : fail();
-        case st::vfo:
-            return n == 3 ? next(state, st::programVfo, true) : ReplyOutcome{};
-        case st::programVfo:
-            return n == 13 ? next(state, st::vfoPower, true) : fail();
-        case st::vfoPower:
-            return n == 5 ? next(state, st::dtmf, true) : fail();
-        case st::dtmf: {
-            if (n < 6 || n > 22) return fail();
-            ReplyOutcome outcome;
-            if (r.dtmfIndex < dtmfMemoryCount - 1) {
-                ++r.dtmfIndex;
-                outcome.step = true;
-            } else if (carriesMenu(c.transferMode)) {
-                state = st::menu;
-                outcome.step = true;
-            } else {
-                outcome.kind = Kind::Finish;
+        case MarketCode:
+            return checkMarket(c, replyPayload(row, reply).value_or(std::string_view()));
+        case MemoryChannel:
+            // An acknowledgement of three bytes asks for the name of a 100-channel radio.
+            if (reply.size() == nameWantedLength && isSmallRadio(c.values.channelCount)) {
+                return next(state, MemoryName, row.step);
             }
-            return outcome;
-        }
-        case st::menu:
-            return n == 57 ? next(state, st::powerOnMessage, true) : fail();
-        case st::powerOnMessage:
-            return n >= 4 && n <= 10 ? next(state, st::keyLock, true) : fail();
-        case st::keyLock:
-            return n == 5 ? next(state, st::brightness, true) : fail();
-        case st::brightness:
-            if (n != 6) return fail();
-            {
-                ReplyOutcome outcome;
-                outcome.kind = Kind::Finish;
-                return outcome;
-            }
+            return nextChannel(c, row.step);
+        case MemoryName:
+            return nextChannel(c, row.step);
+        case Dtmf:
+            return nextDtmf(c);
         default:
-            return fail();
+            return moveOn(c);
     }
 }
 

@@ -3,6 +3,7 @@
 // of a transfer and what each ending leaves in the table.
 #include <QTest>
 
+#include "core/main_values.h"
 #include "core/messages.h"
 #include "radio/display_protect_engine.h"
 #include "radio/market_codes.h"
@@ -32,7 +33,7 @@ struct Run {
     std::unique_ptr<TransferEngine> engine;
     std::unique_ptr<Driver> driver;
 
-    Run(int mode, ChannelTable start, sim::RadioMemory memory, int channelCount = 100,
+    Run(TransferMode mode, ChannelTable start, sim::RadioMemory memory, int channelCount = 100,
         int modelCode = 7)
         : table(std::move(start)), radio(std::move(memory)) {
         values.channelCount = channelCount;
@@ -71,11 +72,11 @@ private slots:
         for (int i = 0; i < walk.size(); ++i) {
             nextChannelTag(r, channelCount);
             QCOMPARE(QString::fromStdString(r.channelTag), walk[i]);
-            QCOMPARE(r.transferState, transfer_state::memoryChannel);
+            QCOMPARE(r.transferState, TransferState::MemoryChannel);
             QCOMPARE(stagingRowOfTag(r), i == 0 ? startIndex + 1 : firstSpecialSlot + i - 1);
         }
         nextChannelTag(r, channelCount);  // after PR comes the CALL channel
-        QCOMPARE(r.transferState, transfer_state::call);
+        QCOMPARE(r.transferState, TransferState::Call);
         QCOMPARE(r.channelTag, std::string(" PR"));
     }
 
@@ -107,40 +108,53 @@ private slots:
     }
 
     void writeCommandBytes_data() {
-        QTest::addColumn<int>("state");
+        QTest::addColumn<TransferState>("state");
         QTest::addColumn<QByteArray>("tag");
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("channelCount");
         QTest::addColumn<QByteArray>("expected");
         const QByteArray p = zr::test::examplePayload;
-        QTest::newRow("ME channel") << 6 << QByteArray("005") << 5 << 100 << "ME 005," + p + "\r";
-        QTest::newRow("ME empty channel")
-            << 6 << QByteArray("006") << 6 << 100 << QByteArray("ME 006,\r");
-        QTest::newRow("ME scan edge")
-            << 6 << QByteArray(" L0") << 99 << 100 << "ME  L0," + p + "\r";
-        QTest::newRow("MN name") << 7 << QByteArray("005") << 5 << 100 << QByteArray("MN 005,AB\r");
-        QTest::newRow("MN no name")
-            << 7 << QByteArray("006") << 6 << 100 << QByteArray("MN 006,\r");
-        QTest::newRow("CA empty") << 8 << QByteArray() << 0 << 100 << QByteArray("CA \r");
-        QTest::newRow("CQ 100") << 3 << QByteArray() << 0 << 100 << QByteArray("CQ 1\r");
-        QTest::newRow("CQ 200") << 3 << QByteArray() << 0 << 200 << QByteArray("CQ 0\r");
-        QTest::newRow("VF") << 9 << QByteArray() << 0 << 100
+        QTest::newRow("ME channel") << TransferState::MemoryChannel << QByteArray("005") << 5 << 100
+                                    << "ME 005," + p + "\r";
+        QTest::newRow("ME empty channel") << TransferState::MemoryChannel << QByteArray("006") << 6
+                                          << 100 << QByteArray("ME 006,\r");
+        QTest::newRow("ME scan edge") << TransferState::MemoryChannel << QByteArray(" L0") << 99
+                                      << 100 << "ME  L0," + p + "\r";
+        QTest::newRow("MN name") << TransferState::MemoryName << QByteArray("005") << 5 << 100
+                                 << QByteArray("MN 005,AB\r");
+        QTest::newRow("MN no name") << TransferState::MemoryName << QByteArray("006") << 6 << 100
+                                    << QByteArray("MN 006,\r");
+        QTest::newRow("CA empty") << TransferState::Call << QByteArray() << 0 << 100
+                                  << QByteArray("CA \r");
+        QTest::newRow("CQ 100") << TransferState::ChannelCount << QByteArray() << 0 << 100
+                                << QByteArray("CQ 1\r");
+        QTest::newRow("CQ 200") << TransferState::ChannelCount << QByteArray() << 0 << 200
+                                << QByteArray("CQ 0\r");
+        QTest::newRow("VF") << TransferState::Vfo << QByteArray() << 0 << 100
                             << QByteArray("VF 0144000000,0,0,0,0,0,0,08,08,000,00600000,0,0\r");
-        QTest::newRow("PV") << 11 << QByteArray() << 0 << 100 << QByteArray("PV 0136,0173\r");
-        QTest::newRow("PC") << 10 << QByteArray() << 0 << 100 << QByteArray("PC 2\r");
-        QTest::newRow("DM") << 12 << QByteArray() << 3 << 100 << QByteArray("DM 3,12#*\r");
-        QTest::newRow("MU") << 13 << QByteArray() << 0 << 100
+        QTest::newRow("PV") << TransferState::ProgramVfo << QByteArray() << 0 << 100
+                            << QByteArray("PV 0136,0173\r");
+        QTest::newRow("PC") << TransferState::VfoPower << QByteArray() << 0 << 100
+                            << QByteArray("PC 2\r");
+        QTest::newRow("DM") << TransferState::Dtmf << QByteArray() << 3 << 100
+                            << QByteArray("DM 3,12#*\r");
+        QTest::newRow("MU") << TransferState::Menu << QByteArray() << 0 << 100
                             << QByteArray(
                                    "MU 0,0,0,0,0,0,0,0,2,0,1,0,0,0,2,0,0,0,06,04,03,05,0,0,0\r");
-        QTest::newRow("MS") << 14 << QByteArray() << 0 << 100 << QByteArray("MS HELLO\r");
-        QTest::newRow("LK") << 15 << QByteArray() << 0 << 100 << QByteArray("LK 0\r");
-        QTest::newRow("BR") << 16 << QByteArray() << 0 << 100 << QByteArray("BR 31\r");
-        QTest::newRow("VM") << 17 << QByteArray() << 0 << 100 << QByteArray("VM 0\r");
-        QTest::newRow("out of range field") << 6 << QByteArray("007") << 7 << 100
-                                            << "ME 007," + p.left(17) + "255" + p.mid(18) + "\r";
+        QTest::newRow("MS") << TransferState::PowerOnMessage << QByteArray() << 0 << 100
+                            << QByteArray("MS HELLO\r");
+        QTest::newRow("LK") << TransferState::KeyLock << QByteArray() << 0 << 100
+                            << QByteArray("LK 0\r");
+        QTest::newRow("BR") << TransferState::Brightness << QByteArray() << 0 << 100
+                            << QByteArray("BR 31\r");
+        QTest::newRow("VM") << TransferState::VmMode << QByteArray() << 0 << 100
+                            << QByteArray("VM 0\r");
+        QTest::newRow("out of range field")
+            << TransferState::MemoryChannel << QByteArray("007") << 7 << 100
+            << "ME 007," + p.left(17) + "255" + p.mid(18) + "\r";
     }
     void writeCommandBytes() {
-        QFETCH(int, state);
+        QFETCH(TransferState, state);
         QFETCH(QByteArray, tag);
         QFETCH(int, index);
         QFETCH(int, channelCount);
@@ -167,7 +181,7 @@ private slots:
         record.dtmfIndex = index;
         MainValues values;
         values.channelCount = channelCount;
-        const SequenceContext context{transfer_mode::writeAll, record, staging, values};
+        const SequenceContext context{TransferMode::WriteAll, record, staging, values};
         QCOMPARE(QByteArray::fromStdString(composeWriteCommand(context)), expected);
     }
 
@@ -181,7 +195,7 @@ private slots:
     void writeThenReadGivesTableBack() {
         QFETCH(int, channelCount);
         const ChannelTable source = zr::test::variedTable(channelCount);
-        Run write(transfer_mode::writeAll, source, factory("MKF", 100), channelCount);
+        Run write(TransferMode::WriteAll, source, factory("MKF", 100), channelCount);
         write.go();
         QCOMPARE(write.driver->outcome, TransferOutcome::Completed);
         QCOMPARE(write.table, source);
@@ -198,7 +212,7 @@ private slots:
         QCOMPARE(m.powerOnMessage, QByteArray("HI 640"));
         QCOMPARE(m.brightness, 17);
 
-        Run read(transfer_mode::readAll, zr::test::modelTable(8), m, 100, 8);
+        Run read(TransferMode::ReadAll, zr::test::modelTable(8), m, 100, 8);
         writeText(read.table, commentSlot, field::comment, "never sent");
         read.go();
         QCOMPARE(read.driver->outcome, TransferOutcome::Completed);
@@ -221,31 +235,31 @@ private slots:
 
     // Which commands go out, in which order, for each kind of transfer.
     void commandOrder_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<TransferMode>("mode");
         QTest::addColumn<int>("channelCount");
         QTest::addColumn<QString>("head");
         QTest::addColumn<QString>("tail");
         QTest::addColumn<int>("meCount");
         QTest::addColumn<int>("mnCount");
         QTest::newRow("read all 100")
-            << 0 << 100 << "|ID|CQ|TY|FL|ME|MN"
+            << TransferMode::ReadAll << 100 << "|ID|CQ|TY|FL|ME|MN"
             << "CA|VF|PC|PV|DM|DM|DM|DM|DM|DM|DM|DM|DM|DM|MU|MS|LK|BR" << 107 << 107;
         QTest::newRow("read memory 200")
-            << 2 << 200 << "|ID|CQ|TY|FL|ME|ME"
+            << TransferMode::ReadMemory << 200 << "|ID|CQ|TY|FL|ME|ME"
             << "PR|CA|VF|PC|PV|DM|DM|DM|DM|DM|DM|DM|DM|DM|DM" << 207 << 0;
-        QTest::newRow("read menu") << 4 << 100 << "|ID|CQ|TY|FL|MU"
+        QTest::newRow("read menu") << TransferMode::ReadMenu << 100 << "|ID|CQ|TY|FL|MU"
                                    << "MU|MS|LK|BR" << 0 << 0;
         QTest::newRow("write all 100")
-            << 1 << 100 << "|ID|TY|CQ|VM|ME|MN"
+            << TransferMode::WriteAll << 100 << "|ID|TY|CQ|VM|ME|MN"
             << "CA|VF|PV|PC|DM|DM|DM|DM|DM|DM|DM|DM|DM|DM|MU|MS|LK|BR" << 107 << 73;
         QTest::newRow("write memory 200")
-            << 3 << 200 << "|ID|TY|CQ|VM|ME|ME"
+            << TransferMode::WriteMemory << 200 << "|ID|TY|CQ|VM|ME|ME"
             << "CA|VF|PV|PC|DM|DM|DM|DM|DM|DM|DM|DM|DM|DM" << 207 << 0;
-        QTest::newRow("write menu") << 5 << 200 << "|ID|TY|CQ|MU"
+        QTest::newRow("write menu") << TransferMode::WriteMenu << 200 << "|ID|TY|CQ|MU"
                                     << "MU|MS|LK|BR" << 0 << 0;
     }
     void commandOrder() {
-        QFETCH(int, mode);
+        QFETCH(TransferMode, mode);
         QFETCH(int, channelCount);
         QFETCH(QString, head);
         QFETCH(QString, tail);
@@ -262,7 +276,7 @@ private slots:
                  qPrintable(letters.right(80)));
         QCOMPARE(run.driver->letters().count("ME"), meCount);
         QCOMPARE(run.driver->letters().count("MN"), mnCount);
-        QCOMPARE(run.driver->pauses, isReadMode(mode) ? mnCount : 0);
+        QCOMPARE(run.driver->pauses, isRead(mode) ? mnCount : 0);
         QCOMPARE(run.driver->progressValue, progressMaximum(mode, channelCount) - 1);
     }
 
@@ -276,9 +290,9 @@ private slots:
         QFETCH(int, pieceSize);
         sim::RadioMemory memory = factory("MKF", 100);
         sim::seedChannels(memory, 20);
-        Run whole(transfer_mode::readMemory, zr::test::modelTable(7), memory);
+        Run whole(TransferMode::ReadMemory, zr::test::modelTable(7), memory);
         whole.go();
-        Run cut(transfer_mode::readMemory, zr::test::modelTable(7), memory);
+        Run cut(TransferMode::ReadMemory, zr::test::modelTable(7), memory);
         cut.driver->pieceSize = pieceSize;
         cut.go();
         QCOMPARE(cut.driver->outcome, TransferOutcome::Completed);
@@ -289,7 +303,7 @@ private slots:
     void framingAndResends() {
         ChannelTable table = zr::test::modelTable(7);
         MainValues values;
-        TransferEngine engine(transfer_mode::readMenu, table, values);
+        TransferEngine engine(TransferMode::ReadMenu, table, values);
         SimulatedRadio silent;
         Driver d(engine, silent);
         d.apply(engine.start());
@@ -327,18 +341,24 @@ private slots:
     // How each ending leaves the table: a read commits what it received, a write and the
     // close box leave it alone apart from the three values every transfer stores.
     void endings_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<TransferMode>("mode");
         QTest::addColumn<QString>("ending");
         QTest::addColumn<int>("outcome");
-        QTest::newRow("read, silence") << 2 << "silent" << int(TransferOutcome::Failed);
-        QTest::newRow("read, cancel") << 2 << "cancel" << int(TransferOutcome::Cancelled);
-        QTest::newRow("read, close box") << 2 << "close" << int(TransferOutcome::Closed);
-        QTest::newRow("write, silence") << 3 << "silent" << int(TransferOutcome::Failed);
-        QTest::newRow("write, cancel") << 3 << "cancel" << int(TransferOutcome::Cancelled);
-        QTest::newRow("write, close box") << 3 << "close" << int(TransferOutcome::Closed);
+        QTest::newRow("read, silence")
+            << TransferMode::ReadMemory << "silent" << int(TransferOutcome::Failed);
+        QTest::newRow("read, cancel")
+            << TransferMode::ReadMemory << "cancel" << int(TransferOutcome::Cancelled);
+        QTest::newRow("read, close box")
+            << TransferMode::ReadMemory << "close" << int(TransferOutcome::Closed);
+        QTest::newRow("write, silence")
+            << TransferMode::WriteMemory << "silent" << int(TransferOutcome::Failed);
+        QTest::newRow("write, cancel")
+            << TransferMode::WriteMemory << "cancel" << int(TransferOutcome::Cancelled);
+        QTest::newRow("write, close box")
+            << TransferMode::WriteMemory << "close" << int(TransferOutcome::Closed);
     }
     void endings() {
-        QFETCH(int, mode);
+        QFETCH(TransferMode, mode);
         QFETCH(QString, ending);
         QFETCH(int, outcome);
         sim::RadioMemory memory = factory("MM8", 100);
@@ -361,11 +381,11 @@ private slots:
         QCOMPARE(run.driver->endText, ending == "silent" ? text116() : QString());
         ChannelTable expected = start;
         if (ending != "close") {
-            expected.at(systemSlot, field::channelCount) = isReadMode(mode) ? 100 : 200;
+            expected.at(systemSlot, field::channelCount) = isRead(mode) ? 100 : 200;
             expected.at(systemSlot, field::displayProtect) = 1;
             expected.at(systemSlot, field::modelCode) = 9;
         }
-        if (ending == "close" || !isReadMode(mode)) {
+        if (ending == "close" || !isRead(mode)) {
             QCOMPARE(run.table, expected);
             return;
         }
@@ -400,7 +420,7 @@ private slots:
     }
     void marketQuestion() {
         QFETCH(bool, yes);
-        Run run(transfer_mode::writeMenu, zr::test::variedTable(100), factory("MM4", 100), 100, 9);
+        Run run(TransferMode::WriteMenu, zr::test::variedTable(100), factory("MM4", 100), 100, 9);
         run.driver->answer = [yes](const QString&) { return yes; };
         run.go();
         QCOMPARE(run.driver->questions,
@@ -412,26 +432,26 @@ private slots:
     }
 
     void marketRefusalAndUnknownCodes_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<TransferMode>("mode");
         QTest::addColumn<QByteArray>("reported");
         QTest::addColumn<int>("modelCode");
         QTest::addColumn<int>("outcome");
         QTest::addColumn<int>("newModelCode");
-        QTest::newRow("write model 8 to MKF")
-            << 1 << QByteArray("MKF") << 8 << int(TransferOutcome::Refused) << 8;
-        QTest::newRow("write, lower case")
-            << 1 << QByteArray("mkf") << 7 << int(TransferOutcome::Failed) << 7;
-        QTest::newRow("read, lower case")
-            << 4 << QByteArray("mkf") << 7 << int(TransferOutcome::Failed) << 7;
-        QTest::newRow("read MMA") << 4 << QByteArray("MMA") << 7 << int(TransferOutcome::Completed)
-                                  << 11;
-        QTest::newRow("read MC4") << 4 << QByteArray("MC4") << 7 << int(TransferOutcome::Completed)
-                                  << 16;
-        QTest::newRow("read MCA") << 4 << QByteArray("MCA") << 7 << int(TransferOutcome::Completed)
-                                  << 17;
+        QTest::newRow("write model 8 to MKF") << TransferMode::WriteAll << QByteArray("MKF") << 8
+                                              << int(TransferOutcome::Refused) << 8;
+        QTest::newRow("write, lower case") << TransferMode::WriteAll << QByteArray("mkf") << 7
+                                           << int(TransferOutcome::Failed) << 7;
+        QTest::newRow("read, lower case") << TransferMode::ReadMenu << QByteArray("mkf") << 7
+                                          << int(TransferOutcome::Failed) << 7;
+        QTest::newRow("read MMA") << TransferMode::ReadMenu << QByteArray("MMA") << 7
+                                  << int(TransferOutcome::Completed) << 11;
+        QTest::newRow("read MC4") << TransferMode::ReadMenu << QByteArray("MC4") << 7
+                                  << int(TransferOutcome::Completed) << 16;
+        QTest::newRow("read MCA") << TransferMode::ReadMenu << QByteArray("MCA") << 7
+                                  << int(TransferOutcome::Completed) << 17;
     }
     void marketRefusalAndUnknownCodes() {
-        QFETCH(int, mode);
+        QFETCH(TransferMode, mode);
         QFETCH(QByteArray, reported);
         QFETCH(int, modelCode);
         QFETCH(int, outcome);
@@ -454,7 +474,7 @@ private slots:
         sim::seedChannels(memory, 100);
         memory.names[0].clear();        // MN answered with 8 bytes
         memory.powerOnMessage.clear();  // MS answered with 4 bytes
-        Run run(transfer_mode::readAll, zr::test::modelTable(7), memory);
+        Run run(TransferMode::ReadAll, zr::test::modelTable(7), memory);
         QByteArray lastCommand;
         run.driver->beforeAnswer = [&](const QByteArray& c) {
             lastCommand = c;

@@ -14,7 +14,7 @@
 
 namespace zr {
 
-frmClone::frmClone(int transferMode, ChannelTable& table, MainValues& values, Prompts& prompts,
+frmClone::frmClone(TransferMode transferMode, ChannelTable& table, MainValues& values, Prompts& prompts,
                    QWidget* parent)
     : QDialog(parent),
       prompts_(prompts),
@@ -22,7 +22,7 @@ frmClone::frmClone(int transferMode, ChannelTable& table, MainValues& values, Pr
       label_(new QLabel(this)),
       progress_(new QProgressBar(this)),
       cancel_(new QPushButton(QStringLiteral("Cancel"), this)) {
-    const bool read = isReadMode(transferMode);
+    const bool read = isRead(transferMode);
     setWindowTitle(messageQText(read ? 112 : 113));
     label_->setText(messageQText(read ? 114 : 115));
     setObjectName(QStringLiteral("frmClone"));

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include "core/transfer_mode.h"
 #include "radio/link_machine.h"
 
 class QLabel;
@@ -22,7 +23,7 @@ struct MainValues;
 class frmClone : public QDialog {
     Q_OBJECT
 public:
-    frmClone(int transferMode, ChannelTable& table, MainValues& values, Prompts& prompts,
+    frmClone(TransferMode transferMode, ChannelTable& table, MainValues& values, Prompts& prompts,
              QWidget* parent = nullptr);
     ~frmClone() override;
 

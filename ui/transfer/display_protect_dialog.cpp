@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/band_values.h"
+#include "core/main_values.h"
 #include "radio/display_protect_engine.h"
 #include "radio/link_runner.h"
 #include "radio/port_names.h"
@@ -46,14 +46,10 @@ frmCP::~frmCP() = default;
 
 bool frmCP::openPort() {
     const QString device = device_.isEmpty() ? deviceForComPort(values_.comPort) : device_;
-    QString errorText;
-    if (device.isEmpty()) {
-        errorText = describeComPort(values_.comPort);
-    } else if (runner_->openPort(device, &errorText)) {
-        return true;
-    }
-    runner_->apply(engine_->portOpenFailed(errorText));
-    return false;
+    const IoResult opened = device.isEmpty() ? IoResult::failure(describeComPort(values_.comPort))
+                                              : runner_->openPort(device);
+    if (!opened.ok()) runner_->apply(engine_->portOpenFailed(opened.text()));
+    return opened.ok();
 }
 
 void frmCP::showEvent(QShowEvent* event) {
@@ -75,7 +71,7 @@ void frmCP::onOk() {
 void frmCP::onEnded(TransferOutcome outcome, const QString& message) {
     if (closing_) return;
     if (outcome == TransferOutcome::Completed &&
-        engine_->transferMode() == DisplayProtectEngine::readModeValue) {
+        engine_->transferMode() == TransferMode::DisplayProtectRead) {
         check_->setChecked(values_.displayProtectFlag != 0);
         ok_->setEnabled(true);
         return;

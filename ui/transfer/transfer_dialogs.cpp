@@ -5,7 +5,7 @@
 
 namespace zr {
 
-void runCloneTransfer(QWidget* parent, int transferMode, ChannelTable& table, MainValues& values,
+void runCloneTransfer(QWidget* parent, TransferMode transferMode, ChannelTable& table, MainValues& values,
                       Prompts& prompts) {
     frmClone dialog(transferMode, table, values, prompts, parent);
     dialog.exec();

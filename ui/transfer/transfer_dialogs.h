@@ -1,6 +1,8 @@
 // The radio link's dialogs as the main window calls them.
 #pragma once
 
+#include "core/transfer_mode.h"
+
 class QWidget;
 
 namespace zr {
@@ -9,10 +11,10 @@ class ChannelTable;
 class Prompts;
 struct MainValues;
 
-// Runs frmClone modally for transferMode 0..5 over the port of values.comPort. Reads change the
+// Runs frmClone modally for a read or write over the port of values.comPort. Reads change the
 // table and values (channelCount, modelCode, displayProtectFlag) as the sequences say; afterwards
 // the caller runs applyModelBand and refreshes the window.
-void runCloneTransfer(QWidget* parent, int transferMode, ChannelTable& table, MainValues& values,
+void runCloneTransfer(QWidget* parent, TransferMode transferMode, ChannelTable& table, MainValues& values,
                       Prompts& prompts);
 // Runs frmCP (channel display protect) modally.
 void runChannelDisplayProtect(QWidget* parent, ChannelTable& table, MainValues& values,

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/main_values.h"
 #include "core/messages.h"
 #include "radio/sim/pty_radio.h"
 #include "radio/sim/radio_seed.h"
@@ -30,8 +31,8 @@ QString text(std::initializer_list<int> ids) {
 struct RadioOnCom3 {
     PtyRadio radio;
     explicit RadioOnCom3(const sim::RadioMemory& memory) : radio(memory) {
-        QString error;
-        if (!radio.open(&error)) qFatal("pseudo-terminal: %s", qPrintable(error));
+        if (const IoResult opened = radio.open(); !opened.ok())
+            qFatal("pseudo-terminal: %s", qPrintable(opened.text()));
         qputenv("ZR640_COM3", radio.slavePath().toLocal8Bit());
     }
     ~RadioOnCom3() { qunsetenv("ZR640_COM3"); }
@@ -89,7 +90,7 @@ private slots:
             if (ending == "cancel") QTest::mouseClick(dialog->Command1(), Qt::LeftButton);
             if (ending == "close") dialog->close();
         });
-        runCloneTransfer(nullptr, transfer_mode::readMemory, table, values, prompts);
+        runCloneTransfer(nullptr, TransferMode::ReadMemory, table, values, prompts);
         QCOMPARE(caption, text({112}));
         QCOMPARE(label, text({114}));
         QCOMPARE(progressMaximum, 121);
@@ -130,7 +131,7 @@ private slots:
         values.modelCode = 9;
         ScriptedPrompts prompts;
         prompts.answers = {yes ? Prompts::Answer::Yes : Prompts::Answer::No};
-        runCloneTransfer(nullptr, transfer_mode::writeMenu, table, values, prompts);
+        runCloneTransfer(nullptr, TransferMode::WriteMenu, table, values, prompts);
         QStringList shown;
         for (const auto& s : prompts.shown) shown << s.text;
         QCOMPARE(shown, messages);
@@ -147,7 +148,7 @@ private slots:
         MainValues values;
         values.comPort = 4;
         ScriptedPrompts prompts;
-        runCloneTransfer(nullptr, transfer_mode::readAll, table, values, prompts);
+        runCloneTransfer(nullptr, TransferMode::ReadAll, table, values, prompts);
         runChannelDisplayProtect(nullptr, table, values, prompts);
         qunsetenv("ZR640_COM4");
         QCOMPARE(prompts.shown.size(), 2);
