@@ -7,6 +7,12 @@ namespace {
 
 constexpr long long unitsPerMHz = 100'000;  // 10 Hz units
 
+// With no step chosen (a pasted channel or a step code outside the model's list) the band is
+// kept all the same, on the 10 Hz grid the rules count in.
+long long gridOf(int stepUnits) {
+    return stepUnits > 0 ? stepUnits : 1;
+}
+
 // The lowest step-grid value at or above whole MHz m.
 long long snapUp(long long m, long long s) {
     long long q = (m * unitsPerMHz / s) * s;
@@ -31,8 +37,7 @@ bool differs(long long q, double v) {
 
 FrequencyEntryResult checkChannelFrequencyEntry(std::string_view text, int stepUnits,
                                                 int bandLowMHz, int bandHighMHz) {
-    if (stepUnits <= 0) return {std::string(text), false, MessageIcon::None};
-    const long long s = stepUnits;
+    const long long s = gridOf(stepUnits);
     if (text.empty()) return finish(snapUp(bandLowMHz, s), true, MessageIcon::Exclamation);
 
     const double v = readLeadingNumber(text);
@@ -49,8 +54,7 @@ FrequencyEntryResult checkChannelFrequencyEntry(std::string_view text, int stepU
 
 FrequencyEntryResult checkVfoFrequencyEntry(std::string_view text, int stepUnits,
                                             BandValues& band) {
-    if (stepUnits <= 0) return {std::string(text), false, MessageIcon::None};
-    const long long s = stepUnits;
+    const long long s = gridOf(stepUnits);
     if (text.empty()) return finish(snapUp(band.pvfoLowMHz, s), true, MessageIcon::Exclamation);
 
     const double v = readLeadingNumber(text);

@@ -19,12 +19,12 @@ struct FrequencyEntryResult {
 };
 
 // Receive or transmit frequency of the memory and CALL editors. stepUnits is the step in 10 Hz
-// units; with no step (0) the text is left as it is.
+// units; with no step (0) the band is kept the same way on a 10 Hz grid.
 FrequencyEntryResult checkChannelFrequencyEntry(std::string_view text, int stepUnits,
                                                 int bandLowMHz, int bandHighMHz);
 
-// Receive frequency of the VFO editor, kept inside the Program VFO range. May lower
-// band.pvfoHighMHz to band.bandHighMHz.
+// Receive frequency of the VFO editor, kept inside the Program VFO range (with no step on a
+// 10 Hz grid, as above). May lower band.pvfoHighMHz to band.bandHighMHz.
 FrequencyEntryResult checkVfoFrequencyEntry(std::string_view text, int stepUnits, BandValues& band);
 
 // Offset of all three editors: at most maxOffsetMHz, on a 50 kHz grid, two decimals.

@@ -18,7 +18,6 @@ private slots:
     void vfoFrequency();
     void vfoLowersUpperLimitToBand();
     void pvfoLimitBoxes();
-    void noStepLeavesText();
 };
 
 void TstFrequencyEntry::channelFrequency_data() {
@@ -43,6 +42,14 @@ void TstFrequencyEntry::channelFrequency_data() {
     QTest::newRow("15k empty") << "" << 1500 << 440 << 470 << "440.010" << true;
     QTest::newRow("15k top") << "470" << 1500 << 440 << 470 << "469.985" << true;
     QTest::newRow("2.5k") << "145.0025" << 250 << 136 << 174 << "145.0025" << false;
+    // No step selected: the band still holds, on a 10 Hz grid.
+    QTest::newRow("no step, in band") << "145.1" << 0 << 136 << 174 << "145.100" << false;
+    QTest::newRow("no step, 10 Hz") << "145.12345" << 0 << 136 << 174 << "145.12345" << false;
+    QTest::newRow("no step, above") << "999.12345" << 0 << 136 << 174 << "173.99999" << true;
+    QTest::newRow("no step, edge") << "174" << 0 << 136 << 174 << "173.99999" << true;
+    QTest::newRow("no step, below") << "100" << 0 << 136 << 174 << "136.000" << true;
+    QTest::newRow("no step, garbage") << ".5.5" << 0 << 136 << 174 << "136.000" << true;
+    QTest::newRow("no step, empty") << "" << 0 << 136 << 174 << "136.000" << true;
 }
 
 void TstFrequencyEntry::channelFrequency() {
@@ -97,29 +104,28 @@ void TstFrequencyEntry::offset() {
 
 void TstFrequencyEntry::vfoFrequency_data() {
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("step");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<MessageIcon>("icon");
-    QTest::newRow("inside") << "173.5"
-                            << "173.500" << MessageIcon::None;
-    QTest::newRow("above") << "174"
-                           << "173.995" << MessageIcon::Information;
-    QTest::newRow("lower limit") << "136"
-                                 << "136.000" << MessageIcon::None;
-    QTest::newRow("below") << "120"
-                           << "136.000" << MessageIcon::Information;
-    QTest::newRow("off grid") << "150.0072"
-                              << "150.005" << MessageIcon::Information;
-    QTest::newRow("empty") << ""
-                           << "136.000" << MessageIcon::Exclamation;
+    QTest::newRow("inside") << "173.5" << 500 << "173.500" << MessageIcon::None;
+    QTest::newRow("above") << "174" << 500 << "173.995" << MessageIcon::Information;
+    QTest::newRow("lower limit") << "136" << 500 << "136.000" << MessageIcon::None;
+    QTest::newRow("below") << "120" << 500 << "136.000" << MessageIcon::Information;
+    QTest::newRow("off grid") << "150.0072" << 500 << "150.005" << MessageIcon::Information;
+    QTest::newRow("empty") << "" << 500 << "136.000" << MessageIcon::Exclamation;
+    QTest::newRow("no step, inside") << "150.12345" << 0 << "150.12345" << MessageIcon::None;
+    QTest::newRow("no step, above") << "999.12345" << 0 << "173.99999" << MessageIcon::Information;
+    QTest::newRow("no step, below") << "120" << 0 << "136.000" << MessageIcon::Information;
 }
 
 void TstFrequencyEntry::vfoFrequency() {
     QFETCH(QString, typed);
+    QFETCH(int, step);
     QFETCH(QString, shown);
     QFETCH(MessageIcon, icon);
     BandValues band;
     applyModelBand(7, band);
-    const auto r = checkVfoFrequencyEntry(typed.toStdString(), 500, band);
+    const auto r = checkVfoFrequencyEntry(typed.toStdString(), step, band);
     QCOMPARE(QString::fromStdString(r.text), shown);
     QCOMPARE(r.roundedMessage, icon != MessageIcon::None);
     QCOMPARE(r.icon, icon);
@@ -159,12 +165,6 @@ void TstFrequencyEntry::pvfoLimitBoxes() {
     QCOMPARE(r.upperText, std::string("136"));
     QCOMPARE(r.lowerText, std::string("136"));
     QCOMPARE(r.rx.text, std::string("136.995"));
-}
-
-void TstFrequencyEntry::noStepLeavesText() {
-    const auto r = checkChannelFrequencyEntry("145.1", 0, 136, 174);
-    QCOMPARE(r.text, std::string("145.1"));
-    QVERIFY(!r.roundedMessage);
 }
 
 QTEST_APPLESS_MAIN(TstFrequencyEntry)

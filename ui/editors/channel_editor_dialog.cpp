@@ -1,7 +1,6 @@
 #include "ui/editors/channel_editor_dialog.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QPushButton>
 
 #include "core/number_text.h"
@@ -53,12 +52,6 @@ void ChannelEditorDialog::countEditsAsChange(std::initializer_list<EntryBox*> bo
         connect(box, &EntryBox::keyTyped, this, &ChannelEditorDialog::markChanged);
         connect(box, &EntryBox::editedOtherwise, this, &ChannelEditorDialog::markChanged);
     }
-}
-
-bool ChannelEditorDialog::isFocusMoveWithin(const QEvent* event) {
-    if (event->type() != QEvent::FocusOut) return false;
-    const auto reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 void ChannelEditorDialog::runChannelRule(EntryBox* box, int stepUnits) {

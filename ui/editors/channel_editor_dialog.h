@@ -16,8 +16,6 @@
 #include "core/channel_table.h"
 #include "ui/editors/editor_dialog.h"
 
-class QEvent;
-
 namespace zr {
 
 class ChannelControls;
@@ -52,9 +50,6 @@ protected:
     void markChanged() { contentsChanged_ = true; }
     // Keys typed into these boxes, and any other edit of them, count as a change.
     void countEditsAsChange(std::initializer_list<EntryBox*> boxes);
-    // A focus loss that is a move through the dialog; another window taking over (a message
-    // box, a popup) is none.
-    static bool isFocusMoveWithin(const QEvent* event);
 
     // The memory and CALL channel frequency rule, within the band and on the step.
     void runChannelRule(EntryBox* box, int stepUnits);

@@ -1,5 +1,6 @@
 #include "ui/editors/editor_dialog.h"
 
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -43,6 +44,16 @@ bool EditorDialog::askRevise() {
         "Do you want to revise the changes?");
     return prompts_.message(this, text, Prompts::Icon::Question, Prompts::Buttons::YesNo) ==
            Prompts::Answer::Yes;
+}
+
+bool EditorDialog::isOtherWindowFocus(const QEvent* event) {
+    if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) return false;
+    const auto reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+bool EditorDialog::isFocusMoveWithin(const QEvent* event) {
+    return event->type() == QEvent::FocusOut && !isOtherWindowFocus(event);
 }
 
 void EditorDialog::tellIfRounded(const FrequencyEntryResult& result) {

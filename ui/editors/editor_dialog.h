@@ -9,6 +9,7 @@
 #include "ui/common/prompts.h"
 #include "ui/common/table_text.h"
 
+class QEvent;
 class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
@@ -33,6 +34,12 @@ protected:
 
     // "The contents has been changed." / "Do you want to revise the changes?"; true for Yes.
     bool askRevise();
+    // Focus taken by or given back from another window (a message box, a popup): the box that
+    // had it was not left.
+    static bool isOtherWindowFocus(const QEvent* event);
+    // A focus loss that is a move through the dialog.
+    static bool isFocusMoveWithin(const QEvent* event);
+
     // Message 103 when a rule rounded a frequency.
     void tellIfRounded(const FrequencyEntryResult& result);
     void tell(std::initializer_list<int> messageIds, Prompts::Icon icon);

@@ -89,7 +89,9 @@ void frmDTMFEdit::closeRequested() {
 }
 
 bool frmDTMFEdit::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == code_) {
+    // A message box or popup taking the focus and giving it back leaves the box as it was
+    // entered: the text to compare with stays the one from before.
+    if (watched == code_ && !isOtherWindowFocus(event)) {
         if (event->type() == QEvent::FocusIn) {
             focusText_ = code_->text();
         } else if (event->type() == QEvent::FocusOut && code_->text() != focusText_) {

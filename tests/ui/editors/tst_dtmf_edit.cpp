@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QMessageBox>
 
 #include "editor_fixture.h"
 #include "ui/editors/frm_dtmf_edit.h"
@@ -36,6 +37,19 @@ struct DtmfDialog {
     QLineEdit* code;
     QComboBox* list;
 };
+
+// A message box takes the focus from the dialog and gives it back when it closes.
+bool messageBoxTakesFocus(QDialog& dialog) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("ZR-640"), QStringLiteral("Note"),
+                    QMessageBox::Ok, &dialog);
+    // A box over the dialog counts as active with it, so wait for the application's own view.
+    box.show();
+    box.activateWindow();
+    if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &box; })) return false;
+    box.hide();
+    dialog.activateWindow();
+    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; });
+}
 
 QString codeFields(const ChannelTable& table, int slot) {
     QString s;
@@ -145,6 +159,8 @@ void TstDtmfEdit::closeAsksOnlyAfterAnEdit_data() {
     QTest::newRow("edit, close") << "12" << false << true;
     QTest::newRow("edit, escape") << "12" << true << true;
     QTest::newRow("typed back as it was, close") << "1\b" << false << false;
+    // "!": a message box takes the focus in between, which is no leaving of the box.
+    QTest::newRow("typed back after a message box, close") << "1!\b" << false << false;
     QTest::newRow("nothing, escape") << "" << true << false;
 }
 
@@ -155,7 +171,10 @@ void TstDtmfEdit::closeAsksOnlyAfterAnEdit() {
     EditorFixture f;
     DtmfDialog d(f, 1);
     for (QChar c : keys) {
-        if (c == u'\b') {
+        if (c == u'!') {
+            QVERIFY(messageBoxTakesFocus(d.dlg));
+            QVERIFY(d.code->hasFocus());
+        } else if (c == u'\b') {
             QTest::keyClick(d.code, Qt::Key_Backspace);
         } else {
             QTest::keyClicks(d.code, QString(c));

@@ -3,6 +3,7 @@
 #include <QToolButton>
 
 #include "editor_fixture.h"
+#include "ui/editors/channel_controls.h"
 #include "ui/editors/frm_mem_edit.h"
 
 using namespace zr;
@@ -23,6 +24,7 @@ private slots:
     void nameTypedAndPasted();
     void frequencyBoxesFilterKeysAndRunRulesOnEnter_data();
     void frequencyBoxesFilterKeysAndRunRulesOnEnter();
+    void okWithNoStepKeepsTheBand();
     void leavingAsksOnlyAfterAChange_data();
     void leavingAsksOnlyAfterAChange();
 };
@@ -331,6 +333,22 @@ void TstMemEdit::frequencyBoxesFilterKeysAndRunRulesOnEnter() {
     QCOMPARE(f.prompts.shown.size(), rounded ? 1 : 0);
     if (rounded) QCOMPARE(f.prompts.shown[0].icon, Prompts::Icon::Exclamation);
     QVERIFY(d.stored.isEmpty());
+}
+
+void TstMemEdit::okWithNoStepKeepsTheBand() {
+    // A step code outside the model's list (a channel pasted from another band, a byte set in
+    // the memory map) leaves the step list without a selection.
+    EditorFixture f;
+    writeFrequency(f.table, 0, field::rxFrequency, "145.000", 10);
+    f.table.at(0, field::stepCode) = EMPTY_BYTE;
+    MemDialog d(f, 1);
+    QCOMPARE(d.list(1)->currentIndex(), -1);
+    retype(d.box(1), "999.12345");
+    d.ok();
+    QCOMPARE(d.box(1)->text(), "173.99999");
+    QCOMPARE(digitsOf(f.table, 0, field::rxFrequency), "0173999990");
+    QCOMPARE(f.prompts.shown.size(), 1);
+    QCOMPARE(f.prompts.shown[0].text, messageOf({103}));
 }
 
 void TstMemEdit::leavingAsksOnlyAfterAChange_data() {
