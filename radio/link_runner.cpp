@@ -27,8 +27,8 @@ LinkRunner::LinkRunner(LinkMachine& machine, QObject* parent)
 
 LinkRunner::~LinkRunner() = default;
 
-bool LinkRunner::openPort(const QString& device, QString* errorText) {
-    return link_->open(device, errorText);
+IoResult LinkRunner::openPort(const QString& device) {
+    return link_->open(device);
 }
 
 void LinkRunner::closePort() {

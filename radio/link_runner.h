@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "radio/link_machine.h"
+#include "store/io_result.h"
 
 class QTimer;
 
@@ -20,7 +21,7 @@ public:
     explicit LinkRunner(LinkMachine& machine, QObject* parent = nullptr);
     ~LinkRunner() override;
 
-    bool openPort(const QString& device, QString* errorText);
+    IoResult openPort(const QString& device);
     void closePort();
     bool isPortOpen() const;
 

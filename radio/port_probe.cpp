@@ -8,25 +8,18 @@
 
 namespace zr {
 
-ProbeResult probePort(int comPort) {
+IoResult probePort(int comPort) {
     const QString device = deviceForComPort(comPort);
-    if (device.isEmpty()) {
-        ProbeResult result;
-        result.errorText = describeComPort(comPort);
-        return result;
-    }
+    if (device.isEmpty()) return IoResult::failure(describeComPort(comPort));
     return probeDevice(device);
 }
 
-ProbeResult probeDevice(const QString& device) {
-    ProbeResult result;
-    result.device = device;
+IoResult probeDevice(const QString& device) {
     SerialLink link;
-    if (!link.open(device, &result.errorText)) return result;
+    if (IoResult opened = link.open(device); !opened.ok()) return opened;
     if (!link.write("ATI1\r")) {
-        result.errorText = QStringLiteral("The port refused the data.");
         link.close();
-        return result;
+        return IoResult::failure(QStringLiteral("The port refused the data."));
     }
     QElapsedTimer clock;
     clock.start();
@@ -35,8 +28,7 @@ ProbeResult probeDevice(const QString& device) {
         QThread::msleep(static_cast<unsigned long>(probeWaitMs - clock.elapsed()));
     }
     link.close();
-    result.portAvailable = true;
-    return result;
+    return IoResult::success();
 }
 
 }  // namespace zr

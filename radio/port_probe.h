@@ -4,17 +4,14 @@
 
 #include <QString>
 
-namespace zr {
+#include "store/io_result.h"
 
-struct ProbeResult {
-    bool portAvailable = false;
-    QString device;     // the device the port number stands for
-    QString errorText;  // the system's reason when the port is not available
-};
+namespace zr {
 
 constexpr int probeWaitMs = 200;
 
-ProbeResult probePort(int comPort);
-ProbeResult probeDevice(const QString& device);
+// A failure carries the system's reason the port is not available.
+IoResult probePort(int comPort);
+IoResult probeDevice(const QString& device);
 
 }  // namespace zr

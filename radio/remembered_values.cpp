@@ -24,17 +24,18 @@ bool validPort(int port) {
     return port >= 1 && port <= highestComPort;
 }
 
-QString statusText(QSettings::Status status, const QSettings& settings) {
+IoResult statusResult(QSettings::Status status, const QSettings& settings) {
     const QString where = settings.fileName();
     switch (status) {
         case QSettings::AccessError:
-            return QStringLiteral("The settings could not be written to %1.").arg(where);
+            return IoResult::failure(
+                QStringLiteral("The settings could not be written to %1.").arg(where));
         case QSettings::FormatError:
-            return QStringLiteral("The settings in %1 are damaged.").arg(where);
+            return IoResult::failure(QStringLiteral("The settings in %1 are damaged.").arg(where));
         case QSettings::NoError:
             break;
     }
-    return {};
+    return IoResult::success();
 }
 
 }  // namespace
@@ -60,19 +61,19 @@ RememberedValues RememberedValuesStore::load() {
     const bool firstRun = settings->status() != QSettings::NoError || keyMissing;
     if (firstRun) {
         const RememberedValues defaults{defaultModelCode, defaultComPort};
-        save(defaults);  // a store that cannot be written shows again at exit
+        (void)save(defaults);  // a store that cannot be written shows again at exit
         return defaults;
     }
     return {readValue(*settings, lastModelKey, defaultModelCode, validModel),
             readValue(*settings, comPortKey, defaultComPort, validPort)};
 }
 
-QString RememberedValuesStore::save(const RememberedValues& values) {
+IoResult RememberedValuesStore::save(const RememberedValues& values) {
     const std::unique_ptr<QSettings> settings = open_();
     settings->setValue(lastModelKey, static_cast<qint32>(values.modelCode));
     settings->setValue(comPortKey, static_cast<qint32>(values.comPort));
     settings->sync();
-    return statusText(settings->status(), *settings);
+    return statusResult(settings->status(), *settings);
 }
 
 }  // namespace zr

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+#include "store/io_result.h"
+
 namespace zr {
 
 struct RememberedValues {
@@ -28,8 +30,8 @@ public:
     // that is missing, not a number or out of range (a model code without a row, a port outside
     // 1..10) is replaced by its default.
     RememberedValues load();
-    // Empty on success, else the reason the values could not be written.
-    QString save(const RememberedValues& values);
+    // A failure carries the reason the values could not be written.
+    IoResult save(const RememberedValues& values);
 
 private:
     Opener open_;

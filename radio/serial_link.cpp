@@ -54,7 +54,7 @@ QString openFailureText(bool permissionDenied, const QString& systemText) {
     return systemText;
 }
 
-bool SerialLink::open(const QString& device, QString* errorText) {
+IoResult SerialLink::open(const QString& device) {
     close();
     device_ = device;
     port_->setPortName(device);
@@ -67,13 +67,13 @@ bool SerialLink::open(const QString& device, QString* errorText) {
     port_->setReadBufferSize(0);
     if (!port_->open(QIODevice::ReadWrite)) {
         const bool denied = port_->error() == QSerialPort::PermissionError;
-        if (errorText) *errorText = openFailureText(denied, port_->errorString());
+        const QString reason = openFailureText(denied, port_->errorString());
         port_->clearError();
-        return false;
+        return IoResult::failure(reason);
     }
     ++openCount_;
     discardBuffers();
-    return true;
+    return IoResult::success();
 }
 
 void SerialLink::close() {

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include "store/io_result.h"
+
 class QSerialPort;
 
 namespace zr {
@@ -18,9 +20,8 @@ public:
     ~SerialLink() override;
 
     // Opens a device path (for example /dev/ttyUSB0 or a pseudo-terminal) or a Windows port
-    // name at 9600,N,8,1 and discards both buffers. On failure returns false and sets
-    // errorText to the system's reason.
-    bool open(const QString& device, QString* errorText);
+    // name at 9600,N,8,1 and discards both buffers. A failure carries the system's reason.
+    IoResult open(const QString& device);
     void close();
     bool isOpen() const;
 

@@ -32,11 +32,10 @@ void TransferRunner::start() {
 void TransferRunner::start(const QString& device) {
     if (started_) return;
     started_ = true;
-    QString errorText;
     if (device.isEmpty()) {
         runner_->apply(engine_.portOpenFailed(describeComPort(values_.comPort)));
-    } else if (!runner_->openPort(device, &errorText)) {
-        runner_->apply(engine_.portOpenFailed(errorText));
+    } else if (const IoResult opened = runner_->openPort(device); !opened.ok()) {
+        runner_->apply(engine_.portOpenFailed(opened.text()));
     } else {
         runner_->apply(engine_.start());
     }

@@ -258,9 +258,8 @@ int displayProtectVerb(const QStringList& arguments) {
                      });
     // One exchange: open the port, let the engine run to its end.
     const auto exchange = [&](const std::function<TransferActions()>& start) {
-        QString error;
-        if (!runner.openPort(device, &error)) {
-            runner.apply(engine.portOpenFailed(error));
+        if (const IoResult opened = runner.openPort(device); !opened.ok()) {
+            runner.apply(engine.portOpenFailed(opened.text()));
         } else {
             runner.apply(start());
         }

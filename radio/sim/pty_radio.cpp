@@ -35,13 +35,13 @@ PtyRadio::~PtyRadio() {
     closeFds();
 }
 
-bool PtyRadio::open(QString* errorText) {
+IoResult PtyRadio::open() {
     closeFds();
     char name[256] = {};
     if (openpty(&masterFd_, &slaveFd_, name, nullptr, nullptr) != 0) {
-        if (errorText) *errorText = systemError("openpty");
+        const QString reason = systemError("openpty");
         masterFd_ = slaveFd_ = -1;
-        return false;
+        return IoResult::failure(reason);
     }
     // Raw bytes both ways: no echo, no CR/LF translation, no line editing.
     termios settings{};
@@ -61,7 +61,7 @@ bool PtyRadio::open(QString* errorText) {
     inWireEndNs_ = outWireEndNs_ = 0;
     pending_.clear();
     outQueue_.clear();
-    return true;
+    return IoResult::success();
 }
 
 void PtyRadio::clearLog() {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "radio/sim/simulated_radio.h"
+#include "store/io_result.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -31,8 +32,8 @@ public:
     explicit PtyRadio(sim::RadioMemory memory, QObject* parent = nullptr);
     ~PtyRadio() override;
 
-    // Creates the pseudo-terminal; on failure returns false with the system's reason.
-    bool open(QString* errorText);
+    // Creates the pseudo-terminal; a failure carries the system's reason.
+    IoResult open();
     bool isOpen() const { return masterFd_ >= 0; }
     QString slavePath() const { return slavePath_; }
 

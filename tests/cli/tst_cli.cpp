@@ -12,6 +12,7 @@
 #include "files/data_file.h"
 #include "radio/sim/pty_radio.h"
 #include "radio/sim/radio_seed.h"
+#include "tests/verify_ok.h"
 
 using namespace zr;
 
@@ -173,8 +174,7 @@ void TstCli::readAndWriteAgainstTheRadio() {
     QVERIFY(memory);
     sim::seedChannels(*memory, 100);
     PtyRadio radio(*memory);
-    QString error;
-    QVERIFY2(radio.open(&error), qPrintable(error));
+    ZR_VERIFY_OK(radio.open());
 
     Run r = cli({"read", "--port", radio.slavePath(), "-o", path("radio.ZR")});
     QCOMPARE(r.status, 0);
@@ -220,8 +220,7 @@ void TstCli::radioFailures() {
     QVERIFY(memory);
     PtyRadio radio(*memory);
     radio.radio().misbehaviour().silent = silent;
-    QString error;
-    QVERIFY2(radio.open(&error), qPrintable(error));
+    ZR_VERIFY_OK(radio.open());
     QVERIFY(writeTableFile(path("w.ZR").toStdString(), sampleTable(3)).ok());
 
     const Run r = cli({"write", path("w.ZR"), "--port", radio.slavePath(), "--yes"});

@@ -1,6 +1,7 @@
 // The serial link over a real pseudo-terminal, with the simulated radio on the other end.
 #include "radio/serial_link.h"
 #include "radio/sim/pty_radio.h"
+#include "tests/verify_ok.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -28,11 +29,10 @@ class TestSerialLink : public QObject {
 private slots:
     void opensClosesAndReopens() {
         PtyRadio radio;
-        QString error;
-        QVERIFY2(radio.open(&error), qPrintable(error));
+        ZR_VERIFY_OK(radio.open());
         SerialLink link;
         for (int round = 0; round < 2; ++round) {
-            QVERIFY2(link.open(radio.slavePath(), &error), qPrintable(error));
+            ZR_VERIFY_OK(link.open(radio.slavePath()));
             QVERIFY(link.isOpen());
             QCOMPARE(link.device(), radio.slavePath());
             link.write("ID\r");
@@ -45,9 +45,10 @@ private slots:
 
     void missingPortGivesTheSystemsText() {
         SerialLink link;
-        QString error;
-        QVERIFY(!link.open(QStringLiteral("/dev/zr640-no-such-port"), &error));
+        const zr::IoResult opened = link.open(QStringLiteral("/dev/zr640-no-such-port"));
+        QVERIFY(!opened.ok());
         QVERIFY(!link.isOpen());
+        const QString& error = opened.text();
         QVERIFY2(error.contains(QString::fromLocal8Bit(strerror(ENOENT))), qPrintable(error));
         QVERIFY(!error.contains(QLatin1String("dialout")));
     }
@@ -67,10 +68,9 @@ private slots:
     // marking.
     void bytesPassRawBothWays() {
         PtyRadio radio;
-        QString error;
-        QVERIFY2(radio.open(&error), qPrintable(error));
+        ZR_VERIFY_OK(radio.open());
         SerialLink link;
-        QVERIFY2(link.open(radio.slavePath(), &error), qPrintable(error));
+        ZR_VERIFY_OK(link.open(radio.slavePath()));
 
         QByteArray everyByte;
         for (int b = 0; b < 256; ++b) {
@@ -89,17 +89,16 @@ private slots:
     void discardsWhatArrivedBefore() {
         PtyRadio radio;
         radio.setTiming(PtyRadio::Timing::Instant);
-        QString error;
-        QVERIFY2(radio.open(&error), qPrintable(error));
+        ZR_VERIFY_OK(radio.open());
         SerialLink link;
-        QVERIFY2(link.open(radio.slavePath(), &error), qPrintable(error));
+        ZR_VERIFY_OK(link.open(radio.slavePath()));
 
         // A reply left waiting while the program had the port closed is gone after open.
         link.write("ID\r");
         QTRY_COMPARE(radio.commandLog().size(), 1);
         link.close();
         QTest::qWait(50);
-        QVERIFY(link.open(radio.slavePath(), &error));
+        ZR_VERIFY_OK(link.open(radio.slavePath()));
         QTest::qWait(50);
         QCOMPARE(link.readAll(), QByteArray());
 
@@ -115,10 +114,9 @@ private slots:
 
     void droppedLineRaisesALineEvent() {
         PtyRadio radio;
-        QString error;
-        QVERIFY2(radio.open(&error), qPrintable(error));
+        ZR_VERIFY_OK(radio.open());
         SerialLink link;
-        QVERIFY2(link.open(radio.slavePath(), &error), qPrintable(error));
+        ZR_VERIFY_OK(link.open(radio.slavePath()));
         QSignalSpy events(&link, &SerialLink::lineEvent);
         radio.dropLine();
         // The failed write is reported, but not from inside the write.

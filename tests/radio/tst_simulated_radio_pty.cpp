@@ -2,6 +2,7 @@
 // timing, command framing and the faults the transport plays.
 #include "radio/serial_link.h"
 #include "radio/sim/pty_radio.h"
+#include "tests/verify_ok.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -47,9 +48,8 @@ private slots:
     void init() {
         radio_ = new PtyRadio(this);
         link_ = new SerialLink(this);
-        QString error;
-        QVERIFY2(radio_->open(&error), qPrintable(error));
-        QVERIFY2(link_->open(radio_->slavePath(), &error), qPrintable(error));
+        ZR_VERIFY_OK(radio_->open());
+        ZR_VERIFY_OK(link_->open(radio_->slavePath()));
     }
 
     void cleanup() {

@@ -13,6 +13,7 @@
 #include "radio/sim/radio_seed.h"
 #include "radio/transfer_runner.h"
 #include "tests/radio/transfer_tables.h"
+#include "tests/verify_ok.h"
 
 using namespace zr;
 
@@ -38,8 +39,8 @@ struct LineTransfer {
     QStringList questions;
 
     explicit LineTransfer(const sim::RadioMemory& memory) : radio(memory) {
-        QString error;
-        if (!radio.open(&error)) qFatal("pseudo-terminal: %s", qPrintable(error));
+        if (const IoResult opened = radio.open(); !opened.ok())
+            qFatal("pseudo-terminal: %s", qPrintable(opened.text()));
     }
 
     void run(int mode, bool answerYes = true, int cancelAfter = -1) {
@@ -282,17 +283,15 @@ private slots:
         QVERIFY(!r.message.isEmpty());
         QCOMPARE(table, before);
 
-        const ProbeResult probe = probeDevice("/dev/zr640-no-such-port");
-        QVERIFY(!probe.portAvailable);
-        QVERIFY(!probe.errorText.isEmpty());
+        const IoResult probe = probeDevice("/dev/zr640-no-such-port");
+        QVERIFY(!probe.ok());
+        QVERIFY(!probe.text().isEmpty());
     }
 
     void probeWritesAti() {
         PtyRadio radio;
-        QString error;
-        QVERIFY2(radio.open(&error), qPrintable(error));
-        const ProbeResult probe = probeDevice(radio.slavePath());
-        QVERIFY2(probe.portAvailable, qPrintable(probe.errorText));
+        ZR_VERIFY_OK(radio.open());
+        ZR_VERIFY_OK(probeDevice(radio.slavePath()));
         QTRY_COMPARE(radio.receivedBytes(), QByteArray("ATI1\r"));
     }
 
@@ -313,15 +312,14 @@ private slots:
         sim::RadioMemory memory = *sim::factoryMemory("MKF", 100);
         memory.displayProtect = radioSetting;
         PtyRadio radio(memory);
-        QString error;
-        QVERIFY2(radio.open(&error), qPrintable(error));
+        ZR_VERIFY_OK(radio.open());
         if (badWakeUp) radio.radio().misbehaviour().garbageTimes = 1;
         MainValues values;
         values.displayProtectFlag = 1 - radioSetting;
         DisplayProtectEngine engine(values);
         LinkRunner runner(engine);
         QSignalSpy ended(&runner, &LinkRunner::ended);
-        QVERIFY(runner.openPort(radio.slavePath(), &error));
+        ZR_VERIFY_OK(runner.openPort(radio.slavePath()));
         runner.apply(write ? engine.startWrite(false) : engine.startRead());
         QVERIFY(ended.wait(5000));
         const auto outcome = ended.at(0).at(0).value<TransferOutcome>();

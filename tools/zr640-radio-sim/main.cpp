@@ -45,9 +45,8 @@ int main(int argc, char** argv) {
     radio.radio().misbehaviour() = options->misbehaviour;
     radio.setTiming(options->timing);
     radio.setProcessingDelayMs(options->processingDelayMs);
-    QString error;
-    if (!radio.open(&error)) {
-        std::fputs(qPrintable("Cannot open a pseudo-terminal: " + error + '\n'), stderr);
+    if (const zr::IoResult opened = radio.open(); !opened.ok()) {
+        std::fputs(qPrintable("Cannot open a pseudo-terminal: " + opened.text() + '\n'), stderr);
         return 1;
     }
 

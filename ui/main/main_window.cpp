@@ -396,8 +396,8 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 void frmMain::unload() {
-    const QString error = store_.save({values_.modelCode, values_.comPort});
-    if (!error.isEmpty()) prompts_.tell(this, error, Prompts::Icon::Exclamation);
+    const IoResult saved = store_.save({values_.modelCode, values_.comPort});
+    if (!saved.ok()) prompts_.tell(this, saved.text(), Prompts::Icon::Exclamation);
 }
 
 void frmMain::updatePortChecks() {

@@ -13,6 +13,7 @@
 #include "core/band_values.h"
 #include "core/channel_table.h"
 #include "radio/remembered_values.h"
+#include "store/io_result.h"
 #include "ui/main/channel_clipboard.h"
 #include "ui/main/channel_grids.h"
 
@@ -34,8 +35,8 @@ struct RadioLink {
         cloneTransfer;
     std::function<void(QWidget* parent, ChannelTable&, MainValues&, Prompts&)>
         channelDisplayProtect;
-    // Opens port n, sends the probe text and closes it; false with the system's reason.
-    std::function<bool(int comPort, QString* errorText)> probePort;
+    // Opens port n, sends the probe text and closes it; a failure carries the system's reason.
+    std::function<IoResult(int comPort)> probePort;
     // What device port n stands for, shown beside the Port Select items.
     std::function<QString(int comPort)> describePort;
 };

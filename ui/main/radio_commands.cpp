@@ -62,14 +62,13 @@ void frmMain::runTransfer(int transferMode) {
 }
 
 void frmMain::selectPort(int comPort) {
-    QString reason;
-    if (radio_.probePort(comPort, &reason)) {
+    if (const IoResult probed = radio_.probePort(comPort); probed.ok()) {
         values_.comPort = comPort;
     } else {
         const QString n = QString::number(comPort);
         QString text =
             "The COM" + n + " port is unavailable.\r\nPlease check the COM" + n + " port status.";
-        if (!reason.isEmpty()) text += "\r\n" + reason;
+        if (!probed.text().isEmpty()) text += "\r\n" + probed.text();
         prompts_.tell(this, text, Prompts::Icon::Exclamation);
     }
     updatePortChecks();

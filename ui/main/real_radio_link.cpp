@@ -10,11 +10,7 @@ RadioLink realRadioLink() {
     RadioLink radio;
     radio.cloneTransfer = runCloneTransfer;
     radio.channelDisplayProtect = runChannelDisplayProtect;
-    radio.probePort = [](int comPort, QString* errorText) {
-        const ProbeResult result = zr::probePort(comPort);
-        if (!result.portAvailable && errorText) *errorText = result.errorText;
-        return result.portAvailable;
-    };
+    radio.probePort = [](int comPort) { return zr::probePort(comPort); };
     radio.describePort = [](int comPort) { return describeComPort(comPort); };
     return radio;
 }

@@ -47,7 +47,7 @@ frmCP::~frmCP() = default;
 bool frmCP::openPort() {
     const QString device = device_.isEmpty() ? deviceForComPort(values_.comPort) : device_;
     const IoResult opened = device.isEmpty() ? IoResult::failure(describeComPort(values_.comPort))
-                                              : runner_->openPort(device);
+                                             : runner_->openPort(device);
     if (!opened.ok()) runner_->apply(engine_->portOpenFailed(opened.text()));
     return opened.ok();
 }

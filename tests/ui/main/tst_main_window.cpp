@@ -43,11 +43,10 @@ struct RecordingRadio {
         radio.channelDisplayProtect = [this](QWidget*, ChannelTable&, MainValues&, Prompts&) {
             ++protects;
         };
-        radio.probePort = [this](int port, QString* reason) {
+        radio.probePort = [this](int port) {
             probes.append(port);
-            if (!unavailablePorts.contains(port)) return true;
-            *reason = "Permission denied";
-            return false;
+            if (!unavailablePorts.contains(port)) return IoResult::success();
+            return IoResult::failure("Permission denied");
         };
         return radio;
     }

@@ -7,6 +7,7 @@
 
 #include "radio/sim/pty_radio.h"
 #include "radio/sim/radio_seed.h"
+#include "tests/verify_ok.h"
 #include "ui/common/scripted_prompts.h"
 #include "ui/main/grid_control.h"
 #include "ui/main/limited_text_box.h"
@@ -27,8 +28,7 @@ private slots:
         QVERIFY(memory);
         sim::seedChannels(*memory, 6);
         radio = std::make_unique<PtyRadio>(*memory);
-        QString error;
-        QVERIFY2(radio->open(&error), qPrintable(error));
+        ZR_VERIFY_OK(radio->open());
         qputenv("ZR640_COM1", radio->slavePath().toLocal8Bit());
     }
 
