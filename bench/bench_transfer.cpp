@@ -1,13 +1,14 @@
 // A full read and a full write of a 200-channel radio over a pseudo-terminal, against the
 // simulated radio at 9600-baud wire timing. Prints the time each took, the floor the line sets
 // (every command and reply byte at 10 bits, plus the 5 ms pause before each command) and their
-// ratio.
+// ratio; then the same with the simulated radio's own time to answer each command added to the
+// floor, since no program can save that time.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cstdio>
 
-#include "core/main_values.h"
 #include "core/channel_table.h"
+#include "core/main_values.h"
 #include "radio/sim/pty_radio.h"
 #include "radio/sim/radio_seed.h"
 #include "radio/transfer_engine.h"
@@ -18,21 +19,42 @@ using namespace zr;
 
 namespace {
 
+struct Floor {
+    double line = 0;       // the bytes on the wire and the pause before each command
+    double withRadio = 0;  // and the radio's time between a command and its reply
+};
+
 // The floor of the exchanges the radio saw: replays its commands on a copy of the radio it
 // started as, to learn the reply lengths.
-double floorSeconds(const sim::RadioMemory& startMemory, const QList<QByteArray>& commands) {
+Floor floorOf(const sim::RadioMemory& startMemory, const QList<QByteArray>& commands,
+              int replyDelayMs) {
     SimulatedRadio replay(startMemory);
     qint64 bytes = 0;
+    qint64 replies = 0;
     for (const QByteArray& command : commands) {
         bytes += command.size() + 1;
-        if (const auto reply = replay.answer(command)) bytes += reply->size();
+        if (const auto reply = replay.answer(command)) {
+            bytes += reply->size();
+            ++replies;
+        }
     }
-    return double(bytes) * 10.0 / 9600.0 +
-           commands.size() * TransferEngine::sendIntervalMs / 1000.0;
+    Floor floor;
+    floor.line =
+        double(bytes) * 10.0 / 9600.0 + commands.size() * TransferEngine::sendIntervalMs / 1000.0;
+    floor.withRadio = floor.line + replies * replyDelayMs / 1000.0;
+    return floor;
 }
 
-bool measure(const char* what, TransferMode mode, const sim::RadioMemory& memory, ChannelTable& table,
-             MainValues& values, double& measured, double& floor) {
+void printRow(const char* what, const QString& commands, double measured, const Floor& floor) {
+    std::printf(
+        "%-24s %13s  measured %7.3f s  floor %7.3f s  ratio %.4f  with radio %7.3f s  "
+        "ratio %.4f\n",
+        what, qPrintable(commands), measured, floor.line, measured / floor.line, floor.withRadio,
+        measured / floor.withRadio);
+}
+
+bool measure(const char* what, TransferMode mode, const sim::RadioMemory& memory,
+             ChannelTable& table, MainValues& values, double& measured, Floor& floor) {
     PtyRadio radio(memory);
     if (const IoResult opened = radio.open(); !opened.ok()) {
         std::fprintf(stderr, "pseudo-terminal: %s\n", qPrintable(opened.text()));
@@ -42,14 +64,12 @@ bool measure(const char* what, TransferMode mode, const sim::RadioMemory& memory
     clock.start();
     const TransferResult result = runTransfer(mode, table, values, radio.slavePath());
     measured = clock.nsecsElapsed() / 1e9;
-    floor = floorSeconds(memory, radio.commandLog());
+    floor = floorOf(memory, radio.commandLog(), radio.processingDelayMs());
     if (result.outcome != TransferOutcome::Completed) {
         std::fprintf(stderr, "%s did not complete: %s\n", what, qPrintable(result.message));
         return false;
     }
-    std::printf("%-28s %5lld commands  measured %7.3f s  floor %7.3f s  ratio %.4f\n", what,
-                static_cast<long long>(radio.commandLog().size()), measured, floor,
-                measured / floor);
+    printRow(what, QStringLiteral("%1 commands").arg(radio.commandLog().size()), measured, floor);
     return true;
 }
 
@@ -62,19 +82,22 @@ int main(int argc, char** argv) {
 
     ChannelTable table;
     MainValues values;
-    double readTime = 0, readFloor = 0, writeTime = 0, writeFloor = 0;
+    double readTime = 0, writeTime = 0;
+    Floor readFloor, writeFloor;
     if (!measure("read all, 200 channels", TransferMode::ReadAll, full, table, values, readTime,
                  readFloor)) {
         return 1;
     }
     // Write what was read to a factory-fresh radio of the same market.
     const sim::RadioMemory fresh = *sim::factoryMemory("MKF", 100);
-    if (!measure("write all, 200 channels", TransferMode::WriteAll, fresh, table, values,
-                 writeTime, writeFloor)) {
+    if (!measure("write all, 200 channels", TransferMode::WriteAll, fresh, table, values, writeTime,
+                 writeFloor)) {
         return 1;
     }
-    std::printf("%-28s %5s           measured %7.3f s  floor %7.3f s  ratio %.4f (target 1.05)\n",
-                "both", "", readTime + writeTime, readFloor + writeFloor,
-                (readTime + writeTime) / (readFloor + writeFloor));
+    const Floor both{readFloor.line + writeFloor.line, readFloor.withRadio + writeFloor.withRadio};
+    printRow("both", QString(), readTime + writeTime, both);
+    std::printf(
+        "(target 1.05; \"with radio\" adds the simulated radio's %d ms before each reply)\n",
+        PtyRadio::defaultProcessingDelayMs);
     return 0;
 }

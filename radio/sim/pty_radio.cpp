@@ -1,13 +1,14 @@
 #include "radio/sim/pty_radio.h"
 
 #include <QSocketNotifier>
-#include <QTimer>
 
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/timerfd.h>
 #include <termios.h>
 #include <unistd.h>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace zr {
@@ -25,11 +26,7 @@ QString systemError(const char* what) {
 PtyRadio::PtyRadio(QObject* parent) : PtyRadio(SimulatedRadio().memory(), parent) {}
 
 PtyRadio::PtyRadio(sim::RadioMemory memory, QObject* parent)
-    : QObject(parent), radio_(std::move(memory)), sendTimer_(new QTimer(this)) {
-    sendTimer_->setSingleShot(true);
-    sendTimer_->setTimerType(Qt::PreciseTimer);
-    connect(sendTimer_, &QTimer::timeout, this, &PtyRadio::sendDue);
-}
+    : QObject(parent), radio_(std::move(memory)) {}
 
 PtyRadio::~PtyRadio() {
     closeFds();
@@ -54,9 +51,20 @@ IoResult PtyRadio::open() {
     fcntl(masterFd_, F_SETFD, FD_CLOEXEC);
     fcntl(slaveFd_, F_SETFD, FD_CLOEXEC);
     slavePath_ = QString::fromLocal8Bit(name);
+    wakeFd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (wakeFd_ < 0) {
+        const QString reason = systemError("timerfd_create");
+        closeFds();
+        return IoResult::failure(reason);
+    }
 
     readNotifier_ = new QSocketNotifier(masterFd_, QSocketNotifier::Read, this);
     connect(readNotifier_, &QSocketNotifier::activated, this, &PtyRadio::onReadable);
+    wakeNotifier_ = new QSocketNotifier(wakeFd_, QSocketNotifier::Read, this);
+    connect(wakeNotifier_, &QSocketNotifier::activated, this, [this] {
+        std::uint64_t expirations = 0;
+        if (::read(wakeFd_, &expirations, sizeof expirations) > 0) sendDue();
+    });
     clock_.start();
     inWireEndNs_ = outWireEndNs_ = 0;
     pending_.clear();
@@ -70,16 +78,17 @@ void PtyRadio::clearLog() {
 }
 
 void PtyRadio::closeFds() {
-    sendTimer_->stop();
-    if (readNotifier_) {
+    for (QSocketNotifier** notifier : {&readNotifier_, &wakeNotifier_}) {
+        if (!*notifier) continue;
         // May run inside the notifier's own signal, so let the event loop delete it.
-        readNotifier_->setEnabled(false);
-        readNotifier_->deleteLater();
-        readNotifier_ = nullptr;
+        (*notifier)->setEnabled(false);
+        (*notifier)->deleteLater();
+        *notifier = nullptr;
     }
-    if (masterFd_ >= 0) ::close(masterFd_);
-    if (slaveFd_ >= 0) ::close(slaveFd_);
-    masterFd_ = slaveFd_ = -1;
+    for (int* fd : {&masterFd_, &slaveFd_, &wakeFd_}) {
+        if (*fd >= 0) ::close(*fd);
+        *fd = -1;
+    }
     outQueue_.clear();
 }
 
@@ -161,9 +170,15 @@ void PtyRadio::sendDue() {
         Q_UNUSED(written);
     }
     if (outQueue_.empty()) return;
-    // Timers count whole milliseconds: wake at the first millisecond when the next byte is due.
-    const qint64 waitNs = outQueue_.front().dueNs - clock_.nsecsElapsed();
-    sendTimer_->start(int(qMax<qint64>(0, (waitNs + nsPerMs - 1) / nsPerMs)));
+    armWake(qMax<qint64>(1, outQueue_.front().dueNs - clock_.nsecsElapsed()));
+}
+
+void PtyRadio::armWake(qint64 inNs) {
+    itimerspec when{};
+    when.it_value.tv_sec = time_t(inNs / 1000000000);
+    when.it_value.tv_nsec = long(inNs % 1000000000);
+    // Cannot fail for an open timerfd and a positive time.
+    timerfd_settime(wakeFd_, 0, &when, nullptr);
 }
 
 }  // namespace zr

@@ -2,8 +2,9 @@
 // QSerialPort in a test), and the radio answers over a real tty. By default it keeps a real
 // 9600-baud line's timing: a reply cannot start before the command has crossed the wire (10
 // bits a byte), the radio takes a short processing time, and the reply then arrives byte by
-// byte at wire speed. Instant timing answers at once, for quick unit tests only: a program
-// that discards its receive buffer right after sending would lose such replies.
+// byte at wire speed, each byte written when it is due (to the microsecond, not on the next
+// whole millisecond). Instant timing answers at once, for quick unit tests only: a program that
+// discards its receive buffer right after sending would lose such replies.
 #pragma once
 
 #include "radio/sim/simulated_radio.h"
@@ -18,7 +19,6 @@
 #include <deque>
 
 class QSocketNotifier;
-class QTimer;
 
 namespace zr {
 
@@ -43,7 +43,9 @@ public:
     void setTiming(Timing timing) { timing_ = timing; }
     Timing timing() const { return timing_; }
     // Time the radio takes between the end of a command and the start of its reply.
+    static constexpr int defaultProcessingDelayMs = 1;
     void setProcessingDelayMs(int ms) { processingDelayMs_ = ms; }
+    int processingDelayMs() const { return processingDelayMs_; }
 
     // Commands received, without their CR, in order; and every byte received.
     const QList<QByteArray>& commandLog() const { return commandLog_; }
@@ -64,17 +66,20 @@ private:
     void onCommand(const QByteArray& command, qint64 commandEndNs);
     void schedule(const QByteArray& reply, qint64 startNs);
     void sendDue();
+    // Wakes sendDue() in the given nanoseconds (at least 1).
+    void armWake(qint64 inNs);
     void closeFds();
 
     SimulatedRadio radio_;
     Timing timing_ = Timing::Wire;
-    int processingDelayMs_ = 1;
+    int processingDelayMs_ = defaultProcessingDelayMs;
 
     int masterFd_ = -1;
     int slaveFd_ = -1;  // kept open so the line stays up while the program has it closed
     QString slavePath_;
     QSocketNotifier* readNotifier_ = nullptr;
-    QTimer* sendTimer_;
+    int wakeFd_ = -1;  // a timerfd: millisecond timers would deliver each reply up to 1 ms late
+    QSocketNotifier* wakeNotifier_ = nullptr;
     QElapsedTimer clock_;
 
     QByteArray pending_;      // bytes of a command whose CR has not arrived
