@@ -12,8 +12,8 @@
 #include "radio/display_protect_engine.h"
 #include "radio/link_runner.h"
 #include "radio/port_names.h"
-#include "radio/remembered_values.h"
 #include "radio/transfer_runner.h"
+#include "store/remembered_values.h"
 #include "ui/common/table_text.h"
 
 namespace zr::cli {

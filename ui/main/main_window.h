@@ -12,8 +12,8 @@
 
 #include "core/band_values.h"
 #include "core/channel_table.h"
-#include "radio/remembered_values.h"
 #include "store/io_result.h"
+#include "store/remembered_values.h"
 #include "ui/main/channel_clipboard.h"
 #include "ui/main/channel_grids.h"
 

@@ -1,6 +1,6 @@
-#include "radio/remembered_values.h"
+#include "store/remembered_values.h"
 
-#include "core/band_values.h"
+#include "core/main_values.h"
 #include "core/reference_tables.h"
 
 namespace zr {
