@@ -9,6 +9,7 @@
 #include <QSlider>
 
 #include "core/channel_defaults.h"
+#include "core/main_values.h"
 #include "ui/main/limited_text_box.h"
 #include "ui/main/settings_tab.h"
 
