@@ -3,13 +3,13 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include "core/band_values.h"
+#include "core/main_values.h"
 #include "radio/link_runner.h"
 #include "radio/port_names.h"
 
 namespace zr {
 
-TransferRunner::TransferRunner(int transferMode, ChannelTable& table, MainValues& values,
+TransferRunner::TransferRunner(TransferMode transferMode, ChannelTable& table, MainValues& values,
                                QObject* parent)
     : QObject(parent),
       engine_(transferMode, table, values),
@@ -53,7 +53,7 @@ void TransferRunner::answer(bool yes) {
     runner_->apply(engine_.answer(yes));
 }
 
-TransferResult runTransfer(int transferMode, ChannelTable& table, MainValues& values,
+TransferResult runTransfer(TransferMode transferMode, ChannelTable& table, MainValues& values,
                            const QString& device, const std::function<bool(const QString&)>& ask,
                            const std::function<void(int value, int maximum)>& progress) {
     TransferResult result;

@@ -18,7 +18,7 @@ struct MainValues;
 class TransferRunner : public QObject {
     Q_OBJECT
 public:
-    TransferRunner(int transferMode, ChannelTable& table, MainValues& values,
+    TransferRunner(TransferMode transferMode, ChannelTable& table, MainValues& values,
                    QObject* parent = nullptr);
     ~TransferRunner() override;
 
@@ -55,7 +55,7 @@ struct TransferResult {
 // Runs a transfer over a device to its end in a local event loop. ask answers the market
 // warning (no answer given means No); progress, when given, hears every progress value with
 // the bar's maximum.
-TransferResult runTransfer(int transferMode, ChannelTable& table, MainValues& values,
+TransferResult runTransfer(TransferMode transferMode, ChannelTable& table, MainValues& values,
                            const QString& device,
                            const std::function<bool(const QString&)>& ask = {},
                            const std::function<void(int value, int maximum)>& progress = {});

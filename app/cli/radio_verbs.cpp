@@ -19,8 +19,6 @@
 namespace zr::cli {
 namespace {
 
-enum class Part { All, Memory, Menu };
-
 const QCommandLineOption portOption(
     QStringList{"p", "port"},
     QStringLiteral("COM1..COM10 or a device path; default: the port "
@@ -59,24 +57,19 @@ bool resolveDevice(const QCommandLineParser& parser, QString& device) {
     return true;
 }
 
-bool parsePart(const QCommandLineParser& parser, Part& part) {
+bool parsePart(const QCommandLineParser& parser, TransferPart& part) {
     const QString value = parser.value(partOption);
     if (value == QLatin1String("all")) {
-        part = Part::All;
+        part = TransferPart::All;
     } else if (value == QLatin1String("memory")) {
-        part = Part::Memory;
+        part = TransferPart::Memory;
     } else if (value == QLatin1String("menu")) {
-        part = Part::Menu;
+        part = TransferPart::Menu;
     } else {
         printError(QStringLiteral("--part must be all, memory or menu, not \"%1\"").arg(value));
         return false;
     }
     return true;
-}
-
-// transferMode: reads 0, 2, 4; writes 1, 3, 5.
-int transferModeOf(Part part, bool write) {
-    return 2 * int(part) + (write ? 1 : 0);
 }
 
 // A Yes/No question at the terminal; without a terminal the answer is No.
@@ -91,7 +84,7 @@ bool askAtPrompt(const QString& text) {
 }
 
 // Runs a transfer to its end, with a progress line on a terminal.
-TransferResult runWithProgress(int mode, ChannelTable& table, MainValues& values,
+TransferResult runWithProgress(TransferMode mode, ChannelTable& table, MainValues& values,
                                const QString& device,
                                const std::function<bool(const QString&)>& ask) {
     const bool showProgress = standardErrorIsTerminal();
@@ -140,7 +133,7 @@ int readVerb(const QStringList& arguments) {
                                    QStringLiteral("Reads the radio into a data file."), 0);
         s >= 0)
         return s;
-    Part part = Part::All;
+    TransferPart part = TransferPart::All;
     QString device;
     if (!parsePart(parser, part)) return exitUsage;
     if (!parser.isSet(output)) {
@@ -157,9 +150,8 @@ int readVerb(const QStringList& arguments) {
         applyModelBand(file.values.modelCode, file.values.band);
         resetToModelDefaults(file.table, file.values.modelCode, file.values.band);
     }
-    const TransferResult result =
-        runWithProgress(transferModeOf(part, false), file.table, file.values, device,
-                        [](const QString&) { return false; });
+    const TransferResult result = runWithProgress(readMode(part), file.table, file.values, device,
+                                                  [](const QString&) { return false; });
     const bool ok = result.outcome == TransferOutcome::Completed;
     if (!ok) reportOutcome(result);
     const bool tableChanged =
@@ -191,7 +183,7 @@ int writeVerb(const QStringList& arguments) {
                                1);
         s >= 0)
         return s;
-    Part part = Part::All;
+    TransferPart part = TransferPart::All;
     QString device;
     if (!parsePart(parser, part)) return exitUsage;
     LoadedFile file;
@@ -200,8 +192,8 @@ int writeVerb(const QStringList& arguments) {
 
     // The priority scan warnings: either answer goes on, so they are only shown.
     if (file.table.at(menuSlot, field::priorityScan) == 1) {
-        if (part == Part::Menu) printError(messageQLines({133, 134}));
-        if (part == Part::All && frequencyText(file.table, priorityChannelSlot).empty())
+        if (part == TransferPart::Menu) printError(messageQLines({133, 134}));
+        if (part == TransferPart::All && frequencyText(file.table, priorityChannelSlot).empty())
             printError(messageQText(135));
     }
     const QString confirmation = messageQText(125);
@@ -211,7 +203,7 @@ int writeVerb(const QStringList& arguments) {
     }
     const bool acceptMismatch = parser.isSet(marketOk);
     const TransferResult result = runWithProgress(
-        transferModeOf(part, true), file.table, file.values, device,
+        writeMode(part), file.table, file.values, device,
         [acceptMismatch](const QString& text) { return acceptMismatch || askAtPrompt(text); });
     if (result.outcome != TransferOutcome::Completed) {
         reportOutcome(result);

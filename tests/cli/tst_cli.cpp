@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "core/band_values.h"
 #include "core/channel_defaults.h"
+#include "core/main_values.h"
 #include "core/messages.h"
 #include "core/report_lines.h"
 #include "files/data_file.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/band_values.h"
 #include "core/channel_defaults.h"
 #include "core/channel_table.h"
+#include "core/main_values.h"
 #include "core/report_lines.h"
 
 using namespace zr;

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/main_values.h"
 #include "core/messages.h"
 #include "radio/display_protect_engine.h"
 #include "radio/link_runner.h"
@@ -43,7 +44,7 @@ struct LineTransfer {
             qFatal("pseudo-terminal: %s", qPrintable(opened.text()));
     }
 
-    void run(int mode, bool answerYes = true, int cancelAfter = -1) {
+    void run(TransferMode mode, bool answerYes = true, int cancelAfter = -1) {
         TransferRunner runner(mode, table, values);
         QEventLoop loop;
         QObject::connect(&runner, &TransferRunner::questionAsked, &runner,
@@ -92,14 +93,14 @@ private slots:
         LineTransfer write(*sim::factoryMemory("MKF", 100));
         write.table = source;
         write.values.channelCount = channelCount;
-        write.run(transfer_mode::writeAll);
+        write.run(TransferMode::WriteAll);
         QCOMPARE(write.result.outcome, TransferOutcome::Completed);
         QCOMPARE(write.result.message, QString());
 
         LineTransfer read(write.radio.radio().memory());
         read.table = zr::test::modelTable(8);
         writeText(read.table, commentSlot, field::comment, "never sent");
-        read.run(transfer_mode::readAll);
+        read.run(TransferMode::ReadAll);
         QCOMPARE(read.result.outcome, TransferOutcome::Completed);
         QCOMPARE(read.values.channelCount, channelCount);
         read.table.at(vfoSlot, field::txStepCode) = source.at(vfoSlot, field::txStepCode);
@@ -114,7 +115,7 @@ private slots:
         zr::test::setExampleChannel(t.table, firstSpecialSlot);
         t.table.fillSlot(callSlot, EMPTY_BYTE);
         t.values.channelCount = 200;
-        t.run(transfer_mode::writeMemory);
+        t.run(TransferMode::WriteMemory);
         QCOMPARE(t.result.outcome, TransferOutcome::Completed);
         const QByteArray example = "ME 005," + zr::test::examplePayload;
         QCOMPARE(t.log().mid(0, 6), (QList<QByteArray>{"", "ID", "TY", "CQ 0", "VM 0", "ME 000,"}));
@@ -131,15 +132,15 @@ private slots:
 
     // Reads of each kind take what the radio holds, and only their part.
     void reads_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<TransferMode>("mode");
         QTest::addColumn<int>("channelCount");
-        QTest::newRow("memory, 100 channels") << 2 << 100;
-        QTest::newRow("memory, 200 channels") << 2 << 200;
-        QTest::newRow("menu, 100 channels") << 4 << 100;
-        QTest::newRow("menu, 200 channels") << 4 << 200;
+        QTest::newRow("memory, 100 channels") << TransferMode::ReadMemory << 100;
+        QTest::newRow("memory, 200 channels") << TransferMode::ReadMemory << 200;
+        QTest::newRow("menu, 100 channels") << TransferMode::ReadMenu << 100;
+        QTest::newRow("menu, 200 channels") << TransferMode::ReadMenu << 200;
     }
     void reads() {
-        QFETCH(int, mode);
+        QFETCH(TransferMode, mode);
         QFETCH(int, channelCount);
         sim::RadioMemory memory = seeded("MC1", channelCount, 8);
         memory.channels[5] =
@@ -153,8 +154,9 @@ private slots:
         QCOMPARE(t.result.outcome, TransferOutcome::Completed);
         QCOMPARE(t.values.channelCount, channelCount);
         QCOMPARE(t.values.modelCode, 12);
-        QCOMPARE(t.log().contains("MN 000"), mode == 2 && channelCount == 100);
-        if (mode == 2) {
+        QCOMPARE(t.log().contains("MN 000"),
+                 mode == TransferMode::ReadMemory && channelCount == 100);
+        if (mode == TransferMode::ReadMemory) {
             ChannelTable example = before;
             zr::test::setExampleChannel(example, 5);
             if (channelCount == 100)
@@ -201,7 +203,7 @@ private slots:
         LineTransfer t(memory);
         t.table = zr::test::variedTable(100, 5);
         t.values.modelCode = modelCode;
-        t.run(transfer_mode::writeMenu, answerYes);
+        t.run(TransferMode::WriteMenu, answerYes);
         QCOMPARE(int(t.result.outcome), outcome);
         QCOMPARE(t.questions.size(), questions);
         const bool wrote = t.result.outcome == TransferOutcome::Completed;
@@ -217,9 +219,9 @@ private slots:
     // Faults of the radio and the line; none of them hangs or crashes the transfer.
     void faults_data() {
         QTest::addColumn<QString>("fault");
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<TransferMode>("mode");
         QTest::addColumn<int>("outcome");
-        const int memory = transfer_mode::readMemory, menu = transfer_mode::readMenu;
+        const TransferMode memory = TransferMode::ReadMemory, menu = TransferMode::ReadMenu;
         QTest::newRow("short ID replies") << "shortId" << memory << int(TransferOutcome::Completed);
         QTest::newRow("replies in pieces") << "pieces" << menu << int(TransferOutcome::Completed);
         QTest::newRow("slow radio") << "slow" << menu << int(TransferOutcome::Completed);
@@ -230,7 +232,7 @@ private slots:
     }
     void faults() {
         QFETCH(QString, fault);
-        QFETCH(int, mode);
+        QFETCH(TransferMode, mode);
         QFETCH(int, outcome);
         sim::RadioMemory memory = seeded("MKF", 100, 10);
         memory.powerOnMessage = "ZR640";
@@ -247,7 +249,7 @@ private slots:
         QCOMPARE(int(t.result.outcome), outcome);
         QCOMPARE(t.result.message, outcome == int(TransferOutcome::Failed) ? text116() : QString());
         if (fault == "shortId") QCOMPARE(t.log().count("ID"), 3);
-        if (mode == transfer_mode::readMenu) {
+        if (mode == TransferMode::ReadMenu) {
             QCOMPARE(readText(t.table, menuSlot, field::powerOnMessage), std::string("ZR640"));
         } else if (outcome == int(TransferOutcome::Completed)) {
             QCOMPARE(readNumber(t.table, 9, field::rxFrequency),
@@ -266,7 +268,7 @@ private slots:
         LineTransfer t(*sim::factoryMemory("MKF", 100));
         t.table = zr::test::variedTable(100, 30);
         const ChannelTable before = t.table;
-        t.run(transfer_mode::writeAll, true, 15);
+        t.run(TransferMode::WriteAll, true, 15);
         QCOMPARE(t.result.outcome, TransferOutcome::Cancelled);
         QCOMPARE(t.result.message, QString());
         QVERIFY(t.log().size() <= 17);
@@ -278,7 +280,7 @@ private slots:
         const ChannelTable before = table;
         MainValues values;
         const TransferResult r =
-            runTransfer(transfer_mode::readAll, table, values, "/dev/zr640-no-such-port");
+            runTransfer(TransferMode::ReadAll, table, values, "/dev/zr640-no-such-port");
         QCOMPARE(r.outcome, TransferOutcome::PortError);
         QVERIFY(!r.message.isEmpty());
         QCOMPARE(table, before);
@@ -332,7 +334,8 @@ private slots:
         }
         QCOMPARE(outcome, TransferOutcome::Completed);
         QCOMPARE(radio.commandLog().last(), write ? QByteArray("CP 0") : QByteArray("CP"));
-        QCOMPARE(values.transferMode, write ? 7 : 6);
+        QCOMPARE(values.transferMode,
+                 write ? TransferMode::DisplayProtectWrite : TransferMode::DisplayProtectRead);
         if (write) {
             QCOMPARE(values.displayProtectFlag, 0);
             QCOMPARE(radio.radio().memory().displayProtect, 0);

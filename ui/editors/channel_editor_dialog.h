@@ -12,8 +12,8 @@
 
 #include <initializer_list>
 
-#include "core/band_values.h"
 #include "core/channel_table.h"
+#include "core/main_values.h"
 #include "ui/editors/editor_dialog.h"
 
 namespace zr {

@@ -2,8 +2,8 @@
 // between grid rows and table slots, and the texts of every cell.
 #pragma once
 
-#include "core/band_values.h"
 #include "core/channel_table.h"
+#include "core/main_values.h"
 #include "ui/editors/mem_grid_rows.h"
 
 namespace zr {

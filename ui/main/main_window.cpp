@@ -160,11 +160,17 @@ void frmMain::buildMenus() {
     a.writeAll = addItem(write, "&All");
     a.writeMemory = addItem(write, "&Memory");
     a.writeMenu = addItem(write, "M&enu");
-    const std::array<QAction*, 3> reads = {a.readAll, a.readMemory, a.readMenu};
-    const std::array<QAction*, 3> writes = {a.writeAll, a.writeMemory, a.writeMenu};
-    for (int choice = 0; choice < 3; ++choice) {
-        connect(reads[choice], &QAction::triggered, this, [this, choice] { radioRead(choice); });
-        connect(writes[choice], &QAction::triggered, this, [this, choice] { radioWrite(choice); });
+    const struct {
+        QAction* read;
+        QAction* write;
+        TransferPart part;
+    } transfers[] = {{a.readAll, a.writeAll, TransferPart::All},
+                     {a.readMemory, a.writeMemory, TransferPart::Memory},
+                     {a.readMenu, a.writeMenu, TransferPart::Menu}};
+    for (const auto& t : transfers) {
+        const TransferPart part = t.part;
+        connect(t.read, &QAction::triggered, this, [this, part] { radioRead(part); });
+        connect(t.write, &QAction::triggered, this, [this, part] { radioWrite(part); });
     }
     radio->addSeparator();
     QMenu* ports = radio->addMenu("&Port Select");
@@ -218,8 +224,10 @@ void frmMain::buildToolbar() {
     connect(toolbarButton("Save"), &QAction::triggered, this, [this] { fileSave(); });
     connect(toolbarButton("Print"), &QAction::triggered, this,
             [this] { filePrint(PrintOutput::Printer); });
-    connect(toolbarButton("Read"), &QAction::triggered, this, [this] { radioRead(0); });
-    connect(toolbarButton("Write"), &QAction::triggered, this, [this] { radioWrite(0); });
+    connect(toolbarButton("Read"), &QAction::triggered, this,
+            [this] { radioRead(TransferPart::All); });
+    connect(toolbarButton("Write"), &QAction::triggered, this,
+            [this] { radioWrite(TransferPart::All); });
     connect(toolbarButton("Cut"), &QAction::triggered, this, &frmMain::editCut);
     connect(toolbarButton("Copy"), &QAction::triggered, this, &frmMain::editCopy);
     connect(toolbarButton("Paste"), &QAction::triggered, this, &frmMain::editPaste);

@@ -10,8 +10,8 @@
 #include <array>
 #include <functional>
 
-#include "core/band_values.h"
 #include "core/channel_table.h"
+#include "core/main_values.h"
 #include "store/io_result.h"
 #include "store/remembered_values.h"
 #include "ui/main/channel_clipboard.h"
@@ -30,8 +30,9 @@ class SettingsTab;
 
 // What the window asks of the radio link.
 struct RadioLink {
-    // Runs the transfer dialog for transferMode 0..5 (read/write of all, memory, menu).
-    std::function<void(QWidget* parent, int transferMode, ChannelTable&, MainValues&, Prompts&)>
+    // Runs the transfer dialog for a read or write of all, memory or menu.
+    std::function<void(QWidget* parent, TransferMode transferMode, ChannelTable&, MainValues&,
+                       Prompts&)>
         cloneTransfer;
     std::function<void(QWidget* parent, ChannelTable&, MainValues&, Prompts&)>
         channelDisplayProtect;
@@ -120,8 +121,8 @@ public:
     enum class PrintOutput { Printer, Preview, Pdf };
     void filePrint(PrintOutput output);
     // choice 0 All, 1 Memory, 2 Menu.
-    void radioRead(int choice);
-    void radioWrite(int choice);
+    void radioRead(TransferPart part);
+    void radioWrite(TransferPart part);
     void selectPort(int comPort);
     void channelDisplay();
     void memoryChannelSelect();
@@ -154,7 +155,7 @@ private:
     // user asked for could not be written.
     bool saveQuestion();
     bool writeCurrentFile();
-    void runTransfer(int transferMode);
+    void runTransfer(TransferMode transferMode);
     void updatePortChecks();
     void unload();
 

@@ -12,34 +12,21 @@
 #include "ui/main/settings_tab.h"
 
 namespace zr {
-namespace {
 
-// transferMode: 0, 2, 4 read and 1, 3, 5 write all, memory, menu.
-constexpr int readMode(int choice) {
-    return 2 * choice;
-}
-constexpr int writeMode(int choice) {
-    return 2 * choice + 1;
-}
-constexpr int writeAllMode = 1;
-constexpr int writeMenuMode = 5;
-
-}  // namespace
-
-void frmMain::radioRead(int choice) {
+void frmMain::radioRead(TransferPart part) {
     commitTextBoxes();
     if (!saveQuestion()) return;
-    runTransfer(readMode(choice));
+    runTransfer(readMode(part));
 }
 
-void frmMain::radioWrite(int choice) {
-    const int mode = writeMode(choice);
+void frmMain::radioWrite(TransferPart part) {
+    const TransferMode mode = writeMode(part);
     if (settingsTab_->priorityScanChecked()) {
         const bool prEmpty =
             grids_.memGrid->text(values_.channelCount + specialSlotCount, 2).isEmpty();
-        if (mode == writeMenuMode) {
+        if (mode == TransferMode::WriteMenu) {
             prompts_.tell(this, messageQLines({133, 134}), Prompts::Icon::Exclamation);
-        } else if (mode == writeAllMode && prEmpty) {
+        } else if (mode == TransferMode::WriteAll && prEmpty) {
             // OK and Cancel both go on: the warning only informs.
             prompts_.message(this, messageQText(135), Prompts::Icon::Exclamation,
                              Prompts::Buttons::OkCancel);
@@ -52,7 +39,7 @@ void frmMain::radioWrite(int choice) {
     runTransfer(mode);
 }
 
-void frmMain::runTransfer(int transferMode) {
+void frmMain::runTransfer(TransferMode transferMode) {
     values_.transferMode = transferMode;
     radio_.cloneTransfer(this, transferMode, table_, values_, prompts_);
     // Whatever the outcome; a read may have changed the model and the channel count.

@@ -10,9 +10,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "core/band_values.h"
 #include "core/channel_defaults.h"
 #include "core/channel_table.h"
+#include "core/main_values.h"
 #include "core/messages.h"
 #include "ui/common/scripted_prompts.h"
 

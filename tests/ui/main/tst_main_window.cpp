@@ -27,7 +27,7 @@ using Answer = Prompts::Answer;
 namespace {
 
 struct RecordingRadio {
-    QList<int> transfers;
+    QList<TransferMode> transfers;
     int protects = 0;
     QList<int> probes;
     QList<int> unavailablePorts;
@@ -35,8 +35,8 @@ struct RecordingRadio {
 
     RadioLink link() {
         RadioLink radio;
-        radio.cloneTransfer = [this](QWidget*, int mode, ChannelTable& table, MainValues& values,
-                                     Prompts&) {
+        radio.cloneTransfer = [this](QWidget*, TransferMode mode, ChannelTable& table,
+                                     MainValues& values, Prompts&) {
             transfers.append(mode);
             if (onTransfer) onTransfer(table, values);
         };
@@ -256,7 +256,8 @@ private slots:
         bool wentOn = false;
         if (command == "new") wentOn = window->settingsTab().commentBox()->text().isEmpty();
         if (command == "open") wentOn = window->values().currentFileName == other.toStdString();
-        if (command == "read") wentOn = radio.transfers == QList<int>{0};
+        if (command == "read")
+            wentOn = radio.transfers == QList<TransferMode>{TransferMode::ReadAll};
         if (command == "close") wentOn = closed;
         QCOMPARE(wentOn, goesOn);
         if (!goesOn) QCOMPARE(window->settingsTab().commentBox()->text(), QString("unsaved"));
@@ -477,7 +478,9 @@ private slots:
         window->actions().readMemory->trigger();
         window->actions().readMenu->trigger();
         window->toolbarButton("Read")->trigger();
-        QCOMPARE(radio.transfers, (QList<int>{0, 2, 4, 0}));
+        QCOMPARE(radio.transfers,
+                 (QList<TransferMode>{TransferMode::ReadAll, TransferMode::ReadMemory,
+                                      TransferMode::ReadMenu, TransferMode::ReadAll}));
         QCOMPARE(window->values().band.bandLowMHz, 400);
         QCOMPARE(window->grids().memGrid->rows(), 208);
         QCOMPARE(window->grids().memGrid->text(121, 2), QString("420.000"));
@@ -493,26 +496,30 @@ private slots:
         QTest::addColumn<bool>("prSet");
         QTest::addColumn<QList<int>>("answers");
         QTest::addColumn<QStringList>("messages");
-        QTest::addColumn<int>("mode");  // -1: nothing sent
+        QTest::addColumn<QList<TransferMode>>("sent");
         const QString confirm = text({125});
         const QString prWarning = text({135});
         const QString menuWarning = text({133, 134});
         using L = QList<int>;
+        using Sent = QList<TransferMode>;
+        const Sent none, all{TransferMode::WriteAll}, memory{TransferMode::WriteMemory},
+            menu{TransferMode::WriteMenu};
         const int yes = int(Answer::Yes), no = int(Answer::No), ok = int(Answer::Ok),
                   cancel = int(Answer::Cancel);
-        QTest::newRow("all, plain") << 0 << false << false << L{yes} << QStringList{confirm} << 1;
-        QTest::newRow("all, No") << 0 << false << false << L{no} << QStringList{confirm} << -1;
+        QTest::newRow("all, plain") << 0 << false << false << L{yes} << QStringList{confirm} << all;
+        QTest::newRow("all, No") << 0 << false << false << L{no} << QStringList{confirm} << none;
         QTest::newRow("all, scan, PR empty, OK")
-            << 0 << true << false << L{ok, yes} << QStringList{prWarning, confirm} << 1;
+            << 0 << true << false << L{ok, yes} << QStringList{prWarning, confirm} << all;
         QTest::newRow("all, scan, PR empty, Cancel")
-            << 0 << true << false << L{cancel, yes} << QStringList{prWarning, confirm} << 1;
+            << 0 << true << false << L{cancel, yes} << QStringList{prWarning, confirm} << all;
         QTest::newRow("all, scan, PR set")
-            << 0 << true << true << L{yes} << QStringList{confirm} << 1;
-        QTest::newRow("memory, scan") << 1 << true << false << L{yes} << QStringList{confirm} << 3;
+            << 0 << true << true << L{yes} << QStringList{confirm} << all;
+        QTest::newRow("memory, scan")
+            << 1 << true << false << L{yes} << QStringList{confirm} << memory;
         QTest::newRow("menu, scan")
-            << 2 << true << true << L{ok, yes} << QStringList{menuWarning, confirm} << 5;
+            << 2 << true << true << L{ok, yes} << QStringList{menuWarning, confirm} << menu;
         QTest::newRow("menu, scan, No")
-            << 2 << true << true << L{ok, no} << QStringList{menuWarning, confirm} << -1;
+            << 2 << true << true << L{ok, no} << QStringList{menuWarning, confirm} << none;
     }
     void writeWarningsAndConfirmation() {
         QFETCH(int, choice);
@@ -520,7 +527,7 @@ private slots:
         QFETCH(bool, prSet);
         QFETCH(QList<int>, answers);
         QFETCH(QStringList, messages);
-        QFETCH(int, mode);
+        QFETCH(QList<TransferMode>, sent);
         auto window = makeWindow();
         window->table().at(menuSlot, field::priorityScan) = priorityScan ? 1 : 0;
         if (prSet) writeDigits(window->table(), priorityChannelSlot, field::rxFrequency, 145e6);
@@ -534,8 +541,8 @@ private slots:
         QStringList shown;
         for (const auto& m : prompts.shown) shown << m.text;
         QCOMPARE(shown, messages);
-        QCOMPARE(radio.transfers, mode < 0 ? QList<int>{} : QList<int>{mode});
-        if (mode >= 0)
+        QCOMPARE(radio.transfers, sent);
+        if (!sent.isEmpty())
             QCOMPARE(readText(window->table(), menuSlot, field::powerOnMessage),
                      std::string("HELLO"));
     }

@@ -12,9 +12,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/band_values.h"
 #include "core/channel_defaults.h"
 #include "core/channel_table.h"
+#include "core/main_values.h"
 #include "core/reference_tables.h"
 #include "core/report_lines.h"
 #include "ui/common/scripted_prompts.h"
