@@ -223,6 +223,13 @@ QByteArray SimulatedRadio::garbage() {
     return QByteArray("\x00\xff\x80#?~\x7f\x1b@!", 10) + '\r';
 }
 
+bool SimulatedRadio::ignoresWrite(const QByteArray& command) const {
+    const QByteArray& tag = misbehaviour_.ignoreWritesToTag;
+    if (tag.isEmpty() || command.size() <= 3 + tag.size()) return false;
+    const bool channelWrite = command.startsWith("ME ") || command.startsWith("MN ");
+    return channelWrite && command.mid(3, tag.size()) == tag && command[3 + tag.size()] == ',';
+}
+
 QByteArray SimulatedRadio::reply(const QByteArray& command) {
     const bool hasArgs = command.size() > 2;
     if (hasArgs && command[2] != ' ') return errorReply;
@@ -243,7 +250,14 @@ std::optional<QByteArray> SimulatedRadio::answer(const QByteArray& command) {
         return std::nullopt;
     }
     // The radio acts on the command even when its reply is spoiled on the way back.
-    QByteArray text = reply(command);
+    QByteArray text;
+    if (ignoresWrite(command)) {
+        const sim::RadioMemory kept = memory_;
+        text = reply(command);
+        memory_ = kept;
+    } else {
+        text = reply(command);
+    }
     if (fault.garbageTimes > 0 &&
         (fault.garbageFor.isEmpty() || command.startsWith(fault.garbageFor))) {
         --fault.garbageTimes;

@@ -25,6 +25,9 @@ struct Misbehaviour {
     QByteArray garbageFor;          // command letters whose replies become garbage (empty: any)
     int garbageTimes = 0;           // how many replies become garbage
     QByteArray reportedMarketCode;  // TY reports this instead of the memory's code when set
+    // Acknowledge ME and MN writes to this channel tag ("012", " L0") but keep the old contents:
+    // a radio that loses what it was sent without a word.
+    QByteArray ignoreWritesToTag;
 
     int pieceSize = 0;               // cut each reply into pieces of this many bytes ...
     int piecePauseMs = 0;            // ... with this pause between them
@@ -54,6 +57,7 @@ public:
 
 private:
     QByteArray reply(const QByteArray& command);
+    bool ignoresWrite(const QByteArray& command) const;
 
     sim::RadioMemory memory_;
     Misbehaviour misbehaviour_;

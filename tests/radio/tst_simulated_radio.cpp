@@ -298,6 +298,20 @@ private slots:
         QCOMPARE(radio.answer("ME 006")->size(), 68);
     }
 
+    // Writes to one channel are acknowledged as usual but change nothing; others still land.
+    void ignoredWrites() {
+        SimulatedRadio radio(knownMemory());
+        radio.misbehaviour().ignoreWritesToTag = "006";
+        const auto before = radio.memory().channels[6];
+        QCOMPARE(radio.answer("ME 006," + examplePayload), QByteArray("OK\r"));
+        QCOMPARE(radio.answer("MN 006,ABC"), QByteArray("MN 006,ABC\r"));
+        QCOMPARE(radio.memory().channels[6].has_value(), before.has_value());
+        QVERIFY(radio.memory().names[6] != "ABC");
+        QCOMPARE(radio.answer("ME 007," + examplePayload), QByteArray("OK\r"));
+        QVERIFY(radio.memory().channels[7].has_value());
+        QCOMPARE(radio.answer("ME 006")->size(), before ? 68 : 2);
+    }
+
     void reportedMarketCode_data() {
         QTest::addColumn<QByteArray>("code");
         addRow("lower case", "mkf");

@@ -1,5 +1,6 @@
 #include "sim_options.h"
 
+#include "radio/sim/radio_memory.h"
 #include "radio/sim/radio_seed.h"
 
 #include <QCommandLineParser>
@@ -23,6 +24,17 @@ bool readNumber(const QCommandLineParser& parser, const QString& name, int low, 
     }
     *value = number;
     return true;
+}
+
+// The tag the line uses for a channel given as 0..199 or L0 .. PR.
+std::optional<QByteArray> channelTagOf(const QString& channel) {
+    bool isNumber = false;
+    const int number = channel.toInt(&isNumber);
+    const QByteArray tag = isNumber ? QByteArray::number(number).rightJustified(3, '0')
+                                    : " " + channel.trimmed().toUpper().toLatin1();
+    if (isNumber && (number < 0 || number >= zr::sim::firstSpecialSlot)) return std::nullopt;
+    if (!zr::sim::slotOfChannelTag(tag)) return std::nullopt;
+    return tag;
 }
 
 }  // namespace
@@ -63,6 +75,10 @@ std::optional<SimOptions> parseSimOptions(const QStringList& arguments, QString*
         {"piece-pause", "... with this many milliseconds between them. Default 20.", "ms", "20"},
         {"slow", "Wait this many milliseconds more before each reply.", "ms"},
         {"drop-after", "Drop the line when this many commands have arrived.", "count"},
+        {"ignore-writes-to",
+         "Acknowledge writes to this channel (0..199, or L0, U0, L1, U1, L2, U2, PR) but keep "
+         "what it held.",
+         "channel"},
     });
 
     *exitCode = 2;
@@ -129,6 +145,17 @@ std::optional<SimOptions> parseSimOptions(const QStringList& arguments, QString*
             *message = QStringLiteral("--report-market needs a code.");
             return std::nullopt;
         }
+    }
+    if (parser.isSet("ignore-writes-to")) {
+        const auto tag = channelTagOf(parser.value("ignore-writes-to"));
+        if (!tag) {
+            *message = QStringLiteral(
+                           "--ignore-writes-to takes a channel 0..199 or L0 .. PR, not "
+                           "\"%1\".")
+                           .arg(parser.value("ignore-writes-to"));
+            return std::nullopt;
+        }
+        fault.ignoreWritesToTag = *tag;
     }
     options.timing =
         parser.isSet("instant") ? zr::PtyRadio::Timing::Instant : zr::PtyRadio::Timing::Wire;
