@@ -15,6 +15,7 @@
 #ifdef _WIN32
 #include <io.h>
 #else
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -78,7 +79,40 @@ std::FILE* createTemporaryFile(const fs::path& target, fs::path& temporary) {
     return nullptr;
 }
 
-FileResult writeAtomically(const fs::path& target, const std::vector<std::uint8_t>& bytes) {
+// The file a save replaces: path itself, or the file its link (or chain of links) points to, so
+// that the link stays a link. A link to a file not made yet names the file it will be.
+std::error_code followLinks(const fs::path& path, fs::path& target) {
+    constexpr int maxLinks = 40;  // as many as the system follows before it calls it a loop
+    target = path;
+    for (int link = 0; link < maxLinks; ++link) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(target, ec))) return {};  // errors show at the open
+        const fs::path next = fs::read_symlink(target, ec);
+        if (ec) return ec;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+}
+
+// The rename is on the disk only once the folder is. A folder that cannot be opened or synced
+// (not readable, or a file system without it) leaves the rename to the system.
+int syncFolder([[maybe_unused]] const fs::path& folder) {
+#ifdef _WIN32
+    return 0;  // Windows has no handle on a folder to flush
+#else
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    const int error = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS ? 0 : errno;
+    ::close(fd);
+    return error;
+#endif
+}
+
+FileResult writeAtomically(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+    fs::path target;
+    if (const std::error_code linkError = followLinks(path, target))
+        return {FileResult::Kind::IoError, linkError.message()};
     fs::path temporary;
     std::FILE* file = createTemporaryFile(target, temporary);
     if (!file) return ioError(errno);
@@ -94,7 +128,10 @@ FileResult writeAtomically(const fs::path& target, const std::vector<std::uint8_
         const fs::file_status old = fs::status(target, ec);
         if (!ec && fs::is_regular_file(old)) fs::permissions(temporary, old.permissions(), ec);
         fs::rename(temporary, target, ec);
-        if (!ec) return {};
+        if (!ec) {
+            if (const int error = syncFolder(target.parent_path())) return ioError(error);
+            return {};
+        }
     }
     std::error_code ignored;
     fs::remove(temporary, ignored);

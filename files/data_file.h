@@ -32,7 +32,8 @@ struct FileResult {
 FileResult decodeTableFile(const std::vector<std::uint8_t>& fileBytes, ChannelTable& table);
 
 // Writes a temporary file beside path, flushes it to disk and renames it over path: on any
-// failure the old file stays as it was.
+// failure the old file stays as it was. The new file keeps the old one's permissions; when path
+// is a symbolic link, the file it points to is replaced and the link stays.
 FileResult writeTableFile(const std::string& path, const ChannelTable& table);
 
 // Reads path and decodes it. A file that cannot be read is IoError; one that is not a data

@@ -1,10 +1,12 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <random>
 
 #include "core/band_values.h"
@@ -79,6 +81,10 @@ private slots:
     void failedSaveKeepsWhatWasThere_data();
     void failedSaveKeepsWhatWasThere();
     void failedWriteKeepsOldFile();
+    void saveThroughLinkWritesItsTarget_data();
+    void saveThroughLinkWritesItsTarget();
+    void saveKeepsPermissions_data();
+    void saveKeepsPermissions();
 
 private:
     QTemporaryDir dir_;
@@ -235,6 +241,69 @@ void TstDataFile::failedWriteKeepsOldFile() {
     QCOMPARE(result.message, std::string(std::strerror(EFBIG)));
     QVERIFY(fileContents(path) == old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.ZR"});
+#endif
+}
+
+// A link to the user's file stays a link, and the file it points to gets the new content.
+void TstDataFile::saveThroughLinkWritesItsTarget_data() {
+    QTest::addColumn<QStringList>("links");  // each link points to the next name, the last to data
+    QTest::addColumn<bool>("targetExists");
+    QTest::addColumn<bool>("absolute");
+    QTest::newRow("relative link") << QStringList{"link.ZR"} << true << false;
+    QTest::newRow("absolute link") << QStringList{"link.ZR"} << true << true;
+    QTest::newRow("link to a link") << QStringList{"link.ZR", "middle.ZR"} << true << false;
+    QTest::newRow("link to a file not made yet") << QStringList{"link.ZR"} << false << false;
+}
+
+void TstDataFile::saveThroughLinkWritesItsTarget() {
+#ifdef _WIN32
+    QSKIP("symbolic links need privileges on Windows");
+#else
+    QFETCH(QStringList, links);
+    QFETCH(bool, targetExists);
+    QFETCH(bool, absolute);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("data"));
+    const QString target = dir.filePath("data/radio.ZR");
+    if (targetExists) QVERIFY(writeTableFile(target.toStdString(), defaultSampleTable()).ok());
+    for (int i = 0; i < links.size(); ++i) {
+        const QString pointsTo = i + 1 < links.size() ? links[i + 1] : "data/radio.ZR";
+        QVERIFY(QFile::link(absolute ? dir.filePath(pointsTo) : pointsTo, dir.filePath(links[i])));
+    }
+
+    const FileResult saved =
+        writeTableFile(dir.filePath(links[0]).toStdString(), fullSampleTable());
+    QVERIFY2(saved.ok(), saved.message.c_str());
+    for (const QString& link : links) QVERIFY(QFileInfo(dir.filePath(link)).isSymLink());
+    QVERIFY(fileContents(target) == encodeTableFile(fullSampleTable()));
+    QCOMPARE(QDir(dir.filePath("data")).entryList(QDir::Files), QStringList{"radio.ZR"});
+#endif
+}
+
+void TstDataFile::saveKeepsPermissions_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("0640") << 0640 << false;
+    QTest::newRow("0600 through a link") << 0600 << true;
+}
+
+void TstDataFile::saveKeepsPermissions() {
+#ifdef _WIN32
+    QSKIP("POSIX permissions");
+#else
+    QFETCH(int, mode);
+    QFETCH(bool, throughLink);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kept.ZR");
+    QVERIFY(writeTableFile(path.toStdString(), defaultSampleTable()).ok());
+    namespace fs = std::filesystem;
+    fs::permissions(path.toStdString(), fs::perms(mode));
+    if (throughLink) QVERIFY(QFile::link("kept.ZR", dir.filePath("link.ZR")));
+
+    const QString saveTo = throughLink ? dir.filePath("link.ZR") : path;
+    QVERIFY(writeTableFile(saveTo.toStdString(), fullSampleTable()).ok());
+    QCOMPARE(int(fs::status(path.toStdString()).permissions() & fs::perms::mask), mode);
+    QVERIFY(fileContents(path) == encodeTableFile(fullSampleTable()));
 #endif
 }
 
