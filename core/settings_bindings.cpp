@@ -1,4 +1,4 @@
-#include "ui/main/settings_bindings.h"
+#include "core/settings_bindings.h"
 
 #include "core/channel_table.h"
 #include "core/reference_tables.h"

@@ -1,5 +1,6 @@
 // Every control of the "Menu&1" and "Menu&2" tabs: where it stands, what it shows and the table
-// field it holds. The settings tab is built, filled and bound by walking these tables.
+// field it holds. The settings tab is built, filled and bound by walking these tables, and the
+// table differences name the menu settings by these captions. Plain data, no widgets.
 #pragma once
 
 #include <array>

@@ -13,9 +13,9 @@
 #include <QVBoxLayout>
 
 #include "core/channel_table.h"
+#include "core/settings_bindings.h"
 #include "ui/common/table_text.h"
 #include "ui/main/limited_text_box.h"
-#include "ui/main/settings_bindings.h"
 
 namespace zr {
 namespace {
