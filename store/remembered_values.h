@@ -32,6 +32,8 @@ public:
     RememberedValues load();
     // A failure carries the reason the values could not be written.
     IoResult save(const RememberedValues& values);
+    // The same store, for the other settings kept beside the two values (the backups limit).
+    std::unique_ptr<QSettings> openSettings() const { return open_(); }
 
 private:
     Opener open_;

@@ -1,0 +1,156 @@
+// The backups folder: names, order, the limit and what pruning may touch, the setting that holds
+// the limit, and a folder that cannot be made.
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "files/data_file.h"
+#include "store/backups.h"
+#include "tests/files/sample_tables.h"
+
+using namespace zr;
+
+namespace {
+
+const QDateTime noon(QDate(2026, 12, 15), QTime(14, 23, 10));
+
+QStringList fileNames(const QStringList& paths) {
+    QStringList names;
+    for (const QString& p : paths) names << QFileInfo(p).fileName();
+    return names;
+}
+
+void touch(const QString& path) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("x");
+}
+
+}  // namespace
+
+class TestBackups : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QString folder() const { return dir->filePath(QStringLiteral("backups")); }
+
+private slots:
+    void init() { dir = std::make_unique<QTemporaryDir>(); }
+
+    void names_data() {
+        QTest::addColumn<int>("modelCode");
+        QTest::addColumn<BackupKind>("kind");
+        QTest::addColumn<int>("sequence");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("read") << 7 << BackupKind::Read << 1
+                              << "2026-12-15_142310_QM-640A-1_read.ZR";
+        QTest::newRow("partial read")
+            << 8 << BackupKind::ReadPartial << 1 << "2026-12-15_142310_QM-640E_read-partial.ZR";
+        QTest::newRow("write, same second")
+            << 14 << BackupKind::Write << 3 << "2026-12-15_142310-3_QM-740_write.ZR";
+        QTest::newRow("code without a model row")
+            << 16 << BackupKind::Read << 1 << "2026-12-15_142310_model16_read.ZR";
+    }
+    void names() {
+        QFETCH(int, modelCode);
+        QFETCH(BackupKind, kind);
+        QFETCH(int, sequence);
+        QFETCH(QString, name);
+        QCOMPARE(backupFileName(noon, modelCode, kind, sequence), name);
+        QVERIFY(isBackupFileName(name));
+    }
+
+    // The backup is the table, byte for byte; backups of one second get names of their own and
+    // the folder lists them newest first.
+    void saveAndOrder() {
+        const BackupFolder backups(folder(), 10);
+        const ChannelTable table = fullSampleTable();
+        const BackupResult first = backups.save(table, 7, BackupKind::Write, noon);
+        QVERIFY2(first.error.isEmpty(), qPrintable(first.error));
+        ChannelTable back;
+        QVERIFY(readTableFile(first.path.toStdString(), back).ok());
+        QCOMPARE(back, table);
+
+        backups.save(table, 7, BackupKind::Read, noon);
+        backups.save(table, 8, BackupKind::ReadPartial, noon);
+        backups.save(table, 7, BackupKind::Read, noon.addSecs(-3600));
+        QCOMPARE(fileNames(backups.list()), (QStringList{
+                                                "2026-12-15_142310-3_QM-640E_read-partial.ZR",
+                                                "2026-12-15_142310-2_QM-640A-1_read.ZR",
+                                                "2026-12-15_142310_QM-640A-1_write.ZR",
+                                                "2026-12-15_132310_QM-640A-1_read.ZR",
+                                            }));
+    }
+
+    // The newest `kept` stay; files the program did not name so are never listed or deleted;
+    // 0 makes no backup and deletes nothing.
+    void retention_data() {
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<int>("earlier");
+        QTest::addColumn<int>("left");
+        QTest::newRow("under the limit") << 5 << 2 << 3;
+        QTest::newRow("at the limit") << 3 << 3 << 3;
+        QTest::newRow("far over the limit") << 2 << 6 << 2;
+        QTest::newRow("one") << 1 << 4 << 1;
+        QTest::newRow("off") << 0 << 4 << 4;
+    }
+    void retention() {
+        QFETCH(int, kept);
+        QFETCH(int, earlier);
+        QFETCH(int, left);
+        const BackupFolder filling(folder(), 100);
+        for (int i = earlier; i > 0; --i)
+            QVERIFY(filling.save(defaultSampleTable(), 7, BackupKind::Read, noon.addDays(-i))
+                        .error.isEmpty());
+        const QStringList foreign{"notes.txt", "2026-12-15_142310_QM-640A-1_read.ZR.bak",
+                                  "my_radio.ZR", "2020-01-01_000000_QM 640_read.ZR"};
+        for (const QString& name : foreign) touch(QDir(folder()).filePath(name));
+        const QStringList before = filling.list();
+
+        const BackupFolder backups(folder(), kept);
+        const BackupResult made = backups.save(defaultSampleTable(), 7, BackupKind::Write, noon);
+        QVERIFY2(made.error.isEmpty(), qPrintable(made.error));
+        QCOMPARE(made.path.isEmpty(), kept == 0);
+        const QStringList after = backups.list();
+        QCOMPARE(after.size(), left);
+        if (kept > 0) {
+            QCOMPARE(after.first(), made.path);
+            QCOMPARE(after.mid(1), before.mid(0, left - 1));
+        } else {
+            QCOMPARE(after, before);
+        }
+        for (const QString& name : foreign) QVERIFY(QFile::exists(QDir(folder()).filePath(name)));
+    }
+
+    void limitSetting_data() {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("missing") << QVariant() << 100;
+        QTest::newRow("set") << QVariant(5) << 5;
+        QTest::newRow("off") << QVariant(0) << 0;
+        QTest::newRow("negative") << QVariant(-3) << 100;
+        QTest::newRow("not a number") << QVariant("many") << 100;
+    }
+    void limitSetting() {
+        QFETCH(QVariant, stored);
+        QFETCH(int, kept);
+        QSettings settings(dir->filePath("s.ini"), QSettings::IniFormat);
+        if (stored.isValid()) settings.setValue("BackupsKept", stored);
+        QCOMPARE(backupsKept(settings), kept);
+        QCOMPARE(BackupFolder::standard(settings).kept(), kept);
+    }
+
+    void folderThatCannotBeMade() {
+        touch(dir->filePath("plain"));
+        const BackupFolder backups(dir->filePath("plain/backups"), 100);
+        QVERIFY(!backups.create().ok());
+        const BackupResult made = backups.save(defaultSampleTable(), 7, BackupKind::Read, noon);
+        QVERIFY(made.path.isEmpty());
+        QVERIFY2(made.error.contains("plain"), qPrintable(made.error));
+        QVERIFY(backups.list().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBackups)
+#include "tst_backups.moc"
