@@ -20,6 +20,8 @@ TransferRunner::TransferRunner(TransferMode transferMode, ChannelTable& table, M
     connect(runner_, &LinkRunner::progressValueChanged, this,
             &TransferRunner::progressValueChanged);
     connect(runner_, &LinkRunner::questionAsked, this, &TransferRunner::questionAsked);
+    connect(runner_, &LinkRunner::ended, this,
+            [this](TransferOutcome, const QString& message) { endMessage_ = message; });
     connect(runner_, &LinkRunner::ended, this, &TransferRunner::ended);
 }
 
@@ -41,6 +43,10 @@ void TransferRunner::start(const QString& device) {
     }
 }
 
+TransferResult TransferRunner::result() const {
+    return {engine_.outcome(), endMessage_, tallyTransfer(engine_, values_.channelCount)};
+}
+
 void TransferRunner::cancel() {
     runner_->apply(engine_.cancel());
 }
@@ -56,7 +62,6 @@ void TransferRunner::answer(bool yes) {
 TransferResult runTransfer(TransferMode transferMode, ChannelTable& table, MainValues& values,
                            const QString& device, const std::function<bool(const QString&)>& ask,
                            const std::function<void(int value, int maximum)>& progress) {
-    TransferResult result;
     TransferRunner runner(transferMode, table, values);
     QEventLoop loop;
     int maximum = 0;
@@ -68,15 +73,10 @@ TransferResult runTransfer(TransferMode transferMode, ChannelTable& table, MainV
                      });
     QObject::connect(&runner, &TransferRunner::questionAsked, &runner,
                      [&runner, &ask](const QString& text) { runner.answer(ask && ask(text)); });
-    QObject::connect(&runner, &TransferRunner::ended, &loop,
-                     [&result, &loop](TransferOutcome outcome, const QString& message) {
-                         result.outcome = outcome;
-                         result.message = message;
-                         loop.quit();
-                     });
+    QObject::connect(&runner, &TransferRunner::ended, &loop, &QEventLoop::quit);
     runner.start(device);
     if (runner.isRunning()) loop.exec();
-    return result;
+    return runner.result();
 }
 
 }  // namespace zr

@@ -8,12 +8,19 @@
 #include <memory>
 
 #include "radio/transfer_engine.h"
+#include "radio/transfer_tally.h"
 
 namespace zr {
 
 class ChannelTable;
 class LinkRunner;
 struct MainValues;
+
+struct TransferResult {
+    TransferOutcome outcome = TransferOutcome::Failed;
+    QString message;  // what the user is to be told; empty for none
+    TransferTally tally;
+};
 
 class TransferRunner : public QObject {
     Q_OBJECT
@@ -33,6 +40,8 @@ public:
 
     const TransferEngine& engine() const { return engine_; }
     bool isRunning() const { return started_ && !engine_.ended(); }
+    // How the transfer ended, once it has.
+    TransferResult result() const;
 
 signals:
     void progressMaximumChanged(int maximum);
@@ -45,11 +54,7 @@ private:
     MainValues& values_;
     LinkRunner* runner_;
     bool started_ = false;
-};
-
-struct TransferResult {
-    TransferOutcome outcome = TransferOutcome::Failed;
-    QString message;  // what the user is to be told; empty for none
+    QString endMessage_;
 };
 
 // Runs a transfer over a device to its end in a local event loop. ask answers the market

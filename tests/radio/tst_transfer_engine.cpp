@@ -10,6 +10,7 @@
 #include "radio/sim/radio_seed.h"
 #include "radio/staging_grids.h"
 #include "radio/transfer_engine.h"
+#include "radio/transfer_tally.h"
 #include "radio/write_sequence.h"
 #include "tests/radio/transfer_tables.h"
 
@@ -411,6 +412,66 @@ private slots:
                 QCOMPARE(run.table.at(slot, f), start.at(slot, f));
             }
         }
+    }
+
+    // How far a transfer got, which decides whether a backup is made and what the message
+    // after a failed read says: answered counts the commands the radio answers (-1: all; -2: all
+    // up to the CALL channel).
+    void tally_data() {
+        QTest::addColumn<TransferMode>("mode");
+        QTest::addColumn<int>("answered");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<QByteArray>("market");
+        QTest::addColumn<bool>("dataMoved");
+        QTest::addColumn<int>("channels");
+        const QByteArray us("MKF");
+        QTest::newRow("read, no radio")
+            << TransferMode::ReadMemory << 0 << false << us << false << 0;
+        QTest::newRow("read, identity only")
+            << TransferMode::ReadMemory << 5 << false << us << false << 0;
+        // CR ID CQ TY FL, ME and MN of channels 0..11, the ME of channel 12.
+        QTest::newRow("read, 13 channels")
+            << TransferMode::ReadMemory << 30 << false << us << true << 13;
+        QTest::newRow("read, 13 channels, Cancel")
+            << TransferMode::ReadMemory << 30 << true << us << true << 13;
+        QTest::newRow("read, all channels, then silence")
+            << TransferMode::ReadAll << -2 << false << us << true << 107;
+        QTest::newRow("read, complete")
+            << TransferMode::ReadAll << -1 << false << us << true << 107;
+        QTest::newRow("menu read, before MU")
+            << TransferMode::ReadMenu << 5 << false << us << false << 0;
+        QTest::newRow("menu read, after MU")
+            << TransferMode::ReadMenu << 6 << false << us << true << 0;
+        QTest::newRow("write, before the market check")
+            << TransferMode::WriteMemory << 2 << false << us << false << 0;
+        QTest::newRow("write, past the market check")
+            << TransferMode::WriteMemory << 3 << false << us << true << 0;
+        QTest::newRow("write, refused")
+            << TransferMode::WriteAll << -1 << false << QByteArray("MC1") << false << 0;
+        QTest::newRow("write, complete")
+            << TransferMode::WriteAll << -1 << false << us << true << 107;
+    }
+    void tally() {
+        QFETCH(TransferMode, mode);
+        QFETCH(int, answered);
+        QFETCH(bool, cancel);
+        QFETCH(QByteArray, market);
+        QFETCH(bool, dataMoved);
+        QFETCH(int, channels);
+        sim::RadioMemory memory = factory(market.constData(), 100);
+        sim::seedChannels(memory, 100);
+        Run run(mode, zr::test::variedTable(100), memory, 100, 7);
+        int commands = 0;
+        run.driver->beforeAnswer = [&](const QByteArray& command) {
+            if (answered == -2 && command.startsWith("CA")) return false;
+            if (answered < 0 || ++commands <= answered) return true;
+            if (cancel) run.driver->apply(run.engine->cancel());
+            return false;
+        };
+        run.go();
+        const TransferTally tally = tallyTransfer(*run.engine, run.values.channelCount);
+        QCOMPARE(tally.dataMoved, dataMoved);
+        QCOMPARE(tally.channels, channels);
     }
 
     void marketQuestion_data() {
