@@ -6,6 +6,7 @@
 #include "core/frequency_text.h"
 #include "core/number_text.h"
 #include "core/reference_tables.h"
+#include "core/utf8_text.h"
 #include "core/window_caption.h"
 
 namespace zr {
@@ -14,16 +15,7 @@ namespace {
 // Names, codes and the comment are single-byte characters; the lines are UTF-8 like the file
 // name in the caption.
 std::string tableText(const ChannelTable& table, int slot, FieldRun run) {
-    std::string text;
-    for (unsigned char c : readText(table, slot, run)) {
-        if (c < 0x80) {
-            text += static_cast<char>(c);
-        } else {
-            text += static_cast<char>(0xC0 | (c >> 6));
-            text += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return text;
+    return utf8FromTableText(readText(table, slot, run));
 }
 
 bool isOn(const ChannelTable& table, int slot, int fieldNo) {

@@ -7,6 +7,7 @@
 #include "core/channel_defaults.h"
 #include "core/frequency_text.h"
 #include "core/number_text.h"
+#include "core/slot_names.h"
 #include "ui/common/table_text.h"
 #include "ui/main/grid_control.h"
 
@@ -22,11 +23,6 @@ constexpr int markCol = 0;
 constexpr int numberCol = 1;
 constexpr int freqCol = 2;
 constexpr int nameCol = 3;
-
-QString channelNumberText(int channel) {
-    const std::string digits = integerText(channel);
-    return fromTableBytes(digits.size() < 2 ? "0" + digits : digits);
-}
 
 void layOut(GridControl& grid, int rows, std::initializer_list<int> widthsTwips) {
     grid.setCols(static_cast<int>(widthsTwips.size()));
@@ -118,7 +114,7 @@ void setupDtmfGrid(GridControl& dtmfGrid) {
 
 void writeRowLabels(GridControl& memGrid, int channelCount) {
     for (int row = 1; row <= channelCount; ++row)
-        memGrid.setText(row, numberCol, channelNumberText(row - 1));
+        memGrid.setText(row, numberCol, fromTableBytes(channelNumberText(row - 1)));
     for (int k = 0; k < specialSlotCount; ++k)
         memGrid.setText(channelCount + 1 + k, numberCol, specialRowLabels[k]);
 }
