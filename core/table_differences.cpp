@@ -305,13 +305,12 @@ private:
     void add(std::string_view name, std::string_view label, const std::string& firstText,
              const std::string& secondText) {
         std::string line;
-        line += name;
-        line += ": ";
-        if (!label.empty()) {
-            line += label;
-            line += ' ';
-        }
-        line += firstText + " " + sides_.first + ", " + secondText + " " + sides_.second;
+        line.reserve(name.size() + label.size() + firstText.size() + secondText.size() +
+                     sides_.first.size() + sides_.second.size() + 6);
+        line.append(name).append(": ");
+        if (!label.empty()) line.append(label).append(" ");
+        line.append(firstText).append(" ").append(sides_.first).append(", ");
+        line.append(secondText).append(" ").append(sides_.second);
         lines_.push_back(std::move(line));
     }
 
