@@ -9,6 +9,9 @@
 namespace zr {
 namespace {
 
+constexpr const char* namesNotImported =
+    "Channel names are not imported: a 200-channel radio keeps no names.";
+
 std::string channelLabel(int slot) {
     if (slot >= firstSpecialSlot) return specialRowLabels[size_t(slot - firstSpecialSlot)];
     std::string n = integerText(slot);
@@ -66,6 +69,7 @@ CsvImport importChannelsCsv(const std::string& csvText, ChannelTable& table, int
         }
     }
 
+    bool namesLeftOut = false;
     for (size_t r = 1; r < records.size(); ++r) {
         const CsvRow row(columns, records[r]);
         const std::string where = "line " + integerText(row.line()) + ": ";
@@ -74,11 +78,14 @@ CsvImport importChannelsCsv(const std::string& csvText, ChannelTable& table, int
             result.problems.push_back(where + *reading.skipReason + "; skipped");
             ++result.skipped;
         } else if (reading.channel) {
-            storeCsvChannel(*reading.channel, table, modelCode);
+            storeCsvChannel(*reading.channel, table, modelCode, channelCount);
             ++result.imported;
+            namesLeftOut = namesLeftOut || reading.nameLeftOut;
             if (!reading.note.empty()) result.problems.push_back(where + reading.note);
         }  // else an empty channel: nothing to store
     }
+    // Said once for the file, ahead of the rows.
+    if (namesLeftOut) result.problems.insert(result.problems.begin(), namesNotImported);
     return result;
 }
 

@@ -24,7 +24,8 @@ CsvExport exportChannelsCsv(const ChannelTable& table, int channelCount);
 struct CsvImport {
     int imported = 0;
     int skipped = 0;
-    // "line N: ..." for every row that was skipped, and why.
+    // "line N: ..." for every row that was skipped, and why, and remarks on rows that were not;
+    // first a line for the whole file when a 200-channel radio leaves the names out.
     std::vector<std::string> problems;
 };
 

@@ -219,7 +219,11 @@ CsvRowReading readCsvRow(const CsvRow& row, int modelCode, const BandValues& ban
     if (!reason) reason = readTones(row, channel);
     if (!reason) reason = readMode(row, channel);
     if (!reason) reason = readStep(row, stepListForModel(modelCode), channel);
-    if (!reason) reason = readName(row, channel, reading.note);
+    if (radioKeepsNames(channelCount)) {
+        if (!reason) reason = readName(row, channel, reading.note);
+    } else {
+        reading.nameLeftOut = !trimmed(row["Name"]).empty();
+    }
     if (reason) {
         reading.skipReason = reason;
     } else {

@@ -42,16 +42,25 @@ struct CsvRowReading {
     std::optional<CsvChannel> channel;
     std::optional<std::string> skipReason;  // why the radio cannot hold the row
     std::string note;                       // a remark on an accepted row (a name that was cut)
+    bool nameLeftOut = false;  // the row names its channel, but the radio keeps no names
 };
 
-// Checks a row against the model, its band and the channels in use; touches no table.
+// Only a 100-channel radio keeps channel names; a 200-channel one is never asked for them.
+constexpr bool radioKeepsNames(int channelCount) {
+    return channelCount == 100;
+}
+
+// Checks a row against the model, its band and the channels in use; touches no table. Without
+// names (radioKeepsNames) the Name column is not read.
 CsvRowReading readCsvRow(const CsvRow& row, int modelCode, const BandValues& band,
                          int channelCount);
 
 // Writes the channel into its slot. What the format cannot carry keeps what the slot held:
 // reverse (a split channel has none), beat shift, and the transmit step of a channel that was
-// split already, as long as the model has that step.
-void storeCsvChannel(const CsvChannel& channel, ChannelTable& table, int modelCode);
+// split already, as long as the model has that step. Without names (radioKeepsNames) the slot
+// keeps its name as well, hidden until 100 channels are chosen again.
+void storeCsvChannel(const CsvChannel& channel, ChannelTable& table, int modelCode,
+                     int channelCount);
 
 // The channel a slot holds; nothing for an empty slot.
 std::optional<CsvChannel> readCsvChannel(const ChannelTable& table, int slot);

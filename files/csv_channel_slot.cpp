@@ -21,6 +21,7 @@ struct KeptSettings {
     std::uint8_t reverse;
     std::uint8_t beatShift;
     std::uint8_t txStepCode;
+    std::array<std::uint8_t, field::name.length> name;  // for a radio that keeps no names
 };
 
 KeptSettings keptSettings(const ChannelTable& table, const CsvChannel& channel, int modelCode) {
@@ -42,6 +43,8 @@ KeptSettings keptSettings(const ChannelTable& table, const CsvChannel& channel, 
     kept.txStepCode = !split       ? std::uint8_t(0)
                       : keepTxStep ? oldTxStep
                                    : static_cast<std::uint8_t>(channel.stepCode);
+    for (int i = 0; i < field::name.length; ++i)
+        kept.name[size_t(i)] = table.at(slot, field::name.first + i);
     return kept;
 }
 
@@ -52,7 +55,8 @@ int listIndexOr(std::optional<int> index, int listSize, int fallback) {
 
 }  // namespace
 
-void storeCsvChannel(const CsvChannel& channel, ChannelTable& table, int modelCode) {
+void storeCsvChannel(const CsvChannel& channel, ChannelTable& table, int modelCode,
+                     int channelCount) {
     const int slot = channel.slot;
     const KeptSettings kept = keptSettings(table, channel, modelCode);
     table.fillSlot(slot, EMPTY_BYTE);
@@ -72,7 +76,12 @@ void storeCsvChannel(const CsvChannel& channel, ChannelTable& table, int modelCo
     writeDigits(table, slot, field::txFrequency, static_cast<std::uint64_t>(channel.txHz));
     table.at(slot, field::txStepCode) = kept.txStepCode;
     table.at(slot, field::lockout) = channel.skip;
-    writeText(table, slot, field::name, channel.name);
+    if (radioKeepsNames(channelCount)) {
+        writeText(table, slot, field::name, channel.name);
+    } else {
+        for (int i = 0; i < field::name.length; ++i)
+            table.at(slot, field::name.first + i) = kept.name[size_t(i)];
+    }
 }
 
 std::optional<CsvChannel> readCsvChannel(const ChannelTable& table, int slot) {

@@ -70,8 +70,10 @@ void setChannel(ChannelTable& t, int slot, std::uint64_t rxHz, int step, int shi
     writeText(t, slot, field::name, name);
 }
 
+// A 200-channel radio keeps no names, so its table has none.
 ChannelTable variedTable(int channelCount) {
     ChannelTable t = freshTable(7);
+    const bool named = channelCount == 100;
     const char* names[] = {"", "RPT", "A-1/B", "SIMPLX", "9"};
     for (int slot = 0; slot < channelCount; slot += 3) {
         const int kind = slot % 5;
@@ -81,10 +83,12 @@ ChannelTable variedTable(int channelCount) {
                                : 3,
                    kind == 2 ? 0 : kind % 3, kind == 1 ? 600'000 : 0,
                    kind == 2 ? 440'000'000 - 270'000'000 + std::uint64_t(slot) * 1000 : 0, kind % 4,
-                   slot % 42, (slot + 7) % 42, slot % 104, slot % 2, kind == 0, names[kind]);
+                   slot % 42, (slot + 7) % 42, slot % 104, slot % 2, kind == 0,
+                   named ? names[kind] : "");
     }
-    setChannel(t, 200, 145'000'000, 0, 0, 0, 0, 0, 8, 8, 0, false, false, "EDGE");
-    setChannel(t, 206, 146'520'000, 0, 2, 600'000, 0, 3, 8, 8, 103, true, false, "PRIO");
+    setChannel(t, 200, 145'000'000, 0, 0, 0, 0, 0, 8, 8, 0, false, false, named ? "EDGE" : "");
+    setChannel(t, 206, 146'520'000, 0, 2, 600'000, 0, 3, 8, 8, 103, true, false,
+               named ? "PRIO" : "");
     return t;
 }
 
@@ -109,6 +113,7 @@ private slots:
     void roundTripKeepsCarriedFields();
     void foreignFileImportsWithReport();
     void importKeepsWhatTheFormatCannotCarry();
+    void importInto200ChannelsLeavesNamesAlone();
     void rowChecks_data();
     void rowChecks();
     void parserReadsEveryColumn_data();
@@ -207,6 +212,34 @@ void TstChannelCsv::importKeepsWhatTheFormatCannotCarry() {
     QCOMPARE(readText(table, 9, field::name), std::string("NEW"));
     QCOMPARE(int(table.at(9, field::reverse)), 1);
     QCOMPARE(int(table.at(9, field::beatShift)), 1);
+}
+
+// A 200-channel radio keeps no names: the Name column is not read (not even checked), a slot keeps
+// the name it had, and the report says so once.
+void TstChannelCsv::importInto200ChannelsLeavesNamesAlone() {
+    ChannelTable table = freshTable(7);
+    setChannel(table, 5, 145'500'000, 0, 0, 0, 0, 0, 8, 8, 0, false, false, "OLD");
+    const std::string csv =
+        "Location,Name,Frequency,Duplex,Offset\n"
+        "5,New,145.000000,,0\n"
+        "150,a_b!,145.100000,,0\n"
+        "PR,Priority channel,146.000000,,0\n"
+        "7,,145.200000,,0\n";
+    const CsvImport r = importChannelsCsv(csv, table, 7, bandOf(7), 200);
+    QCOMPARE(r.imported, 4);
+    QCOMPARE(r.skipped, 0);
+    QCOMPARE(r.problems,
+             std::vector<std::string>{
+                 "Channel names are not imported: a 200-channel radio keeps no names."});
+    QCOMPARE(readNumber(table, 5, field::rxFrequency).value(), 145'000'000.0);
+    QCOMPARE(readText(table, 5, field::name), std::string("OLD"));
+    for (int slot : {150, 206, 7}) QCOMPARE(readText(table, slot, field::name), std::string());
+
+    // Rows without names: nothing to say.
+    const CsvImport unnamed =
+        importChannelsCsv("Location,Name,Frequency\n8,,145.300000\n", table, 7, bandOf(7), 200);
+    QCOMPARE(unnamed.imported, 1);
+    QVERIFY(unnamed.problems.empty());
 }
 
 // Every reason a row is skipped for, the file-level refusals, and rows that pass.
@@ -393,7 +426,7 @@ void TstChannelCsv::storeKeepsWhatTheFormatCannotCarry() {
     channel.txHz = split ? bandHz + 600'000 : 0;
     channel.stepCode = 3;
     channel.name = "NEW";
-    storeCsvChannel(channel, table, model);
+    storeCsvChannel(channel, table, model, 100);
     QCOMPARE(int(table.at(9, field::reverse)), reverse);
     QCOMPARE(int(table.at(9, field::beatShift)), beatShift);
     QCOMPARE(int(table.at(9, field::txStepCode)), txStep);

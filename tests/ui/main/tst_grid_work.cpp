@@ -490,6 +490,29 @@ private slots:
         QCOMPARE(mem->text(9, 2), QString());
     }
 
+    void csvImportInto200ChannelsSaysOnceThatNamesStayOut() {
+        window->values().channelCount = 200;
+        table().at(systemSlot, field::channelCount) = 200;
+        window->refreshMainWindow();
+        const QString in = dir->filePath("named.csv");
+        QFile out(in);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(
+            "Location,Name,Frequency\r\n"
+            "150,far,145.500000\r\n"
+            "151,a_b!,145.600000\r\n");
+        out.close();
+        prompts.openResults = {in};
+        window->actions().fileImportCsv->trigger();
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown[0].text,
+                 QString("2 channel(s) imported from named.csv.\r\n"
+                         "Channel names are not imported: a 200-channel radio keeps no names."));
+        QCOMPARE(mem->text(151, 2), QString("145.500"));
+        QCOMPARE(mem->text(151, 3), QString());
+        QCOMPARE(mem->text(152, 2), QString("145.600"));
+    }
+
     void csvFilesThatCannotBeOpened() {
         const ChannelTable before = table();
         prompts.openResults = {dir->filePath("missing.csv")};
