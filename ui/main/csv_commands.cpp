@@ -11,6 +11,7 @@
 #include "ui/common/prompts.h"
 #include "ui/common/table_text.h"
 #include "ui/main/main_window.h"
+#include "ui/main/save_names.h"
 
 namespace zr {
 namespace {
@@ -62,8 +63,9 @@ void frmMain::fileImportCsv() {
 }
 
 void frmMain::fileExportCsv() {
-    const QString path = prompts_.saveFileName(
+    const QString chosen = prompts_.saveFileName(
         this, "Export CSV", suggestedCsvPath(values_.currentFileName), csvFilter);
+    const QString path = finishedSaveName(this, prompts_, chosen, QStringLiteral("csv"));
     if (path.isEmpty()) return;
     const CsvExport csv = exportChannelsCsv(table_, values_.channelCount);
     QSaveFile file(path);

@@ -6,6 +6,7 @@
 #include "ui/common/prompts.h"
 #include "ui/common/table_text.h"
 #include "ui/main/main_window.h"
+#include "ui/main/save_names.h"
 #include "ui/print/report_printer.h"
 
 namespace zr {
@@ -75,8 +76,9 @@ bool frmMain::fileSave() {
 
 bool frmMain::fileSaveAs() {
     commitTextBoxes();
-    const QString path = prompts_.saveFileName(
+    const QString chosen = prompts_.saveFileName(
         this, "Save As", QString::fromStdString(values_.currentFileName), fileFilter);
+    const QString path = finishedSaveName(this, prompts_, chosen, QStringLiteral("ZR"));
     if (path.isEmpty()) return false;
     values_.currentFileName = path.toStdString();
     const bool written = writeCurrentFile();

@@ -32,6 +32,12 @@ LimitedTextBox::LimitedTextBox(CharFilter filter, int typingLimit, int fieldCoun
     auto* validator = new CleaningValidator(this);
     validator->setParent(this);
     setValidator(validator);
+    connect(this, &QLineEdit::textChanged, this, [this] { edited_ = true; });
+}
+
+void LimitedTextBox::fill(const QString& text) {
+    setText(text);
+    edited_ = false;
 }
 
 QString LimitedTextBox::cleaned(const QString& text) const {

@@ -1,7 +1,8 @@
 // A one-line text box for a run of character fields. Typed characters pass a key filter and
 // stop at the typing limit while nothing is selected; text that arrives any other way (a paste,
 // a drop) is cleaned with the same filter and cut to what the fields can hold. Losing the focus
-// is reported so the owner can store the text.
+// is reported so the owner can store the text. The box knows whether its text was changed since
+// it was filled from the fields: only then does it hold anything the fields do not.
 #pragma once
 
 #include <QLineEdit>
@@ -22,6 +23,12 @@ public:
     // The filter applied to a whole text, cut to the field count.
     QString cleaned(const QString& text) const;
 
+    // Shows the text of the fields; it counts as unedited.
+    void fill(const QString& text);
+    // Changed since the last fill or markStored: typed, pasted, cut, cleared.
+    bool isEdited() const { return edited_; }
+    void markStored() { edited_ = false; }
+
     // The power-on message: digits, letters turned to upper case, space, "-" and "/".
     static std::optional<QChar> powerOnMessageChar(QChar c);
     // The comment: every character a field can hold (single-byte, not the empty marker).
@@ -38,6 +45,7 @@ private:
     CharFilter filter_;
     int typingLimit_;
     int fieldCount_;
+    bool edited_ = false;
 };
 
 }  // namespace zr

@@ -309,6 +309,8 @@ void frmMain::startUp(bool showSplash) {
 }
 
 void frmMain::resetTableAndGrids() {
+    // A Save after a reset must not write the cleared table over the file the user opened.
+    values_.currentFileName = untitledFileName;
     resetChannelTable(table_, values_.modelCode);
     setupMemGrid(*grids_.memGrid, values_.channelCount);
     setupVfoGrid(*grids_.vfoGrid, table_, values_);

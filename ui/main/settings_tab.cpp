@@ -224,19 +224,25 @@ void SettingsTab::show(const SettingControl& control, QObject* widget) {
 
 void SettingsTab::fillSettingsTab() {
     for (const auto& [control, widget] : bound_) show(*control, widget);
-    txtOther_->setText(fromTableBytes(readText(table_, menuSlot, field::powerOnMessage)));
+    txtOther_->fill(fromTableBytes(readText(table_, menuSlot, field::powerOnMessage)));
 }
 
 void SettingsTab::fillCommentBox() {
-    txtComment_->setText(fromTableBytes(readText(table_, commentSlot, field::comment)));
+    txtComment_->fill(fromTableBytes(readText(table_, commentSlot, field::comment)));
 }
 
+// An untouched box may show less than its fields hold (255 between characters, bytes changed in
+// the memory map since): storing it would change or undo them.
 void SettingsTab::commitPowerOnMessage() {
+    if (!txtOther_->isEdited()) return;
     writeText(table_, menuSlot, field::powerOnMessage, toTableBytes(txtOther_->text()));
+    txtOther_->markStored();
 }
 
 void SettingsTab::commitComment() {
+    if (!txtComment_->isEdited()) return;
     writeText(table_, commentSlot, field::comment, toTableBytes(txtComment_->text()));
+    txtComment_->markStored();
 }
 
 void SettingsTab::applyChannelCount(int channelCount) {

@@ -1,6 +1,7 @@
 // The "Menu&1" and "Menu&2" pages and the comment box, bound to their table fields. Every control
 // writes its field at once when the user changes it; the power-on message and the comment are
-// stored when their boxes lose the focus, or when a command commits them before using the table.
+// stored when their boxes lose the focus, or when a command commits them before using the table,
+// and then only when the user changed them since they were filled.
 #pragma once
 
 #include <QObject>
@@ -28,6 +29,7 @@ public:
     // Sets every control from the table without writing anything back.
     void fillSettingsTab();
     void fillCommentBox();
+    // Store a box's text when it was edited since it was filled; otherwise the fields stay.
     void commitPowerOnMessage();
     void commitComment();
     // "Memory Name" can be changed only while 100 channels are in use.

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -18,6 +19,7 @@
 #include "ui/main/grid_control.h"
 #include "ui/main/limited_text_box.h"
 #include "ui/main/main_window.h"
+#include "ui/main/memory_map_dialog.h"
 #include "ui/main/settings_tab.h"
 #include "ui/main/splash_window.h"
 
@@ -123,6 +125,23 @@ class TestMainWindow : public QObject {
             clickIn(dialog, "CmdCH0");
         });
         window.actions().memoryChannelSelect->trigger();
+    }
+
+    // Overtypes one byte in the memory map, as the hidden gesture on the memory grid opens it.
+    static void overtypeInMemoryMap(frmMain& window, int slot, int field, const char* hex) {
+        frmMemoryMap map(window.table(), &window);
+        map.show();
+        map.beginCellEdit(slot + 1, field + 1);
+        auto* box = map.findChild<QLineEdit*>("txtMemory");
+        QVERIFY(box);
+        QTest::keyClicks(box, hex);
+        QTest::keyClick(box, Qt::Key_Return);
+        clickIn(&map, "cmdOK");
+    }
+
+    static QByteArray fileBytes(const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
     static QCheckBox* memoryNameBox(frmMain& window) {
@@ -432,6 +451,176 @@ private slots:
             QCOMPARE(window->grids().vfoGrid->text(1, 2), QString("410.000"));
             QVERIFY(window->windowTitle().startsWith("ZR-640 [QM-840A -1]"));
         }
+    }
+
+    // After a reset the table is no longer the opened file's: Save asks for a name.
+    void modelChangeLeavesTheOpenedFile_data() {
+        QTest::addColumn<int>("choice");
+        QTest::newRow("another model") << 12;
+        QTest::newRow("same model") << 7;
+    }
+    void modelChangeLeavesTheOpenedFile() {
+        QFETCH(int, choice);
+        const QString file = makeFile("mine.ZR", 7, 100);
+        const QByteArray before = fileBytes(file);
+        auto window = makeWindow();
+        prompts.openResults = {file};
+        window->actions().fileOpen->trigger();
+        prompts.answers = {Answer::Yes};
+        chooseModel(*window, choice);
+        QVERIFY(window->windowTitle().endsWith("  [Untitled]"));
+
+        const int dialogs = prompts.fileDialogs;
+        window->actions().fileSave->trigger();  // the save dialog is cancelled
+        QCOMPARE(prompts.fileDialogs, dialogs + 1);
+        QCOMPARE(fileBytes(file), before);
+    }
+
+    // Bytes of the two text boxes changed in the memory map are the data from then on: closing
+    // asks the save question and saves them.
+    void memoryMapEditOfABoxSurvivesClosing_data() {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<int>("field");
+        QTest::newRow("comment") << int(commentSlot) << field::comment.first;
+        QTest::newRow("power-on message") << int(menuSlot) << field::powerOnMessage.first;
+    }
+    void memoryMapEditOfABoxSurvivesClosing() {
+        QFETCH(int, slot);
+        QFETCH(int, field);
+        const QString target = path("saved.ZR");
+        auto window = makeWindow();
+        overtypeInMemoryMap(*window, slot, field, "41");
+        prompts.answers = {Answer::Yes};
+        prompts.saveResults = {target};
+        QVERIFY(window->close());
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown[0].text, text({110, 111}));
+        ChannelTable saved;
+        QVERIFY(readTableFile(target.toStdString(), saved).ok());
+        QCOMPARE(int(saved.at(slot, field)), 0x41);
+    }
+
+    // Boxes that show less than their fields hold (255 between characters) change nothing until
+    // the user edits them.
+    void untouchedBoxesLeaveTheTable_data() {
+        QTest::addColumn<QString>("command");
+        for (const char* command : {"close", "new", "open", "read", "write"})
+            QTest::newRow(command) << command;
+    }
+    void untouchedBoxesLeaveTheTable() {
+        QFETCH(QString, command);
+        ChannelTable table;
+        MainValues values;
+        applyModelBand(7, values.band);
+        resetToModelDefaults(table, 7, values.band);
+        writeText(table, commentSlot, field::comment,
+                  "AB\xFF"
+                  "CD");
+        writeText(table, menuSlot, field::powerOnMessage, "H\xFFI");
+        const QString file = path("gaps.ZR");
+        QVERIFY(writeTableFile(file.toStdString(), table).ok());
+        auto window = makeWindow();
+        prompts.openResults = {file, file};
+        window->actions().fileOpen->trigger();
+        QCOMPARE(window->settingsTab().commentBox()->text(), QString("ABCD"));
+
+        if (command == "close") QVERIFY(window->close());
+        if (command == "new") window->actions().fileNew->trigger();
+        if (command == "open") window->actions().fileOpen->trigger();
+        if (command == "read") window->actions().readAll->trigger();
+        if (command == "write") {
+            window->actions().writeAll->trigger();
+            QCOMPARE(window->table(), table);
+        }
+        for (const auto& shown : prompts.shown) QVERIFY(shown.text != text({110, 111}));
+        QCOMPARE(radio.transfers.size(), command == "read" || command == "write" ? 1 : 0);
+    }
+
+    // Text typed and still in its box is stored by the commands that use the table.
+    void typedTextIsStoredWithoutLeavingTheBox_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("comment, close") << "comment"
+                                        << "close";
+        QTest::newRow("power-on message, save") << "power-on message"
+                                                << "save";
+    }
+    void typedTextIsStoredWithoutLeavingTheBox() {
+        QFETCH(QString, box);
+        QFETCH(QString, command);
+        const bool comment = box == "comment";
+        const QString target = path("typed.ZR");
+        auto window = makeWindow();
+        LimitedTextBox* typedInto = comment ? window->settingsTab().commentBox()
+                                            : window->settingsTab().powerOnMessageBox();
+        QTest::keyClicks(typedInto, "new 1");
+        prompts.saveResults = {target};
+        if (command == "close") {
+            prompts.answers = {Answer::Yes};
+            QVERIFY(window->close());
+            QCOMPARE(prompts.shown.size(), 1);
+        } else {
+            window->actions().fileSave->trigger();
+        }
+        ChannelTable saved;
+        QVERIFY(readTableFile(target.toStdString(), saved).ok());
+        QCOMPARE(comment ? readText(saved, commentSlot, field::comment)
+                         : readText(saved, menuSlot, field::powerOnMessage),
+                 std::string(comment ? "new 1" : "NEW 1"));
+    }
+
+    // Without an extension typed, Save As adds ".ZR" and Export CSV ".csv"; a name that only
+    // then turns out to exist is asked about.
+    void saveNamesGetTheirExtension_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("finishedExists");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("written");  // empty: nothing written
+        const int yes = int(Answer::Yes), no = int(Answer::No);
+        QTest::newRow("Save As, no extension") << "save as"
+                                               << "radio" << false << yes << "radio.ZR";
+        QTest::newRow("Save As, extension typed") << "save as"
+                                                  << "radio.bak" << false << yes << "radio.bak";
+        QTest::newRow("Save As, lower case extension") << "save as"
+                                                       << "radio.zr" << false << yes << "radio.zr";
+        QTest::newRow("Save As, replace the finished name") << "save as"
+                                                            << "radio" << true << yes << "radio.ZR";
+        QTest::newRow("Save As, keep the finished name") << "save as"
+                                                         << "radio" << true << no << "";
+        QTest::newRow("Export CSV, no extension") << "export"
+                                                  << "list" << false << yes << "list.csv";
+        QTest::newRow("Export CSV, extension typed") << "export"
+                                                     << "list.txt" << false << yes << "list.txt";
+    }
+    void saveNamesGetTheirExtension() {
+        QFETCH(QString, command);
+        QFETCH(QString, typed);
+        QFETCH(bool, finishedExists);
+        QFETCH(int, answer);
+        QFETCH(QString, written);
+        const QString finished = path(typed + (command == "export" ? ".csv" : ".ZR"));
+        if (finishedExists) {
+            QFile old(finished);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        auto window = makeWindow();
+        changeComment(*window, "named");
+        prompts.saveResults = {path(typed)};
+        prompts.answers = {Answer(answer)};
+        (command == "export" ? window->actions().fileExportCsv : window->actions().fileSaveAs)
+            ->trigger();
+
+        QCOMPARE(prompts.shown.size(), finishedExists ? 1 : 0);
+        if (finishedExists) QCOMPARE(prompts.shown[0].buttons, Prompts::Buttons::YesNo);
+        QStringList expected =
+            finishedExists ? QStringList{QFileInfo(finished).fileName()} : QStringList{};
+        if (!written.isEmpty()) expected = QStringList{written};
+        QCOMPARE(QDir(dir->path()).entryList({"radio*", "list*"}, QDir::Files), expected);
+        if (written.isEmpty()) QCOMPARE(fileBytes(finished), QByteArray("old"));
+        if (command == "save as" && !written.isEmpty())
+            QCOMPARE(window->values().currentFileName, path(written).toStdString());
     }
 
     void channelCount_data() {
