@@ -150,7 +150,8 @@ private:
     QWidget* buildMemoryPage();
     void buildStatusBar();
     void startUp(bool showSplash);
-    // Reset to the model's defaults and lay out the grids (start-up, New, model change).
+    // Reset to the model's defaults and lay out the grids (start-up, New, model change). The
+    // table then belongs to no file.
     void resetTableAndGrids();
     // The save question; false when the command must end: the user cancelled, or the file the
     // user asked for could not be written.
