@@ -136,6 +136,17 @@ void TstCli::fileVerbs() {
         r.err.constData());
     QVERIFY(readTableFile(path("b.ZR").toStdString(), back).ok());
     QCOMPARE(readText(back, 4, field::name), std::string("OK"));
+
+    // A 200-channel file keeps no names: said once, and every channel imported without its name.
+    fresh.at(systemSlot, field::channelCount) = 200;
+    QVERIFY(writeTableFile(path("d.ZR").toStdString(), fresh).ok());
+    r = cli({"import-csv", path("a.csv"), path("d.ZR")});
+    QCOMPARE(r.status, 0);
+    QVERIFY2(r.err.startsWith("Channel names are not imported: a 200-channel radio keeps no "
+                              "names.\n12 channel(s) imported"),
+             r.err.constData());
+    QVERIFY(readTableFile(path("d.ZR").toStdString(), back).ok());
+    QCOMPARE(readText(back, 11, field::name), std::string());
 }
 
 void TstCli::damagedFileAndBadCommandLines_data() {
