@@ -46,6 +46,7 @@ int parseVerbArguments(QCommandLineParser& parser, const QStringList& arguments,
 using Verb = int (*)(const QStringList& arguments);
 int infoVerb(const QStringList& arguments);
 int reportVerb(const QStringList& arguments);
+int diffVerb(const QStringList& arguments);
 int exportCsvVerb(const QStringList& arguments);
 int importCsvVerb(const QStringList& arguments);
 int readVerb(const QStringList& arguments);

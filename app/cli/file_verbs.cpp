@@ -1,4 +1,4 @@
-// Verbs that work on data files alone: info, report, export-csv, import-csv.
+// Verbs that work on data files alone: info, report, diff, export-csv, import-csv.
 #include <QCommandLineParser>
 #include <QFile>
 
@@ -7,6 +7,7 @@
 #include "core/number_text.h"
 #include "core/reference_tables.h"
 #include "core/report_lines.h"
+#include "core/table_differences.h"
 #include "files/channel_csv.h"
 #include "ui/common/table_text.h"
 
@@ -75,6 +76,39 @@ int reportVerb(const QStringList& arguments) {
         out += line + "\n";  // report lines are UTF-8 already
     printOut(out);
     return exitOk;
+}
+
+// Answers as diff does: 0 the same, 1 different, 2 trouble (a file unreadable, a wrong command
+// line).
+int diffVerb(const QStringList& arguments) {
+    constexpr int same = 0;
+    constexpr int different = 1;
+    constexpr int trouble = 2;
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("A.ZR"), QStringLiteral("The first data file."));
+    parser.addPositionalArgument(QStringLiteral("B.ZR"), QStringLiteral("The second data file."));
+    if (int s = parseVerbArguments(
+            parser, arguments, QStringLiteral("diff"),
+            QStringLiteral("Prints what differs between two data files in what a radio holds, "
+                           "one line each, with the channel count of the first file.\n"
+                           "Exit status: 0 the same, 1 different, 2 trouble."),
+            2);
+        s >= 0)
+        return s == exitOk ? same : trouble;
+    const QStringList paths = parser.positionalArguments();
+    LoadedFile first;
+    LoadedFile second;
+    if (!loadDataFile(paths[0], first) || !loadDataFile(paths[1], second)) return trouble;
+    const DifferenceScope scope{.part = TransferPart::All,
+                                .channelCount = first.values.channelCount};
+    const DifferenceSides sides{.first = "in " + paths[0].toStdString(),
+                                .second = "in " + paths[1].toStdString()};
+    const std::vector<std::string> lines =
+        tableDifferences(first.table, second.table, scope, sides);
+    std::string out;
+    for (const std::string& line : lines) out += line + "\n";  // UTF-8 already
+    printOut(out);
+    return lines.empty() ? same : different;
 }
 
 int exportCsvVerb(const QStringList& arguments) {

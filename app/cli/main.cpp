@@ -13,11 +13,12 @@ struct VerbEntry {
     const char* summary;
 };
 
-const std::array<VerbEntry, 7> verbs = {{
+const std::array<VerbEntry, 8> verbs = {{
     {"read", zr::cli::readVerb, "read the radio into a data file"},
     {"write", zr::cli::writeVerb, "write a data file to the radio"},
     {"report", zr::cli::reportVerb, "print a data file's report to standard output"},
     {"info", zr::cli::infoVerb, "show model, channel count, used channels, DTMF memories, comment"},
+    {"diff", zr::cli::diffVerb, "show what differs between two data files"},
     {"export-csv", zr::cli::exportCsvVerb, "export the channels of a data file as CSV"},
     {"import-csv", zr::cli::importCsvVerb, "import channels from CSV into a data file"},
     {"display-protect", zr::cli::displayProtectVerb,
@@ -35,7 +36,8 @@ std::string usage() {
     }
     text +=
         "\nExit status: 0 success; 1 failure (the message is on standard error); 2 wrong command "
-        "line;\n3 import-csv skipped rows it reported.\n";
+        "line;\n3 import-csv skipped rows it reported. diff answers as diff does: 0 the files are\n"
+        "the same, 1 they differ, 2 trouble (a file that cannot be read, a wrong command line).\n";
     return text;
 }
 

@@ -1,6 +1,7 @@
 // The command-line companion run as a user runs it, as a separate process; the simulated radio
 // answers over a pseudo-terminal in this process's event loop.
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +30,8 @@ class TstCli : public QObject {
 private slots:
     void init();
     void fileVerbs();
+    void diffVerb_data();
+    void diffVerb();
     void damagedFileAndBadCommandLines_data();
     void damagedFileAndBadCommandLines();
     void readAndWriteAgainstTheRadio();
@@ -147,6 +150,65 @@ void TstCli::fileVerbs() {
              r.err.constData());
     QVERIFY(readTableFile(path("d.ZR").toStdString(), back).ok());
     QCOMPARE(readText(back, 11, field::name), std::string());
+}
+
+void TstCli::diffVerb_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("same") << QStringList{"diff", "@a.ZR", "@copy.ZR"} << 0 << ""
+                          << "";
+    QTest::newRow("different") << QStringList{"diff", "@a.ZR", "@b.ZR"} << 1
+                               << "Channel 03: step 5KHz in @a.ZR, 12.5KHz in @b.ZR\n"
+                                  "DTMF 2: empty in @a.ZR, code 123# in @b.ZR\n"
+                                  "Menu: Key Beep on in @a.ZR, off in @b.ZR\n"
+                               << "";
+    QTest::newRow("with the first file's channel count")
+        << QStringList{"diff", "@a.ZR", "@far.ZR"} << 0 << ""
+        << "";
+    QTest::newRow("unreadable file") << QStringList{"diff", "@a.ZR", "@garbage.ZR"} << 2 << ""
+                                     << "Incorrect File Type.";
+    QTest::newRow("missing file") << QStringList{"diff", "@none.ZR", "@a.ZR"} << 2 << ""
+                                  << "No such file";
+    QTest::newRow("one file") << QStringList{"diff", "@a.ZR"} << 2 << ""
+                              << "wrong number of arguments";
+    QTest::newRow("unknown option") << QStringList{"diff", "--all", "@a.ZR", "@b.ZR"} << 2 << ""
+                                    << "Unknown option 'all'";
+}
+
+void TstCli::diffVerb() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const ChannelTable a = sampleTable(12);
+    ChannelTable b = a;
+    b.at(3, field::stepCode) = 3;
+    writeText(b, firstDtmfSlot + 2, field::dtmfCode, "123#");
+    b.at(menuSlot, field::keyBeep) = 0;
+    writeText(b, commentSlot, field::comment, "not for the radio");
+    ChannelTable far = a;  // a channel a 100-channel radio does not have
+    writeDigits(far, 150, field::rxFrequency, 145'500'000);
+    for (const auto& [name, table] :
+         {std::pair{"a.ZR", a}, {"copy.ZR", a}, {"b.ZR", b}, {"far.ZR", far}})
+        QVERIFY(writeTableFile(path(name).toStdString(), table).ok());
+    QFile garbage(path("garbage.ZR"));
+    QVERIFY(garbage.open(QIODevice::WriteOnly));
+    garbage.write("ZR-640 but not really a data file");
+    garbage.close();
+    // "@name" stands for the file in the test's folder, in the arguments and in the lines.
+    const QRegularExpression file(QStringLiteral("@([\\w.]+)"));
+    auto placed = [&](QString text) {
+        return text.replace(file, dir_->path() + QStringLiteral("/\\1"));
+    };
+    for (QString& argument : arguments) argument = placed(argument);
+
+    const Run r = cli(arguments);
+    QCOMPARE(r.status, status);
+    QCOMPARE(QString::fromUtf8(r.out), placed(out));
+    QVERIFY2(r.err.contains(err.toUtf8()), r.err.constData());
+    if (status == 0) QVERIFY(r.err.isEmpty());
 }
 
 void TstCli::damagedFileAndBadCommandLines_data() {
