@@ -139,17 +139,10 @@ bool isDesignated(const CommandRow& row) {
 
 std::string commandHead(const CommandRow& row, const TransferRecord& record) {
     std::string head(row.letters);
-    switch (row.stagingRow) {
-        case StagingRow::ChannelTag:
-        case StagingRow::ChannelTagName:
-            head += " " + record.channelTag;
-            break;
-        case StagingRow::DtmfIndex:
-            head += " " + integerText(record.dtmfIndex);
-            break;
-        default:
-            break;
-    }
+    if (!isDesignated(row)) return head;
+    head += ' ';
+    head += row.stagingRow == StagingRow::DtmfIndex ? integerText(record.dtmfIndex)
+                                                    : record.channelTag;
     return head;
 }
 

@@ -122,8 +122,8 @@ ReplyOutcome handleReadReply(SequenceContext& c, std::string_view reply) {
         }
         case KeyLock:
             // The radio's key lock is on for any digit but 0.
-            c.staging.cell(row.span.row, row.span.firstColumn) =
-                payload.starts_with('0') ? "0" : "1";
+            c.staging.cell(row.span.row, row.span.firstColumn)
+                .assign(1, payload.starts_with('0') ? '0' : '1');
             return moveOn(c);
         default:
             return moveOn(c);

@@ -12,7 +12,7 @@ constexpr std::array<const char*, specialSlotCount> specialTags = {" L0", " U0",
                                                                    " L2", " U2", " PR"};
 
 std::string threeDigits(int n) {
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof text, "%03d", n);
     return text;
 }
