@@ -115,6 +115,7 @@ void frmMain::buildMenus() {
     a.fileOpen = addItem(file, "&Open", QKeySequence(Qt::CTRL | Qt::Key_O));
     a.fileSave = addItem(file, "&Save", QKeySequence(Qt::CTRL | Qt::Key_S));
     a.fileSaveAs = addItem(file, "Save &As");
+    a.fileCompare = addItem(file, "&Compare with File...");
     file->addSeparator();
     a.fileImportCsv = addItem(file, "Import CSV...");
     a.fileExportCsv = addItem(file, "Export CSV...");
@@ -128,6 +129,7 @@ void frmMain::buildMenus() {
     connect(a.fileOpen, &QAction::triggered, this, &frmMain::fileOpen);
     connect(a.fileSave, &QAction::triggered, this, [this] { fileSave(); });
     connect(a.fileSaveAs, &QAction::triggered, this, [this] { fileSaveAs(); });
+    connect(a.fileCompare, &QAction::triggered, this, &frmMain::fileCompareWithFile);
     connect(a.fileImportCsv, &QAction::triggered, this, &frmMain::fileImportCsv);
     connect(a.fileExportCsv, &QAction::triggered, this, &frmMain::fileExportCsv);
     connect(a.filePrint, &QAction::triggered, this, [this] { filePrint(PrintOutput::Printer); });

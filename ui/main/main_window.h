@@ -84,6 +84,7 @@ public:
     struct Actions {
         QAction *fileNew, *fileOpen, *fileSave, *fileSaveAs, *fileImportCsv, *fileExportCsv,
             *filePrint, *filePrintPreview, *fileExportPdf, *fileExit;
+        QAction* fileCompare;  // Compare with File...
         // Edit and the grids' context menu ("Extra").
         QAction *editCut, *editCopy, *editPaste, *editDelete, *editLockOut, *editSort;
         QAction *extraCut, *extraCopy, *extraPaste, *extraDelete;
@@ -118,6 +119,8 @@ public:
     // Channel lists as CSV (UTF-8), through the same code as the command-line companion.
     void fileImportCsv();
     void fileExportCsv();
+    // Lists what differs between the table and a data file, which is read but not opened.
+    void fileCompareWithFile();
     void fileExit();
     enum class PrintOutput { Printer, Preview, Pdf };
     void filePrint(PrintOutput output);

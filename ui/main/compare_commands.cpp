@@ -1,0 +1,48 @@
+// File > Compare with File...: what differs between the table in the window and a data file,
+// in the words every comparison uses. The file is read, never opened: the table, its file name
+// and its snapshot stay as they are.
+#include <QFileInfo>
+#include <QString>
+
+#include "core/table_differences.h"
+#include "files/data_file.h"
+#include "ui/common/difference_dialog.h"
+#include "ui/common/prompts.h"
+#include "ui/common/table_text.h"
+#include "ui/main/main_window.h"
+
+namespace zr {
+
+void frmMain::fileCompareWithFile() {
+    commitTextBoxes();  // a power-on message still being typed counts
+    const QString path = prompts_.openFileName(this, "Compare with File", QString(),
+                                               QStringLiteral("ZR-640 Files (*.ZR)|*.ZR"));
+    if (path.isEmpty()) return;
+    ChannelTable other;
+    const FileResult result = readTableFile(path.toStdString(), other);
+    if (result.kind == FileResult::Kind::IncorrectFileType) {
+        prompts_.tell(this, messageQText(109), Prompts::Icon::Critical);
+        return;
+    }
+    if (!result.ok()) {
+        prompts_.tell(this, QString::fromStdString(result.message), Prompts::Icon::Exclamation);
+        return;
+    }
+
+    const QString fileName = QFileInfo(path).fileName();
+    const DifferenceScope scope{.part = TransferPart::All, .channelCount = values_.channelCount};
+    const DifferenceSides sides{.first = "in the open table",
+                                .second = "in " + fileName.toStdString()};
+    const std::vector<std::string> lines = tableDifferences(table_, other, scope, sides);
+    if (lines.empty()) {
+        prompts_.tell(this, QStringLiteral("The files are the same."), Prompts::Icon::Information);
+        return;
+    }
+    showDifferences(this,
+                    QStringLiteral("%1 difference(s) between the open table and %2:")
+                        .arg(lines.size())
+                        .arg(fileName),
+                    lines);
+}
+
+}  // namespace zr
