@@ -1,6 +1,7 @@
 #include "ui/common/prompts.h"
 
 #include <QAbstractPrintDialog>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -88,6 +89,10 @@ QString qtFileFilter(const QString& pipeFilter) {
     QStringList filters;
     for (int i = 0; i < parts.size(); i += 2) filters << parts[i];
     return filters.join(QLatin1String(";;"));
+}
+
+bool QtPrompts::openUrl(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
 }
 
 }  // namespace zr

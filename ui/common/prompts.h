@@ -1,10 +1,12 @@
 // The seam between the program and the modal things that stop a headless test: message boxes,
-// file dialogs and the print dialog. Production uses QtPrompts; tests script the answers.
+// file dialogs, the print dialog, and handing a folder to the desktop's file manager.
+// Production uses QtPrompts; tests script the answers.
 #pragma once
 
 #include <QString>
 
 class QPrinter;
+class QUrl;
 class QWidget;
 
 namespace zr {
@@ -27,6 +29,8 @@ public:
                                  const QString& suggestedPath, const QString& filter) = 0;
     // The system print dialog for printer; false when the user cancelled.
     virtual bool printDialog(QWidget* parent, QPrinter& printer) = 0;
+    // Opens a folder (or file) in the desktop's own program for it; false when it could not.
+    virtual bool openUrl(const QUrl& url) = 0;
 
     // Shorthand for a message with only an OK button.
     void tell(QWidget* parent, const QString& text, Icon icon) {
@@ -43,6 +47,7 @@ public:
     QString saveFileName(QWidget* parent, const QString& caption, const QString& suggestedPath,
                          const QString& filter) override;
     bool printDialog(QWidget* parent, QPrinter& printer) override;
+    bool openUrl(const QUrl& url) override;
 };
 
 // Converts the old-style filter "ZR-640 Files (*.ZR)|*.ZR" into Qt's "ZR-640 Files (*.ZR)".

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include "ui/common/prompts.h"
 
@@ -24,6 +25,9 @@ public:
     QStringList saveResults;
     // Result of the print dialog.
     bool printAccepted = true;
+    // What openUrl answers, and every URL it was given.
+    bool openUrlResult = true;
+    QList<QUrl> openedUrls;
 
     QList<Shown> shown;  // every message, in order
     int fileDialogs = 0;
@@ -45,6 +49,10 @@ public:
     bool printDialog(QWidget*, QPrinter&) override {
         ++printDialogs;
         return printAccepted;
+    }
+    bool openUrl(const QUrl& url) override {
+        openedUrls.append(url);
+        return openUrlResult;
     }
 };
 

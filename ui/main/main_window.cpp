@@ -124,6 +124,8 @@ void frmMain::buildMenus() {
     a.filePrintPreview = addItem(file, "Print Pre&view");
     a.fileExportPdf = addItem(file, "Export &PDF...");
     file->addSeparator();
+    a.fileOpenBackups = addItem(file, "Open Backups Folder");
+    file->addSeparator();
     a.fileExit = addItem(file, "&Exit");
     connect(a.fileNew, &QAction::triggered, this, &frmMain::fileNew);
     connect(a.fileOpen, &QAction::triggered, this, &frmMain::fileOpen);
@@ -136,6 +138,7 @@ void frmMain::buildMenus() {
     connect(a.filePrintPreview, &QAction::triggered, this,
             [this] { filePrint(PrintOutput::Preview); });
     connect(a.fileExportPdf, &QAction::triggered, this, [this] { filePrint(PrintOutput::Pdf); });
+    connect(a.fileOpenBackups, &QAction::triggered, this, &frmMain::fileOpenBackupsFolder);
     connect(a.fileExit, &QAction::triggered, this, &frmMain::fileExit);
 
     editMenu_ = menuBar()->addMenu("&Edit");

@@ -12,6 +12,7 @@
 
 #include "core/channel_table.h"
 #include "core/main_values.h"
+#include "radio/transfer_runner.h"
 #include "store/io_result.h"
 #include "store/remembered_values.h"
 #include "ui/main/channel_clipboard.h"
@@ -27,12 +28,14 @@ namespace zr {
 
 class Prompts;
 class SettingsTab;
+struct BackupNote;
 
 // What the window asks of the radio link.
 struct RadioLink {
-    // Runs the transfer dialog for a read or write of all, memory or menu.
-    std::function<void(QWidget* parent, TransferMode transferMode, ChannelTable&, MainValues&,
-                       Prompts&)>
+    // Runs the transfer dialog for a read or write of all, memory or menu. The message the
+    // transfer ends with is returned, not shown: the window adds what became of its backup.
+    std::function<TransferResult(QWidget* parent, TransferMode transferMode, ChannelTable&,
+                                 MainValues&, Prompts&)>
         cloneTransfer;
     std::function<void(QWidget* parent, ChannelTable&, MainValues&, Prompts&)>
         channelDisplayProtect;
@@ -83,7 +86,7 @@ public:
 
     struct Actions {
         QAction *fileNew, *fileOpen, *fileSave, *fileSaveAs, *fileImportCsv, *fileExportCsv,
-            *filePrint, *filePrintPreview, *fileExportPdf, *fileExit;
+            *filePrint, *filePrintPreview, *fileExportPdf, *fileOpenBackups, *fileExit;
         QAction* fileCompare;  // Compare with File...
         // Edit and the grids' context menu ("Extra").
         QAction *editCut, *editCopy, *editPaste, *editDelete, *editLockOut, *editSort;
@@ -122,6 +125,8 @@ public:
     // Lists what differs between the table and a data file, which is read but not opened.
     void fileCompareWithFile();
     void fileExit();
+    // Shows the automatic backups' folder in the file manager, making it first if need be.
+    void fileOpenBackupsFolder();
     enum class PrintOutput { Printer, Preview, Pdf };
     void filePrint(PrintOutput output);
     // choice 0 All, 1 Memory, 2 Menu.
@@ -160,7 +165,11 @@ private:
     // user asked for could not be written.
     bool saveQuestion();
     bool writeCurrentFile();
+    // A read runs into a copy of the table and values, adopted only when the read completes;
+    // every read and write leaves a backup (see radio/transfer_backup.h).
     void runTransfer(TransferMode transferMode);
+    // The message a transfer ended with and what became of its backup, in one box.
+    void tellTransferEnd(const TransferResult& result, const BackupNote& note);
     void updatePortChecks();
     void unload();
 

@@ -2,6 +2,8 @@
 // the channel display protect, the model and channel-count dialogs, and the About box.
 #include <QString>
 
+#include "radio/transfer_backup.h"
+#include "store/backups.h"
 #include "ui/common/prompts.h"
 #include "ui/common/table_text.h"
 #include "ui/main/about_dialog.h"
@@ -41,11 +43,43 @@ void frmMain::radioWrite(TransferPart part) {
 
 void frmMain::runTransfer(TransferMode transferMode) {
     values_.transferMode = transferMode;
-    radio_.cloneTransfer(this, transferMode, table_, values_, prompts_);
-    // Whatever the outcome; a read may have changed the model and the channel count.
+    const bool read = isRead(transferMode);
+    // A read fills a copy: a radio that falls silent or a Cancel must not empty the open table,
+    // where one Save would make the loss final. What such a read received goes to a backup.
+    ChannelTable received = table_;
+    MainValues receivedValues = values_;
+    ChannelTable& table = read ? received : table_;
+    MainValues& values = read ? receivedValues : values_;
+    const TransferResult result = radio_.cloneTransfer(this, transferMode, table, values, prompts_);
+    const BackupNote note = backUpTransfer(BackupFolder::standard(*store_.openSettings()),
+                                           transferMode, result, table, values.modelCode);
+    if (read && result.outcome != TransferOutcome::Completed) {
+        tellTransferEnd(result, note);
+        return;
+    }
+    if (read) {
+        table_ = received;
+        values_ = receivedValues;
+    }
+    // A read may have changed the model and the channel count.
     applyModelBand(values_.modelCode, values_.band);
     applyChannelCount();
     refreshMainWindow();
+    tellTransferEnd(result, note);
+}
+
+void frmMain::tellTransferEnd(const TransferResult& result, const BackupNote& note) {
+    QString text = result.message;
+    if (!note.text.isEmpty())
+        text += (text.isEmpty() ? QString() : QStringLiteral("\r\n")) + note.text;
+    if (text.isEmpty()) return;
+    Prompts::Icon icon = Prompts::Icon::Critical;
+    if (result.outcome == TransferOutcome::PortError) {
+        icon = Prompts::Icon::Exclamation;
+    } else if (result.message.isEmpty()) {
+        icon = note.problem ? Prompts::Icon::Exclamation : Prompts::Icon::Information;
+    }
+    prompts_.tell(this, text, icon);
 }
 
 void frmMain::selectPort(int comPort) {

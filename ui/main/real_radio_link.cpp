@@ -8,7 +8,11 @@ namespace zr {
 
 RadioLink realRadioLink() {
     RadioLink radio;
-    radio.cloneTransfer = runCloneTransfer;
+    radio.cloneTransfer = [](QWidget* parent, TransferMode transferMode, ChannelTable& table,
+                             MainValues& values, Prompts& prompts) {
+        return runCloneTransfer(parent, transferMode, table, values, prompts,
+                                EndMessage::LeftToCaller);
+    };
     radio.channelDisplayProtect = runChannelDisplayProtect;
     radio.probePort = [](int comPort) { return zr::probePort(comPort); };
     radio.describePort = [](int comPort) { return describeComPort(comPort); };

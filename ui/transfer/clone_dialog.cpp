@@ -14,8 +14,8 @@
 
 namespace zr {
 
-frmClone::frmClone(TransferMode transferMode, ChannelTable& table, MainValues& values, Prompts& prompts,
-                   QWidget* parent)
+frmClone::frmClone(TransferMode transferMode, ChannelTable& table, MainValues& values,
+                   Prompts& prompts, QWidget* parent)
     : QDialog(parent),
       prompts_(prompts),
       runner_(new TransferRunner(transferMode, table, values, this)),
@@ -70,7 +70,7 @@ void frmClone::showEvent(QShowEvent* event) {
 void frmClone::onEnded(TransferOutcome outcome, const QString& message) {
     finished_ = true;
     outcome_ = outcome;
-    if (!message.isEmpty()) {
+    if (!message.isEmpty() && showsEndMessage_) {
         const bool portProblem = outcome == TransferOutcome::PortError;
         prompts_.tell(this, message,
                       portProblem ? Prompts::Icon::Exclamation : Prompts::Icon::Critical);

@@ -1,13 +1,14 @@
 // frmClone: the transfer dialog. A caption, a status line, the progress bar prgPercent and the
 // Cancel button Command1 over a TransferRunner; it starts the transfer once shown, shows what
-// the transfer has to say when it ends (through Prompts) and closes. The close box ends the
-// transfer at once, without committing anything.
+// the transfer has to say when it ends (through Prompts, unless the caller takes that over) and
+// closes. The close box ends the transfer at once, without committing anything.
 #pragma once
 
 #include <QDialog>
 
 #include "core/transfer_mode.h"
 #include "radio/link_machine.h"
+#include "radio/transfer_runner.h"
 
 class QLabel;
 class QProgressBar;
@@ -17,7 +18,6 @@ namespace zr {
 
 class ChannelTable;
 class Prompts;
-class TransferRunner;
 struct MainValues;
 
 class frmClone : public QDialog {
@@ -33,6 +33,9 @@ public:
     // The port is opened when the dialog is shown; a device path replaces the one of comPort.
     void setDevice(const QString& device) { device_ = device; }
     TransferOutcome outcome() const { return outcome_; }
+    // The message the transfer ends with is left in transferResult() for the caller to show.
+    void leaveEndMessageToCaller() { showsEndMessage_ = false; }
+    TransferResult transferResult() const { return runner_->result(); }
 
 public slots:
     void reject() override;  // Escape: as Cancel
@@ -52,6 +55,7 @@ private:
     QString device_;
     bool started_ = false;
     bool finished_ = false;
+    bool showsEndMessage_ = true;
     TransferOutcome outcome_ = TransferOutcome::Failed;
 };
 

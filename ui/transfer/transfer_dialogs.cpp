@@ -5,10 +5,12 @@
 
 namespace zr {
 
-void runCloneTransfer(QWidget* parent, TransferMode transferMode, ChannelTable& table, MainValues& values,
-                      Prompts& prompts) {
+TransferResult runCloneTransfer(QWidget* parent, TransferMode transferMode, ChannelTable& table,
+                                MainValues& values, Prompts& prompts, EndMessage endMessage) {
     frmClone dialog(transferMode, table, values, prompts, parent);
+    if (endMessage == EndMessage::LeftToCaller) dialog.leaveEndMessageToCaller();
     dialog.exec();
+    return dialog.transferResult();
 }
 
 void runChannelDisplayProtect(QWidget* parent, ChannelTable&, MainValues& values,

@@ -41,6 +41,9 @@ struct RecordingRadio {
                                      MainValues& values, Prompts&) {
             transfers.append(mode);
             if (onTransfer) onTransfer(table, values);
+            TransferResult completed;
+            completed.outcome = TransferOutcome::Completed;
+            return completed;
         };
         radio.channelDisplayProtect = [this](QWidget*, ChannelTable&, MainValues&, Prompts&) {
             ++protects;

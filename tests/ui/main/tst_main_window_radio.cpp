@@ -24,6 +24,8 @@ class TestMainWindowRadio : public QObject {
 
 private slots:
     void initTestCase() {
+        // The backups every transfer leaves stay in the test's own folder.
+        qputenv("XDG_DATA_HOME", dir.filePath("data").toLocal8Bit());
         std::optional<sim::RadioMemory> memory = sim::factoryMemory("MC1", 100);
         QVERIFY(memory);
         sim::seedChannels(*memory, 6);
