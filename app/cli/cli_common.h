@@ -52,5 +52,6 @@ int importCsvVerb(const QStringList& arguments);
 int readVerb(const QStringList& arguments);
 int writeVerb(const QStringList& arguments);
 int displayProtectVerb(const QStringList& arguments);
+int backupsVerb(const QStringList& arguments);
 
 }  // namespace zr::cli

@@ -13,7 +13,7 @@ struct VerbEntry {
     const char* summary;
 };
 
-const std::array<VerbEntry, 8> verbs = {{
+const std::array<VerbEntry, 9> verbs = {{
     {"read", zr::cli::readVerb, "read the radio into a data file"},
     {"write", zr::cli::writeVerb, "write a data file to the radio"},
     {"report", zr::cli::reportVerb, "print a data file's report to standard output"},
@@ -23,6 +23,7 @@ const std::array<VerbEntry, 8> verbs = {{
     {"import-csv", zr::cli::importCsvVerb, "import channels from CSV into a data file"},
     {"display-protect", zr::cli::displayProtectVerb,
      "read or set the radio's channel display protect"},
+    {"backups", zr::cli::backupsVerb, "list the automatic backups of reads and writes"},
 }};
 
 std::string usage() {
@@ -45,8 +46,8 @@ std::string usage() {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("ZR-640"));
-    QCoreApplication::setApplicationName(QStringLiteral("zr640-cli"));
+    // The desktop program's name, so that both find the same backups folder.
+    QCoreApplication::setApplicationName(QStringLiteral("ZR-640"));
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty() || arguments[0] == QLatin1String("--help") ||
         arguments[0] == QLatin1String("-h") || arguments[0] == QLatin1String("help")) {

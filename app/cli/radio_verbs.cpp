@@ -12,7 +12,9 @@
 #include "radio/display_protect_engine.h"
 #include "radio/link_runner.h"
 #include "radio/port_names.h"
+#include "radio/transfer_backup.h"
 #include "radio/transfer_runner.h"
+#include "store/backups.h"
 #include "store/remembered_values.h"
 #include "ui/common/table_text.h"
 
@@ -27,6 +29,9 @@ const QCommandLineOption portOption(
 const QCommandLineOption partOption(QStringLiteral("part"),
                                     QStringLiteral("all (default), memory or menu."),
                                     QStringLiteral("all|memory|menu"), QStringLiteral("all"));
+const QCommandLineOption noBackupOption(QStringLiteral("no-backup"),
+                                        QStringLiteral("Leave no copy in the backups folder "
+                                                       "(see zr640-cli backups)."));
 
 bool standardInputIsTerminal() {
     return isatty(fileno(stdin)) != 0;
@@ -113,6 +118,17 @@ void reportOutcome(const TransferResult& result) {
     }
 }
 
+// The backup every read and write leaves unless --no-backup. It never changes the exit
+// status; a line tells where a failed read's data went, or why no backup could be written.
+void backUp(const QCommandLineParser& parser, TransferMode mode, const TransferResult& result,
+            const ChannelTable& table, int modelCode) {
+    if (parser.isSet(noBackupOption)) return;
+    const BackupNote note =
+        backUpTransfer(BackupFolder::standard(*RememberedValuesStore::native().openSettings()),
+                       mode, result, table, modelCode);
+    if (!note.text.isEmpty()) printError(note.text);
+}
+
 }  // namespace
 
 int readVerb(const QStringList& arguments) {
@@ -128,7 +144,7 @@ int readVerb(const QStringList& arguments) {
                                     QStringLiteral("FILE.ZR"));
     const QCommandLineOption keepPartial(QStringLiteral("keep-partial"),
                                          QStringLiteral("Write what a failed read received."));
-    parser.addOptions({base, output, keepPartial});
+    parser.addOptions({base, output, keepPartial, noBackupOption});
     if (int s = parseVerbArguments(parser, arguments, QStringLiteral("read"),
                                    QStringLiteral("Reads the radio into a data file."), 0);
         s >= 0)
@@ -154,6 +170,7 @@ int readVerb(const QStringList& arguments) {
                                                   [](const QString&) { return false; });
     const bool ok = result.outcome == TransferOutcome::Completed;
     if (!ok) reportOutcome(result);
+    backUp(parser, readMode(part), result, file.table, file.values.modelCode);
     const bool tableChanged =
         result.outcome != TransferOutcome::PortError && result.outcome != TransferOutcome::Closed;
     if ((ok || (parser.isSet(keepPartial) && tableChanged)) &&
@@ -173,7 +190,7 @@ int writeVerb(const QStringList& arguments) {
     const QCommandLineOption marketOk(QStringLiteral("market-mismatch-ok"),
                                       QStringLiteral("Go on when the radio's market code differs "
                                                      "from the file's model."));
-    parser.addOptions({yes, marketOk});
+    parser.addOptions({yes, marketOk, noBackupOption});
     parser.addPositionalArgument(QStringLiteral("FILE.ZR"),
                                  QStringLiteral("The data file to write."));
     if (int s =
@@ -205,10 +222,9 @@ int writeVerb(const QStringList& arguments) {
     const TransferResult result = runWithProgress(
         writeMode(part), file.table, file.values, device,
         [acceptMismatch](const QString& text) { return acceptMismatch || askAtPrompt(text); });
-    if (result.outcome != TransferOutcome::Completed) {
-        reportOutcome(result);
-        return exitFailed;
-    }
+    if (result.outcome != TransferOutcome::Completed) reportOutcome(result);
+    backUp(parser, writeMode(part), result, file.table, file.values.modelCode);
+    if (result.outcome != TransferOutcome::Completed) return exitFailed;
     return exitOk;
 }
 

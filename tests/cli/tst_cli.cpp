@@ -37,21 +37,28 @@ private slots:
     void readAndWriteAgainstTheRadio();
     void radioFailures_data();
     void radioFailures();
+    void backupOfAReadThatFails_data();
+    void backupOfAReadThatFails();
 
 private:
-    // Runs zr640-cli with a settings store of its own; keeps the event loop turning so that a
-    // simulated radio in this process can answer.
+    // Runs zr640-cli with a settings store and a data folder (where the backups go) of its own;
+    // keeps the event loop turning so that a simulated radio in this process can answer.
     Run cli(const QStringList& arguments);
     QString path(const QString& name) const { return dir_->filePath(name); }
     ChannelTable sampleTable(int channels);
+    // The backups folder as zr640-cli finds it, and the paths `zr640-cli backups` lists.
+    QString backupsFolder() const { return dataHome_ + QStringLiteral("/ZR-640/backups"); }
+    QStringList listedBackups();
 
     std::unique_ptr<QTemporaryDir> dir_;
+    QString dataHome_;
 };
 
 Run TstCli::cli(const QStringList& arguments) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome_);
     process.setProcessEnvironment(env);
     QSignalSpy finished(&process, &QProcess::finished);
     process.start(QStringLiteral(ZR640_CLI_PATH), arguments);
@@ -83,8 +90,15 @@ ChannelTable TstCli::sampleTable(int channels) {
     return table;
 }
 
+QStringList TstCli::listedBackups() {
+    const Run r = cli({"backups"});
+    if (r.status != 0) return {QStringLiteral("status %1").arg(r.status)};
+    return QString::fromUtf8(r.out).split('\n', Qt::SkipEmptyParts);
+}
+
 void TstCli::init() {
     dir_ = std::make_unique<QTemporaryDir>();
+    dataHome_ = path(QStringLiteral("data"));
 }
 
 void TstCli::fileVerbs() {
@@ -263,6 +277,31 @@ void TstCli::readAndWriteAgainstTheRadio() {
     QVERIFY(radio.radio().memory().menu == before.menu);
     QVERIFY(radio.commandLog().contains("CQ 1"));
 
+    // Both left a backup of what they carried, newest first in the list; --no-backup leaves none.
+    QStringList backups = listedBackups();
+    QCOMPARE(backups.size(), 2);
+    QVERIFY2(backups[0].startsWith(backupsFolder() + '/') &&
+                 backups[0].endsWith("_QM-640A-1_write.ZR") &&
+                 backups[1].endsWith("_QM-640A-1_read.ZR"),
+             qPrintable(backups.join(' ')));
+    ChannelTable read, backup;
+    QVERIFY(readTableFile(path("radio.ZR").toStdString(), read).ok());
+    QVERIFY(readTableFile(backups[1].toStdString(), backup).ok());
+    QCOMPARE(backup, read);
+    r = cli({"write", path("radio.ZR"), "--port", radio.slavePath(), "--yes", "--no-backup"});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(listedBackups(), backups);
+    r = cli({"backups", "--long"});
+    const QStringList longLines = QString::fromUtf8(r.out).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(longLines.size(), 2);
+    const QRegularExpression longLine(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d +(\d+)  (.+)$)");
+    for (int i = 0; i < 2; ++i) {
+        const QRegularExpressionMatch m = longLine.match(longLines[i]);
+        QVERIFY2(m.hasMatch(), qPrintable(longLines[i]));
+        QCOMPARE(m.captured(2), backups[i]);
+        QCOMPARE(m.captured(1).toLongLong(), QFileInfo(backups[i]).size());
+    }
+
     // Without --yes and without a terminal the confirmation is answered No.
     radio.clearLog();
     r = cli({"write", path("radio.ZR"), "--port", radio.slavePath()});
@@ -315,6 +354,69 @@ void TstCli::radioFailures() {
     QCOMPARE(absent.status, 1);
     QVERIFY2(!absent.err.isEmpty(), "the system's reason is shown");
     QVERIFY(!QFile::exists(path("x.ZR")));
+    // A refused write sent nothing and a radio that never answered gave nothing: no backups.
+    QCOMPARE(listedBackups(), QStringList());
+}
+
+// What a read that fails keeps, and a backups folder that cannot be made, which never changes
+// how a transfer ends.
+void TstCli::backupOfAReadThatFails_data() {
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<bool>("fallsSilent");
+    QTest::addColumn<bool>("noBackup");
+    QTest::addColumn<bool>("folderPossible");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");  // %1: the backup; %2: the test's folder
+    const QString timeout = QString::fromStdString(messageText(116));
+    // CR ID CQ TY FL, ME and MN of the six channels in use, the ME of channels 6..18.
+    QTest::newRow("radio falls silent") << "read" << true << false << true << 1
+                                        << timeout + "\nThe 19 channels received are kept in %1.\n";
+    QTest::newRow("radio falls silent, --no-backup")
+        << "read" << true << true << true << 1 << timeout + "\n";
+    const QString noFolder =
+        "The backups folder %2/plain/data/ZR-640/backups could not be created.\n";
+    QTest::newRow("no folder, read") << "read" << false << false << false << 0 << noFolder;
+    QTest::newRow("no folder, write") << "write" << false << false << false << 0 << noFolder;
+}
+
+void TstCli::backupOfAReadThatFails() {
+    QFETCH(QString, verb);
+    QFETCH(bool, fallsSilent);
+    QFETCH(bool, noBackup);
+    QFETCH(bool, folderPossible);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    auto memory = sim::factoryMemory("MKF", 100);
+    QVERIFY(memory);
+    sim::seedChannels(*memory, 6);
+    PtyRadio radio(*memory);
+    if (fallsSilent) radio.radio().misbehaviour().silentAfterCommands = 30;
+    ZR_VERIFY_OK(radio.open());
+    if (!folderPossible) {
+        QFile plain(path("plain"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        dataHome_ = path("plain/data");
+    }
+    QVERIFY(writeTableFile(path("w.ZR").toStdString(), sampleTable(3)).ok());
+
+    QStringList arguments{verb, "--port", radio.slavePath()};
+    arguments << (verb == "read" ? QStringList{"-o", path("r.ZR")}
+                                 : QStringList{path("w.ZR"), "--yes"});
+    if (noBackup) arguments << "--no-backup";
+    const Run r = cli(arguments);
+    QCOMPARE(r.status, status);
+    const QStringList backups = folderPossible ? listedBackups() : QStringList();
+    QCOMPARE(backups.size(), fallsSilent && !noBackup ? 1 : 0);
+    if (!backups.isEmpty()) {
+        QVERIFY2(backups[0].endsWith("_QM-640A-1_read-partial.ZR"), qPrintable(backups[0]));
+        message.replace("%1", backups[0]);
+        ChannelTable received;
+        QVERIFY(readTableFile(backups[0].toStdString(), received).ok());
+        QCOMPARE(readNumber(received, 5, field::rxFrequency),
+                 std::optional<double>(memory->channels[5]->rxHz));
+    }
+    QCOMPARE(QString::fromUtf8(r.err), message.replace("%2", dir_->path()));
+    QCOMPARE(QFile::exists(path("r.ZR")), verb == "read" && status == 0);
 }
 
 }  // namespace
