@@ -54,7 +54,7 @@ struct LineTransfer {
                          });
         QObject::connect(&runner, &TransferRunner::ended, &loop,
                          [&](TransferOutcome outcome, const QString& message) {
-                             result = {outcome, message};
+                             result = {outcome, message, {}};
                              loop.quit();
                          });
         QObject::connect(&radio, &PtyRadio::commandReceived, &runner, [&] {
@@ -64,7 +64,7 @@ struct LineTransfer {
         });
         // A stuck transfer fails the test instead of hanging it.
         QTimer::singleShot(60000, &loop, [&] {
-            result = {TransferOutcome::Closed, QStringLiteral("hung")};
+            result = {TransferOutcome::Closed, QStringLiteral("hung"), {}};
             loop.quit();
         });
         runner.start(radio.slavePath());
