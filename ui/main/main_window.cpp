@@ -177,6 +177,21 @@ void frmMain::buildMenus() {
         connect(t.read, &QAction::triggered, this, [this, part] { radioRead(part); });
         connect(t.write, &QAction::triggered, this, [this, part] { radioWrite(part); });
     }
+    QMenu* compare = radio->addMenu("C&ompare with Radio");
+    a.compareAll = addItem(compare, "&All");
+    a.compareMemory = addItem(compare, "&Memory");
+    a.compareMenu = addItem(compare, "M&enu");
+    const std::pair<QAction*, TransferPart> compares[] = {{a.compareAll, TransferPart::All},
+                                                          {a.compareMemory, TransferPart::Memory},
+                                                          {a.compareMenu, TransferPart::Menu}};
+    for (const auto& [item, part] : compares) {
+        connect(item, &QAction::triggered, this, [this, part] { radioCompare(part); });
+    }
+    a.verifyAfterWriting = addItem(radio, "&Verify after Writing");
+    a.verifyAfterWriting->setCheckable(true);
+    a.verifyAfterWriting->setChecked(verifyAfterWriting());
+    connect(a.verifyAfterWriting, &QAction::toggled, this,
+            [this](bool on) { setVerifyAfterWriting(on); });
     radio->addSeparator();
     QMenu* ports = radio->addMenu("&Port Select");
     for (int i = 0; i < static_cast<int>(a.port.size()); ++i) {

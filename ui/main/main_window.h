@@ -9,6 +9,9 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/channel_table.h"
 #include "core/main_values.h"
@@ -94,6 +97,8 @@ public:
         QAction *readAll, *readMemory, *readMenu, *writeAll, *writeMemory, *writeMenu;
         std::array<QAction*, 10> port;  // menuRadio_Port1(0..9): Com1..Com10
         QAction *channelDisplay, *memoryChannelSelect, *modeSelect, *about;
+        QAction *compareAll, *compareMemory, *compareMenu;  // Radio > Compare with Radio
+        QAction* verifyAfterWriting;                        // a check item, remembered
     };
     const Actions& actions() const { return actions_; }
     QMenu* editMenu() const { return editMenu_; }
@@ -168,6 +173,19 @@ private:
     // A read runs into a copy of the table and values, adopted only when the read completes;
     // every read and write leaves a backup (see radio/transfer_backup.h).
     void runTransfer(TransferMode transferMode);
+    // The radio read into a copy of the table and values; nothing when the read did not complete
+    // (the user has been told).
+    struct RadioCopy {
+        ChannelTable table;
+        MainValues values;
+    };
+    std::optional<RadioCopy> readRadioCopy(TransferPart part);
+    std::vector<std::string> differencesWithRadio(TransferPart part, const RadioCopy& radio);
+    void radioCompare(TransferPart part);
+    // Reads back what a completed write sent and reports a write the radio did not keep.
+    void verifyWrite(TransferPart part);
+    bool verifyAfterWriting() const;
+    void setVerifyAfterWriting(bool on);
     // The message a transfer ended with and what became of its backup, in one box.
     void tellTransferEnd(const TransferResult& result, const BackupNote& note);
     void updatePortChecks();

@@ -66,6 +66,9 @@ void frmMain::runTransfer(TransferMode transferMode) {
     applyChannelCount();
     refreshMainWindow();
     tellTransferEnd(result, note);
+    if (!read && result.outcome == TransferOutcome::Completed && verifyAfterWriting()) {
+        verifyWrite(partOf(transferMode));
+    }
 }
 
 void frmMain::tellTransferEnd(const TransferResult& result, const BackupNote& note) {

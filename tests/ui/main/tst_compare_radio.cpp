@@ -1,0 +1,145 @@
+// Radio > Compare with Radio and Verify after Writing, through the menus against the simulated
+// radio behind a pseudo-terminal: the radio is read into a copy, the open table never changes,
+// and a write the radio did not keep is reported with exactly what differs.
+#include <QtTest>
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include "radio/sim/pty_radio.h"
+#include "radio/sim/radio_seed.h"
+#include "tests/verify_ok.h"
+#include "ui/common/difference_dialog.h"
+#include "ui/common/scripted_prompts.h"
+#include "ui/main/main_window.h"
+
+using namespace zr;
+
+namespace {
+
+struct ShownDifferences {
+    QString heading;
+    QStringList lines;
+};
+
+// Reads and closes the difference window once the command opens it (the transfer dialog comes
+// first).
+void catchDifferences(ShownDifferences& shown) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, &shown] {
+        auto* dialog = qobject_cast<DifferenceDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        for (QLabel* label : dialog->findChildren<QLabel*>()) shown.heading += label->text();
+        shown.lines = dialog->textView()->toPlainText().split('\n', Qt::SkipEmptyParts);
+        dialog->reject();
+        poll->deleteLater();
+    });
+    poll->start(10);
+}
+
+}  // namespace
+
+class TestCompareRadio : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<PtyRadio> radio;
+    ScriptedPrompts prompts;
+
+    QString path(const QString& name) const { return dir->filePath(name); }
+
+    // A window holding what the radio holds: read all, nothing else shown.
+    std::unique_ptr<frmMain> windowWithRadioRead() {
+        auto window = std::make_unique<frmMain>(
+            prompts, RememberedValuesStore::iniFile(path("s.ini")), realRadioLink(), false);
+        window->actions().readAll->trigger();
+        if (!prompts.shown.isEmpty()) return nullptr;
+        return window;
+    }
+
+    sim::RadioMemory& radioMemory() { return radio->radio().memory(); }
+
+private slots:
+    void init() {
+        dir = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_DATA_HOME", path("data").toLocal8Bit());
+        prompts = ScriptedPrompts();
+        sim::RadioMemory memory = *sim::factoryMemory("MKF", 100);
+        sim::seedChannels(memory, 8);
+        radio = std::make_unique<PtyRadio>(memory);
+        ZR_VERIFY_OK(radio->open());
+        qputenv("ZR640_COM1", radio->slavePath().toLocal8Bit());
+    }
+
+    void compareWithRadio() {
+        auto window = windowWithRadioRead();
+        QVERIFY(window);
+        const ChannelTable before = window->table();
+
+        window->actions().compareAll->trigger();
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown[0].text, QString("The radio holds the same as the file."));
+
+        radioMemory().channels[3]->rxHz += 25000;
+        int& keyBeep = radioMemory().menu.settings[field::keyBeep - field::sMeterSquelch];
+        keyBeep = keyBeep ? 0 : 1;
+        ShownDifferences shown;
+        catchDifferences(shown);
+        window->actions().compareMemory->trigger();
+        QCOMPARE(shown.lines.size(), 1);
+        QVERIFY2(shown.lines[0].startsWith("Channel 03: receive frequency "),
+                 qPrintable(shown.lines[0]));
+        QVERIFY2(shown.lines[0].endsWith(" in the radio"), qPrintable(shown.lines[0]));
+        QVERIFY(shown.heading.startsWith("1 difference(s)"));
+
+        shown = {};
+        catchDifferences(shown);
+        window->actions().compareMenu->trigger();
+        QCOMPARE(shown.lines.size(), 1);
+        QVERIFY2(shown.lines[0].startsWith("Menu: Key Beep"), qPrintable(shown.lines[0]));
+        QCOMPARE(window->table(), before);
+    }
+
+    void compareWithSilentRadio() {
+        auto window = windowWithRadioRead();
+        QVERIFY(window);
+        const ChannelTable before = window->table();
+        radio->radio().misbehaviour().silent = true;
+        window->actions().compareAll->trigger();
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown[0].icon, Prompts::Icon::Critical);
+        QCOMPARE(window->table(), before);
+    }
+
+    // The radio drops what was written to channel 4: the read-back names that channel and only
+    // it. A radio that keeps everything gives no word beyond the write's own.
+    void verifyAfterWriting() {
+        auto window = windowWithRadioRead();
+        QVERIFY(window);
+        window->actions().verifyAfterWriting->setChecked(true);
+        QVERIFY(
+            QSettings(path("s.ini"), QSettings::IniFormat).value("VerifyAfterWriting").toBool());
+        writeDigits(window->table(), 4, field::rxFrequency, 146'520'000);
+        writeDigits(window->table(), 5, field::rxFrequency, 146'550'000);
+        radio->radio().misbehaviour().ignoreWritesToTag = "004";
+
+        ShownDifferences shown;
+        catchDifferences(shown);
+        window->actions().writeAll->trigger();
+        QVERIFY2(shown.heading.startsWith("The write failed"), qPrintable(shown.heading));
+        QCOMPARE(shown.lines.size(), 1);
+        QVERIFY2(shown.lines[0].startsWith("Channel 04: receive frequency 146.520 in the file"),
+                 qPrintable(shown.lines[0]));
+        QCOMPARE(radioMemory().channels[5]->rxHz, 146'550'000);
+
+        radio->radio().misbehaviour().ignoreWritesToTag.clear();
+        prompts.shown.clear();
+        window->actions().writeAll->trigger();
+        QCOMPARE(prompts.shown.size(), 1);  // the confirmation only
+        QCOMPARE(radioMemory().channels[4]->rxHz, 146'520'000);
+    }
+};
+
+QTEST_MAIN(TestCompareRadio)
+#include "tst_compare_radio.moc"

@@ -1,0 +1,93 @@
+// Radio > Compare with Radio, and the read-back of Radio > Verify after Writing: the radio is
+// read into a copy, never into the open table, and what differs is listed in the words every
+// comparison uses.
+#include <QSettings>
+#include <QString>
+
+#include "core/table_differences.h"
+#include "radio/transfer_backup.h"
+#include "store/backups.h"
+#include "ui/common/difference_dialog.h"
+#include "ui/common/prompts.h"
+#include "ui/main/main_window.h"
+
+namespace zr {
+namespace {
+
+const QString verifySetting = QStringLiteral("VerifyAfterWriting");
+
+QString channelCountText(int channelCount) {
+    return QString::number(channelCount);
+}
+
+}  // namespace
+
+std::optional<frmMain::RadioCopy> frmMain::readRadioCopy(TransferPart part) {
+    RadioCopy copy{table_, values_};
+    const TransferMode mode = readMode(part);
+    copy.values.transferMode = mode;
+    const TransferResult result =
+        radio_.cloneTransfer(this, mode, copy.table, copy.values, prompts_);
+    const BackupNote note = backUpTransfer(BackupFolder::standard(*store_.openSettings()), mode,
+                                           result, copy.table, copy.values.modelCode);
+    if (result.outcome != TransferOutcome::Completed) {
+        tellTransferEnd(result, note);
+        return std::nullopt;
+    }
+    if (note.problem) tellTransferEnd(result, note);
+    return copy;
+}
+
+std::vector<std::string> frmMain::differencesWithRadio(TransferPart part, const RadioCopy& radio) {
+    std::vector<std::string> lines;
+    // A radio with the other channel count holds other channels: say so first, then compare
+    // the channels the radio has.
+    if (part != TransferPart::Menu && radio.values.channelCount != values_.channelCount) {
+        lines.push_back("Memory channels: " + channelCountText(values_.channelCount).toStdString() +
+                        " in the file, " +
+                        channelCountText(radio.values.channelCount).toStdString() +
+                        " in the radio");
+    }
+    const DifferenceScope scope{.part = part, .channelCount = radio.values.channelCount};
+    for (std::string& line : tableDifferences(table_, radio.table, scope)) {
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+void frmMain::radioCompare(TransferPart part) {
+    commitTextBoxes();
+    const std::optional<RadioCopy> radio = readRadioCopy(part);
+    if (!radio) return;
+    const std::vector<std::string> lines = differencesWithRadio(part, *radio);
+    if (lines.empty()) {
+        prompts_.tell(this, QStringLiteral("The radio holds the same as the file."),
+                      Prompts::Icon::Information);
+        return;
+    }
+    showDifferences(
+        this, QStringLiteral("%1 difference(s) between the file and the radio:").arg(lines.size()),
+        lines);
+}
+
+void frmMain::verifyWrite(TransferPart part) {
+    const std::optional<RadioCopy> radio = readRadioCopy(part);
+    if (!radio) return;
+    const std::vector<std::string> lines = differencesWithRadio(part, *radio);
+    if (lines.empty()) return;
+    showDifferences(this,
+                    QStringLiteral("The write failed: read back, the radio differs from the file "
+                                   "in %1 place(s):")
+                        .arg(lines.size()),
+                    lines);
+}
+
+bool frmMain::verifyAfterWriting() const {
+    return store_.openSettings()->value(verifySetting, false).toBool();
+}
+
+void frmMain::setVerifyAfterWriting(bool on) {
+    store_.openSettings()->setValue(verifySetting, on);
+}
+
+}  // namespace zr
