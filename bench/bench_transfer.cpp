@@ -97,7 +97,8 @@ int main(int argc, char** argv) {
     const Floor both{readFloor.line + writeFloor.line, readFloor.withRadio + writeFloor.withRadio};
     printRow("both", QString(), readTime + writeTime, both);
     std::printf(
-        "(target 1.05; \"with radio\" adds the simulated radio's %d ms before each reply)\n",
+        "(target: within 1.015 of the floor; \"with radio\" adds the simulated radio's %d ms "
+        "before each reply)\n",
         PtyRadio::defaultProcessingDelayMs);
     return 0;
 }
