@@ -343,4 +343,17 @@ std::vector<std::string> tableDifferences(const ChannelTable& first, const Chann
     return comparison.takeLines();
 }
 
+std::vector<std::string> radioDifferences(const ChannelTable& file, int fileChannelCount,
+                                          const ChannelTable& radio, int radioChannelCount,
+                                          TransferPart part) {
+    std::vector<std::string> lines;
+    if (part != TransferPart::Menu && radioChannelCount != fileChannelCount) {
+        lines.push_back("Memory channels: " + integerText(fileChannelCount) + " in the file, " +
+                        integerText(radioChannelCount) + " in the radio");
+    }
+    const DifferenceScope scope{.part = part, .channelCount = radioChannelCount};
+    for (std::string& line : tableDifferences(file, radio, scope)) lines.push_back(std::move(line));
+    return lines;
+}
+
 }  // namespace zr

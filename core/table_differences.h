@@ -33,4 +33,12 @@ std::vector<std::string> tableDifferences(const ChannelTable& first, const Chann
                                           const DifferenceScope& scope,
                                           const DifferenceSides& sides = {});
 
+// What differs between a file and the radio read into a copy of it, sides "in the file" and
+// "in the radio". A radio with another channel count holds other channels: that is the first
+// line ("Memory channels: 100 in the file, 200 in the radio"), then the channels the radio has
+// are compared.
+std::vector<std::string> radioDifferences(const ChannelTable& file, int fileChannelCount,
+                                          const ChannelTable& radio, int radioChannelCount,
+                                          TransferPart part);
+
 }  // namespace zr

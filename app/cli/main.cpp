@@ -13,9 +13,10 @@ struct VerbEntry {
     const char* summary;
 };
 
-const std::array<VerbEntry, 9> verbs = {{
+const std::array<VerbEntry, 10> verbs = {{
     {"read", zr::cli::readVerb, "read the radio into a data file"},
-    {"write", zr::cli::writeVerb, "write a data file to the radio"},
+    {"write", zr::cli::writeVerb, "write a data file to the radio (--verify reads it back)"},
+    {"verify", zr::cli::verifyVerb, "show what differs between the radio and a data file"},
     {"report", zr::cli::reportVerb, "print a data file's report to standard output"},
     {"info", zr::cli::infoVerb, "show model, channel count, used channels, DTMF memories, comment"},
     {"diff", zr::cli::diffVerb, "show what differs between two data files"},
@@ -38,7 +39,8 @@ std::string usage() {
     text +=
         "\nExit status: 0 success; 1 failure (the message is on standard error); 2 wrong command "
         "line;\n3 import-csv skipped rows it reported. diff answers as diff does: 0 the files are\n"
-        "the same, 1 they differ, 2 trouble (a file that cannot be read, a wrong command line).\n";
+        "the same, 1 they differ, 2 trouble (a file that cannot be read, a wrong command line);\n"
+        "verify answers the same way, 1 also when the radio could not be read.\n";
     return text;
 }
 

@@ -1,14 +1,16 @@
-// Verbs that talk to the radio: read, write, display-protect.
+// Verbs that talk to the radio: read, write, verify, display-protect.
 #include <QCommandLineParser>
 #include <QEventLoop>
 #include <QTextStream>
 
 #include <unistd.h>
 #include <cstdio>
+#include <optional>
 
 #include "app/cli/cli_common.h"
 #include "core/channel_defaults.h"
 #include "core/frequency_text.h"
+#include "core/table_differences.h"
 #include "radio/display_protect_engine.h"
 #include "radio/link_runner.h"
 #include "radio/port_names.h"
@@ -129,6 +131,46 @@ void backUp(const QCommandLineParser& parser, TransferMode mode, const TransferR
     if (!note.text.isEmpty()) printError(note.text);
 }
 
+// What a verb on a data file and the radio works with: the part, the file and the device.
+struct FileForRadio {
+    TransferPart part = TransferPart::All;
+    LoadedFile file;
+    QString device;
+};
+
+// Reads --part, the positional FILE.ZR and the port; returns the exit status to end with, or -1
+// to go on.
+int openFileForRadio(const QCommandLineParser& parser, int unreadableFileStatus,
+                     FileForRadio& into) {
+    if (!parsePart(parser, into.part)) return exitUsage;
+    if (!loadDataFile(parser.positionalArguments()[0], into.file)) return unreadableFileStatus;
+    if (!resolveDevice(parser, into.device)) return exitFailed;
+    return -1;
+}
+
+// A read into the table and values of `into`, with its message when it fails and its backup.
+TransferResult readRadio(const QCommandLineParser& parser, TransferPart part, LoadedFile& into,
+                         const QString& device) {
+    const TransferResult result = runWithProgress(readMode(part), into.table, into.values, device,
+                                                  [](const QString&) { return false; });
+    if (result.outcome != TransferOutcome::Completed) reportOutcome(result);
+    backUp(parser, readMode(part), result, into.table, into.values.modelCode);
+    return result;
+}
+
+// The radio read into a copy of the file, never into the file, and what differs; nothing when
+// the read did not complete (its message is printed).
+std::optional<std::vector<std::string>> differencesWithRadio(const QCommandLineParser& parser,
+                                                             TransferPart part,
+                                                             const LoadedFile& file,
+                                                             const QString& device) {
+    LoadedFile radio = file;
+    if (readRadio(parser, part, radio, device).outcome != TransferOutcome::Completed)
+        return std::nullopt;
+    return radioDifferences(file.table, file.values.channelCount, radio.table,
+                            radio.values.channelCount, part);
+}
+
 }  // namespace
 
 int readVerb(const QStringList& arguments) {
@@ -166,11 +208,8 @@ int readVerb(const QStringList& arguments) {
         applyModelBand(file.values.modelCode, file.values.band);
         resetToModelDefaults(file.table, file.values.modelCode, file.values.band);
     }
-    const TransferResult result = runWithProgress(readMode(part), file.table, file.values, device,
-                                                  [](const QString&) { return false; });
+    const TransferResult result = readRadio(parser, part, file, device);
     const bool ok = result.outcome == TransferOutcome::Completed;
-    if (!ok) reportOutcome(result);
-    backUp(parser, readMode(part), result, file.table, file.values.modelCode);
     const bool tableChanged =
         result.outcome != TransferOutcome::PortError && result.outcome != TransferOutcome::Closed;
     if ((ok || (parser.isSet(keepPartial) && tableChanged)) &&
@@ -190,7 +229,10 @@ int writeVerb(const QStringList& arguments) {
     const QCommandLineOption marketOk(QStringLiteral("market-mismatch-ok"),
                                       QStringLiteral("Go on when the radio's market code differs "
                                                      "from the file's model."));
-    parser.addOptions({yes, marketOk, noBackupOption});
+    const QCommandLineOption verify(QStringLiteral("verify"),
+                                    QStringLiteral("Read the part back after the write and fail "
+                                                   "when the radio differs from the file."));
+    parser.addOptions({yes, marketOk, verify, noBackupOption});
     parser.addPositionalArgument(QStringLiteral("FILE.ZR"),
                                  QStringLiteral("The data file to write."));
     if (int s =
@@ -200,12 +242,9 @@ int writeVerb(const QStringList& arguments) {
                                1);
         s >= 0)
         return s;
-    TransferPart part = TransferPart::All;
-    QString device;
-    if (!parsePart(parser, part)) return exitUsage;
-    LoadedFile file;
-    if (!loadDataFile(parser.positionalArguments()[0], file)) return exitFailed;
-    if (!resolveDevice(parser, device)) return exitFailed;
+    FileForRadio opened;
+    if (int s = openFileForRadio(parser, exitFailed, opened); s >= 0) return s;
+    auto& [part, file, device] = opened;
 
     // The priority scan warnings: either answer goes on, so they are only shown.
     if (file.table.at(menuSlot, field::priorityScan) == 1) {
@@ -225,7 +264,45 @@ int writeVerb(const QStringList& arguments) {
     if (result.outcome != TransferOutcome::Completed) reportOutcome(result);
     backUp(parser, writeMode(part), result, file.table, file.values.modelCode);
     if (result.outcome != TransferOutcome::Completed) return exitFailed;
-    return exitOk;
+    if (!parser.isSet(verify)) return exitOk;
+    const auto differences = differencesWithRadio(parser, part, file, device);
+    if (!differences) return exitFailed;
+    if (differences->empty()) return exitOk;
+    printError(QStringLiteral("The write failed: read back, the radio differs from the file in %1 "
+                              "place(s):")
+                   .arg(differences->size()));
+    for (const std::string& line : *differences) printError(QString::fromStdString(line));
+    return exitFailed;
+}
+
+// Answers as diff does: 0 the same, 1 different (or the read failed), 2 trouble (a file
+// unreadable, a wrong command line).
+int verifyVerb(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.addOption(portOption);
+    parser.addOption(partOption);
+    parser.addOption(noBackupOption);
+    parser.addPositionalArgument(QStringLiteral("FILE.ZR"),
+                                 QStringLiteral("The data file to compare with."));
+    if (int s = parseVerbArguments(
+            parser, arguments, QStringLiteral("verify"),
+            QStringLiteral("Reads the radio and prints what differs from a data file, one line "
+                           "each.\nExit status: 0 the same, 1 different or the read failed, "
+                           "2 trouble."),
+            1);
+        s >= 0)
+        return s;
+    FileForRadio opened;
+    if (int s = openFileForRadio(parser, exitUsage, opened); s >= 0) return s;
+    const auto& [part, file, device] = opened;
+    const auto differences = differencesWithRadio(parser, part, file, device);
+    if (!differences) return exitFailed;
+    if (differences->empty()) {
+        printOut("The radio holds the same as the file.\n");
+        return exitOk;
+    }
+    for (const std::string& line : *differences) printOut(line + "\n");  // UTF-8 already
+    return exitFailed;
 }
 
 int displayProtectVerb(const QStringList& arguments) {

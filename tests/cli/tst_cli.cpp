@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "core/channel_defaults.h"
+#include "core/frequency_text.h"
 #include "core/main_values.h"
 #include "core/messages.h"
 #include "core/report_lines.h"
@@ -35,6 +36,7 @@ private slots:
     void damagedFileAndBadCommandLines_data();
     void damagedFileAndBadCommandLines();
     void readAndWriteAgainstTheRadio();
+    void verifyAgainstTheRadio();
     void radioFailures_data();
     void radioFailures();
     void backupOfAReadThatFails_data();
@@ -237,6 +239,10 @@ void TstCli::damagedFileAndBadCommandLines_data() {
         << QStringList{"read", "--port", "/dev/null"} << 2 << "-o FILE.ZR";
     QTest::newRow("bad part") << QStringList{"read", "--part", "half", "-o", "@x.ZR"} << 2
                               << "--part";
+    QTest::newRow("verify, damaged file")
+        << QStringList{"verify", "@garbage.ZR", "--port", "/dev/null"} << 2
+        << "Incorrect File Type.";
+    QTest::newRow("verify without a file") << QStringList{"verify"} << 2 << "wrong number";
     QTest::newRow("port out of range")
         << QStringList{"display-protect", "--port", "COM11"} << 1 << "COM11";
 }
@@ -313,6 +319,49 @@ void TstCli::readAndWriteAgainstTheRadio() {
     QCOMPARE(r.status, 0);
     QVERIFY2(r.out.contains("Channel Display Protect set to 1"), r.out.constData());
     QVERIFY(radio.radio().memory().displayProtect);
+}
+
+// One radio, first silently dropping what is written to channel 04, then keeping every write:
+// write --verify and verify name that channel and only it, then find the radio as the file.
+void TstCli::verifyAgainstTheRadio() {
+    auto memory = sim::factoryMemory("MKF", 100);
+    QVERIFY(memory);
+    sim::seedChannels(*memory, 6);
+    PtyRadio radio(*memory);
+    ZR_VERIFY_OK(radio.open());
+    QCOMPARE(cli({"read", "--port", radio.slavePath(), "-o", path("w.ZR"), "--no-backup"}).status,
+             0);
+    ChannelTable edited;
+    QVERIFY(readTableFile(path("w.ZR").toStdString(), edited).ok());
+    const std::string channel04 = "Channel 04: receive frequency 146.520 in the file, " +
+                                  frequencyText(edited, 4) + " in the radio\n";
+    writeDigits(edited, 4, field::rxFrequency, 146'520'000);
+    QVERIFY(writeTableFile(path("w.ZR").toStdString(), edited).ok());
+
+    struct Step {
+        bool dropsChannel04;
+        QStringList arguments;  // the file and the port follow
+        int status;
+        std::string out;
+        std::string err;
+    };
+    const QStringList writeVerify{"write", "--yes", "--verify"};
+    const Step steps[] = {
+        {true, writeVerify, 1, "",
+         "The write failed: read back, the radio differs from the file in 1 place(s):\n" +
+             channel04},
+        {true, {"verify"}, 1, channel04, ""},
+        {false, writeVerify, 0, "", ""},
+        {false, {"verify"}, 0, "The radio holds the same as the file.\n", ""},
+    };
+    for (const Step& step : steps) {
+        radio.radio().misbehaviour().ignoreWritesToTag = step.dropsChannel04 ? "004" : "";
+        const Run r = cli(step.arguments +
+                          QStringList{path("w.ZR"), "--port", radio.slavePath(), "--no-backup"});
+        QCOMPARE(r.status, step.status);
+        QCOMPARE(r.out.toStdString(), step.out);
+        QCOMPARE(r.err.toStdString(), step.err);
+    }
 }
 
 void TstCli::radioFailures_data() {

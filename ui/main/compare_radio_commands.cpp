@@ -16,10 +16,6 @@ namespace {
 
 const QString verifySetting = QStringLiteral("VerifyAfterWriting");
 
-QString channelCountText(int channelCount) {
-    return QString::number(channelCount);
-}
-
 }  // namespace
 
 std::optional<frmMain::RadioCopy> frmMain::readRadioCopy(TransferPart part) {
@@ -39,20 +35,8 @@ std::optional<frmMain::RadioCopy> frmMain::readRadioCopy(TransferPart part) {
 }
 
 std::vector<std::string> frmMain::differencesWithRadio(TransferPart part, const RadioCopy& radio) {
-    std::vector<std::string> lines;
-    // A radio with the other channel count holds other channels: say so first, then compare
-    // the channels the radio has.
-    if (part != TransferPart::Menu && radio.values.channelCount != values_.channelCount) {
-        lines.push_back("Memory channels: " + channelCountText(values_.channelCount).toStdString() +
-                        " in the file, " +
-                        channelCountText(radio.values.channelCount).toStdString() +
-                        " in the radio");
-    }
-    const DifferenceScope scope{.part = part, .channelCount = radio.values.channelCount};
-    for (std::string& line : tableDifferences(table_, radio.table, scope)) {
-        lines.push_back(std::move(line));
-    }
-    return lines;
+    return radioDifferences(table_, values_.channelCount, radio.table, radio.values.channelCount,
+                            part);
 }
 
 void frmMain::radioCompare(TransferPart part) {
