@@ -3,28 +3,14 @@
 #include <chrono>
 #include <cstdio>
 
+#include "bench/bench_timing.h"
 #include "files/data_file.h"
 #include "files/eliminator_codec.h"
 #include "tests/files/sample_tables.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// Mean microseconds per call, repeated until half a second has passed.
-template <typename Work>
-double microsecondsPerCall(Work work) {
-    work();  // warm up
-    int calls = 0;
-    const auto start = Clock::now();
-    auto elapsed = Clock::duration::zero();
-    do {
-        work();
-        ++calls;
-        elapsed = Clock::now() - start;
-    } while (elapsed < std::chrono::milliseconds(500));
-    return std::chrono::duration<double, std::micro>(elapsed).count() / calls;
-}
+using zr::bench::microsecondsPerCall;
 
 bool measure(const char* name, const zr::ChannelTable& table) {
     const std::vector<std::uint8_t> image = zr::buildFileImage(table);

@@ -19,15 +19,7 @@ void frmMain::fileCompareWithFile() {
                                                QStringLiteral("ZR-640 Files (*.ZR)|*.ZR"));
     if (path.isEmpty()) return;
     ChannelTable other;
-    const FileResult result = readTableFile(path.toStdString(), other);
-    if (result.kind == FileResult::Kind::IncorrectFileType) {
-        prompts_.tell(this, messageQText(109), Prompts::Icon::Critical);
-        return;
-    }
-    if (!result.ok()) {
-        prompts_.tell(this, QString::fromStdString(result.message), Prompts::Icon::Exclamation);
-        return;
-    }
+    if (!readDataFile(path, other)) return;
 
     const QString fileName = QFileInfo(path).fileName();
     const DifferenceScope scope{.part = TransferPart::All, .channelCount = values_.channelCount};

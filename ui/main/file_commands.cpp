@@ -46,20 +46,25 @@ void frmMain::fileNew() {
     refreshMainWindow();
 }
 
+bool frmMain::readDataFile(const QString& path, ChannelTable& table) {
+    const FileResult result = readTableFile(path.toStdString(), table);
+    if (result.kind == FileResult::Kind::IncorrectFileType) {
+        prompts_.tell(this, messageQText(109), Prompts::Icon::Critical);
+        return false;
+    }
+    if (!result.ok()) {
+        prompts_.tell(this, QString::fromStdString(result.message), Prompts::Icon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
 void frmMain::fileOpen() {
     commitTextBoxes();
     if (!saveQuestion()) return;
     const QString path = prompts_.openFileName(this, "Open", QString(), fileFilter);
     if (path.isEmpty()) return;
-    const FileResult result = readTableFile(path.toStdString(), table_);
-    if (result.kind == FileResult::Kind::IncorrectFileType) {
-        prompts_.tell(this, messageQText(109), Prompts::Icon::Critical);
-        return;
-    }
-    if (!result.ok()) {
-        prompts_.tell(this, QString::fromStdString(result.message), Prompts::Icon::Exclamation);
-        return;
-    }
+    if (!readDataFile(path, table_)) return;
     values_.currentFileName = path.toStdString();
     values_.channelCount = channelCountOf(table_);
     applyChannelCount();

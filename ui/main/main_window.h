@@ -121,6 +121,9 @@ public:
     // Commands of the menus and the toolbar.
     void fileNew();
     void fileOpen();
+    // Reads a data file into table; a file that cannot be read or is no data file is told, and
+    // the table is then untouched.
+    bool readDataFile(const QString& path, ChannelTable& table);
     // True when the file was written.
     bool fileSave();
     bool fileSaveAs();
