@@ -356,4 +356,9 @@ std::vector<std::string> radioDifferences(const ChannelTable& file, int fileChan
     return lines;
 }
 
+std::string writeNotKeptHeading(std::size_t differenceCount) {
+    return "The write failed: read back, the radio differs from the file in " +
+           std::to_string(differenceCount) + " place(s):";
+}
+
 }  // namespace zr

@@ -41,4 +41,9 @@ std::vector<std::string> radioDifferences(const ChannelTable& file, int fileChan
                                           const ChannelTable& radio, int radioChannelCount,
                                           TransferPart part);
 
+// What the desktop program and the command line say around those lines.
+inline constexpr const char* radioSameText = "The radio holds the same as the file.";
+// The heading of a write whose read-back differs: the write counts as failed.
+std::string writeNotKeptHeading(std::size_t differenceCount);
+
 }  // namespace zr

@@ -268,9 +268,7 @@ int writeVerb(const QStringList& arguments) {
     const auto differences = differencesWithRadio(parser, part, file, device);
     if (!differences) return exitFailed;
     if (differences->empty()) return exitOk;
-    printError(QStringLiteral("The write failed: read back, the radio differs from the file in %1 "
-                              "place(s):")
-                   .arg(differences->size()));
+    printError(QString::fromStdString(writeNotKeptHeading(differences->size())));
     for (const std::string& line : *differences) printError(QString::fromStdString(line));
     return exitFailed;
 }
@@ -298,7 +296,7 @@ int verifyVerb(const QStringList& arguments) {
     const auto differences = differencesWithRadio(parser, part, file, device);
     if (!differences) return exitFailed;
     if (differences->empty()) {
-        printOut("The radio holds the same as the file.\n");
+        printOut(std::string(radioSameText) + "\n");
         return exitOk;
     }
     for (const std::string& line : *differences) printOut(line + "\n");  // UTF-8 already

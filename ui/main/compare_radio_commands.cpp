@@ -45,8 +45,7 @@ void frmMain::radioCompare(TransferPart part) {
     if (!radio) return;
     const std::vector<std::string> lines = differencesWithRadio(part, *radio);
     if (lines.empty()) {
-        prompts_.tell(this, QStringLiteral("The radio holds the same as the file."),
-                      Prompts::Icon::Information);
+        prompts_.tell(this, QString::fromLatin1(radioSameText), Prompts::Icon::Information);
         return;
     }
     showDifferences(
@@ -59,11 +58,7 @@ void frmMain::verifyWrite(TransferPart part) {
     if (!radio) return;
     const std::vector<std::string> lines = differencesWithRadio(part, *radio);
     if (lines.empty()) return;
-    showDifferences(this,
-                    QStringLiteral("The write failed: read back, the radio differs from the file "
-                                   "in %1 place(s):")
-                        .arg(lines.size()),
-                    lines);
+    showDifferences(this, QString::fromStdString(writeNotKeptHeading(lines.size())), lines);
 }
 
 bool frmMain::verifyAfterWriting() const {
