@@ -24,16 +24,17 @@ std::vector<std::uint8_t> encodeTableFile(const ChannelTable& table);
 struct FileResult {
     enum class Kind { Ok, IncorrectFileType, IoError };
     Kind kind = Kind::Ok;
-    std::string message;  // IncorrectFileType: "Incorrect File Type."; IoError: the system's reason
+    // IncorrectFileType: "Incorrect File Type."; IoError: the system's reason, after the path
+    // when a write failed
+    std::string message;
     bool ok() const { return kind == Kind::Ok; }
 };
 
 // Expands and checks a file's bytes (length, product name). The table is untouched unless ok.
 FileResult decodeTableFile(const std::vector<std::uint8_t>& fileBytes, ChannelTable& table);
 
-// Writes a temporary file beside path, flushes it to disk and renames it over path: on any
-// failure the old file stays as it was. The new file keeps the old one's permissions; when path
-// is a symbolic link, the file it points to is replaced and the link stays.
+// Saves the file through saveFileAtomically: on any failure the old file stays as it was, and
+// the IoError message names the file and the system's reason ("x.ZR: File too large").
 FileResult writeTableFile(const std::string& path, const ChannelTable& table);
 
 // Reads path and decodes it. A file that cannot be read is IoError; one that is not a data

@@ -209,7 +209,7 @@ void TstDataFile::failedSaveKeepsWhatWasThere() {
     const FileResult result =
         writeTableFile(dir.filePath(target).toStdString(), defaultSampleTable());
     QCOMPARE(result.kind, FileResult::Kind::IoError);
-    QCOMPARE(result.message, std::string(std::strerror(error)));
+    QCOMPARE(result.message, dir.filePath(target).toStdString() + ": " + std::strerror(error));
     QVERIFY(fileContents(dir.filePath("file")) == old);
     QVERIFY(QDir(dir.filePath("dir/inside")).exists());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"file"});
@@ -238,7 +238,7 @@ void TstDataFile::failedWriteKeepsOldFile() {
     std::signal(SIGXFSZ, previousHandler);
 
     QCOMPARE(result.kind, FileResult::Kind::IoError);
-    QCOMPARE(result.message, std::string(std::strerror(EFBIG)));
+    QCOMPARE(result.message, path.toStdString() + ": " + std::strerror(EFBIG));
     QVERIFY(fileContents(path) == old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.ZR"});
 #endif

@@ -1,0 +1,32 @@
+// How every file the programs write replaces the old one: the bytes go to a temporary file
+// beside the target, are flushed to the disk, and a rename puts them in its place. On any
+// failure the old file stays byte for byte and the temporary file is removed. The new file keeps
+// the old one's permissions; when the path is a symbolic link, the file it points to is replaced
+// and the link stays. Paths are UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zr {
+
+struct SaveResult {
+    std::string path;    // the file as the caller named it
+    std::string reason;  // the system's reason; empty when it went well
+    bool ok() const { return reason.empty(); }
+    // "x.csv: File too large"
+    std::string message() const { return path + ": " + reason; }
+};
+
+SaveResult saveFileAtomically(const std::string& path, std::string_view bytes);
+
+// Whether a save to path could succeed now: its folder exists and takes a new file, and path is
+// not a folder. Asked before work whose result would be lost if the save then failed.
+SaveResult checkSavePath(const std::string& path);
+
+// A write beyond the file size limit then fails with "File too large" instead of ending the
+// process, so that the save can remove its temporary file and say why. Both programs call it at
+// start-up.
+void ignoreFileSizeSignal();
+
+}  // namespace zr
