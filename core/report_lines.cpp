@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/control_bytes.h"
 #include "core/frequency_text.h"
 #include "core/number_text.h"
 #include "core/reference_tables.h"
@@ -13,9 +14,9 @@ namespace zr {
 namespace {
 
 // Names, codes and the comment are single-byte characters; the lines are UTF-8 like the file
-// name in the caption.
+// name in the caption. Control bytes a radio or a file put there are shown escaped.
 std::string tableText(const ChannelTable& table, int slot, FieldRun run) {
-    return utf8FromTableText(readText(table, slot, run));
+    return utf8FromTableText(escapeControlBytes(readText(table, slot, run)));
 }
 
 bool isOn(const ChannelTable& table, int slot, int fieldNo) {
@@ -190,7 +191,8 @@ std::string memoryChannelReportLine(const ChannelTable& table, int slot) {
 
 std::vector<std::string> reportLines(const ChannelTable& table, const MainValues& values) {
     std::vector<std::string> lines;
-    lines.push_back(mainWindowCaption(values.modelCode, values.currentFileName));
+    lines.push_back(
+        mainWindowCaption(values.modelCode, escapeControlBytes(values.currentFileName)));
     lines.push_back("");
     addCommentSection(lines, table);
     addMemorySection(lines, table, values.channelCount);

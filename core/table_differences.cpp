@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/control_bytes.h"
 #include "core/frequency_text.h"
 #include "core/number_text.h"
 #include "core/reference_tables.h"
@@ -97,7 +98,7 @@ std::string selectiveCallText(const ChannelTable& table, int slot, const ItemRun
 }
 
 std::string storedText(const ChannelTable& table, int slot, FieldRun run) {
-    return utf8FromTableText(readText(table, slot, run));
+    return utf8FromTableText(escapeControlBytes(readText(table, slot, run)));
 }
 
 std::string nameText(const ChannelTable& table, int slot, const ItemRuns& runs, bool) {

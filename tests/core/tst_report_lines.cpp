@@ -198,6 +198,9 @@ void TstReportLines::channelLine_data() {
         << "012145.500MHz 12.5KHz FM - Offset:0.61 MHz";
     QTest::newRow("name with a gap") << 42 << Pokes{{42, name.first + 1, 255}} << "RXPT"
                                      << "042145.500MHz 12.5KHz FM  Name:RPT ";
+    QTest::newRow("control bytes in the name, escaped")
+        << 7 << Pokes{} << "\x1B[2J\x7F"
+        << "007145.500MHz 12.5KHz FM  Name:\\x1B[2J\\x7F ";
     QTest::newRow("special row lower edge") << 200 << Pokes{} << ""
                                             << " L0145.500MHz 12.5KHz FM  ";
     QTest::newRow("priority channel") << 206 << Pokes{{206, lockout, 0}} << "PRIO"
@@ -268,6 +271,10 @@ void TstReportLines::comment_data() {
         << QString::fromLatin1("Caf\xe9 \xc4rmel")
         << QStringList{"ZR-640 [QM-640A -1]  [Untitled]", "", "[Comment]",
                        QString::fromLatin1("Caf\xe9 \xc4rmel")};
+    QTest::newRow("control bytes, escaped")
+        << QString::fromLatin1("a\rb\x1b\x01\\x1B")
+        << QStringList{"ZR-640 [QM-640A -1]  [Untitled]", "", "[Comment]",
+                       "a\\x0Db\\x1B\\x01\\x5Cx1B"};
     QTest::newRow("51 characters")
         << QString(51, 'c')
         << QStringList{"ZR-640 [QM-640A -1]  [Untitled]", "", "[Comment]", QString(51, 'c')};
@@ -322,7 +329,8 @@ void TstReportLines::dtmfMemories() {
     writeText(image.table, firstDtmfSlot + 3, field::dtmfCode, "1234#");
     writeText(image.table, firstDtmfSlot + 9, field::dtmfCode, "ABCD*0123456789 ");
     image.table.at(firstDtmfSlot + 5, 7) = '9';  // a lone character after gaps
-    const QStringList expected = {"03 1234#", "05 9", "09 ABCD*0123456789 "};
+    writeText(image.table, firstDtmfSlot + 7, field::dtmfCode, "\x1B]2;x\x07");
+    const QStringList expected = {"03 1234#", "05 9", "07 \\x1B]2;x\\x07", "09 ABCD*0123456789 "};
     QCOMPARE(image.section("[DTMF Memory]"), expected);
 }
 

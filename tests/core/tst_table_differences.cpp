@@ -172,6 +172,9 @@ void TstTableDifferences::lines_data() {
     QTest::newRow("name beyond ASCII")
         << none << text(l0, name, "\xC4RPT") << all << 100
         << QStringList{QString::fromUtf8("L0: name RPT1 in the file, \u00C4RPT in the radio")};
+    QTest::newRow("name with control bytes, escaped")
+        << none << text(12, name, "\x1B[2J") << all << 100
+        << QStringList{"Channel 12: name RPT1 in the file, \\x1B[2J in the radio"};
     QTest::newRow("name, 200 channels")
         << none << text(12, name, "") << all << 200 << QStringList{};
 
