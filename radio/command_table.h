@@ -33,7 +33,7 @@ struct ReplyLengths {
 // What a reply of another length does.
 enum class Misfit {
     Fail,                        // ends the transfer: "Communication timeout error."
-    SendAgain,                   // the same command again, without limit
+    SendAgain,                   // the same command again, as often as the transfer allows
     SendAgainUnlessLastChannel,  // again for a numbered channel but the last, else fail
 };
 

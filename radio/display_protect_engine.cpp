@@ -10,7 +10,8 @@ using Kind = TransferAction::Kind;
 
 }  // namespace
 
-DisplayProtectEngine::DisplayProtectEngine(MainValues& values) : values_(values) {}
+DisplayProtectEngine::DisplayProtectEngine(MainValues& values, RetryLimit retryLimit)
+    : values_(values), resends_(retryLimit) {}
 
 TransferActions DisplayProtectEngine::begin(TransferMode mode, int firstSendMs) {
     transferMode_ = mode;
@@ -18,6 +19,8 @@ TransferActions DisplayProtectEngine::begin(TransferMode mode, int firstSendMs) 
     cpState_ = wakeUpState;
     cpSucceeded_ = false;
     sendIntervalMs_ = firstSendMs;
+    resends_.reset();
+    gaveUpText_.clear();
     phase_ = Phase::Pacing;
     return {action(Kind::StopTimeout), action(Kind::ArmSendTimer, firstSendMs)};
 }
@@ -72,6 +75,12 @@ TransferActions DisplayProtectEngine::bytesArrived(const QByteArray& bytes) {
 
 TransferActions DisplayProtectEngine::lineEvent() {
     if (phase_ != Phase::Pacing && phase_ != Phase::Awaiting) return {};
+    if (!resends_.allowAnother(ResendCounter::Cause::LineFault)) {
+        gaveUpText_ = resends_.giveUpText(cpState_ == wakeUpState ? QStringLiteral("CR")
+                                                                  : QStringLiteral("CP"));
+        cpSucceeded_ = false;
+        return finish();
+    }
     return {action(Kind::ArmSendTimer, sendIntervalMs_)};
 }
 
@@ -82,10 +91,12 @@ TransferActions DisplayProtectEngine::timeoutFired() {
             return finish();
         case Phase::Settling:
             return judge();
-        case Phase::Ending:
-            return cpSucceeded_ ? end(TransferOutcome::Completed, QString())
-                                : end(TransferOutcome::Failed,
-                                      QString::fromLatin1(messageText(116).c_str()));
+        case Phase::Ending: {
+            if (cpSucceeded_) return end(TransferOutcome::Completed, QString());
+            QString text = QString::fromLatin1(messageText(116).c_str());
+            if (!gaveUpText_.isEmpty()) text += QStringLiteral("\r\n") + gaveUpText_;
+            return end(TransferOutcome::Failed, text);
+        }
         default:
             return {};
     }
@@ -94,6 +105,7 @@ TransferActions DisplayProtectEngine::timeoutFired() {
 TransferActions DisplayProtectEngine::judge() {
     if (cpState_ == wakeUpState) {
         if (reply_ == "E\r") {
+            resends_.reset();
             cpState_ = cpCommandState;
             phase_ = Phase::Pacing;
             return {action(Kind::ArmSendTimer, sendIntervalMs_)};

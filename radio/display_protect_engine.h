@@ -8,6 +8,7 @@
 
 #include "core/transfer_mode.h"
 #include "radio/link_machine.h"
+#include "radio/resend_counter.h"
 
 namespace zr {
 
@@ -25,7 +26,9 @@ public:
     static constexpr int replySettleMs = 25;
     static constexpr int maxReplyBytes = 1024;
 
-    explicit DisplayProtectEngine(MainValues& values);
+    // With a retry limit the exchange fails after that many line faults in a row on one command;
+    // without one it resends on every line fault until the user closes the dialog.
+    explicit DisplayProtectEngine(MainValues& values, RetryLimit retryLimit = unlimitedRetries);
 
     // The port is open: read the radio's setting.
     TransferActions startRead();
@@ -62,6 +65,8 @@ private:
     bool cpSucceeded_ = false;
     QByteArray reply_;
     QByteArray lastCommand_;
+    ResendCounter resends_;
+    QString gaveUpText_;  // why the exchange gave up resending; empty when it did not
 };
 
 }  // namespace zr

@@ -29,6 +29,7 @@ struct TransferAction {
         StopTimeout,
         SetProgressMaximum,  // value
         SetProgressValue,    // value
+        ShowRetries,         // text: command letters; value: resends so far (0 once a reply fits)
         Ask,                 // text: a Yes/No question; answer with TransferEngine::answer
         End,                 // outcome and text (the message to show, empty for none)
     };

@@ -70,6 +70,9 @@ void LinkRunner::apply(const TransferActions& actions) {
             case Kind::SetProgressValue:
                 emit progressValueChanged(a.value);
                 break;
+            case Kind::ShowRetries:
+                emit retriesChanged(a.text, a.value);
+                break;
             case Kind::Ask: {
                 const QString text = a.text;
                 QTimer::singleShot(0, this, [this, text] { emit questionAsked(text); });

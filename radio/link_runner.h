@@ -31,6 +31,8 @@ public:
 signals:
     void progressMaximumChanged(int maximum);
     void progressValueChanged(int value);
+    // The command (its letters) has been sent again `resends` times in a row; 0 once a reply fits.
+    void retriesChanged(const QString& command, int resends);
     // Delivered from the event loop, never inside a serial notification; answer through the
     // machine and apply() what it returns.
     void questionAsked(const QString& text);

@@ -15,13 +15,30 @@ namespace {
 
 using Kind = TransferAction::Kind;
 
+QString latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The command as the user is told of it: its letters, "CR" for the lone wake-up CR.
+QString commandLetters(const CommandRow& row) {
+    return row.letters.empty() ? QStringLiteral("CR") : latin1(row.letters);
+}
+
+TransferAction showRetries(const CommandRow& row, int resends) {
+    TransferAction show = action(Kind::ShowRetries, resends);
+    show.text = commandLetters(row);
+    return show;
+}
+
 }  // namespace
 
-TransferEngine::TransferEngine(TransferMode transferMode, ChannelTable& table, MainValues& values)
+TransferEngine::TransferEngine(TransferMode transferMode, ChannelTable& table, MainValues& values,
+                               RetryLimit retryLimit)
     : transferMode_(transferMode),
       table_(table),
       values_(values),
-      staging_(std::make_unique<StagingGrids>()) {}
+      staging_(std::make_unique<StagingGrids>()),
+      resends_(retryLimit) {}
 
 TransferEngine::~TransferEngine() = default;
 
@@ -101,6 +118,7 @@ TransferActions TransferEngine::bytesArrived(const QByteArray& bytes) {
 
 TransferActions TransferEngine::handleReply() {
     TransferActions actions;
+    const TransferState asked = record_.transferState;
     SequenceContext c = context();
     const std::string_view reply(replyBuffer_.constData(),
                                  static_cast<std::size_t>(replyBuffer_.size()));
@@ -108,6 +126,13 @@ TransferActions TransferEngine::handleReply() {
         isRead(transferMode_) ? handleReadReply(c, reply) : handleWriteReply(c, reply);
     if (result.progressMaximum) {
         actions.push_back(action(Kind::SetProgressMaximum, *result.progressMaximum));
+    }
+    if (result.resend) {
+        resend(ResendCounter::Cause::WrongAnswer, actions);
+        if (phase_ == Phase::Ending) return actions;
+    } else if (resends_.resends() > 0) {
+        resends_.reset();
+        actions.push_back(showRetries(commandRow(asked), 0));
     }
     switch (result.kind) {
         case ReplyOutcome::Kind::Continue:
@@ -148,9 +173,22 @@ TransferActions TransferEngine::lineEvent() {
     TransferActions actions;
     // The line hiccuped: send the current command again.
     if (phase_ == Phase::Pacing || phase_ == Phase::Awaiting) {
-        actions.push_back(action(Kind::ArmSendTimer, sendIntervalMs));
+        resend(ResendCounter::Cause::LineFault, actions);
+        if (phase_ != Phase::Ending) actions.push_back(action(Kind::ArmSendTimer, sendIntervalMs));
     }
     return actions;
+}
+
+void TransferEngine::resend(ResendCounter::Cause cause, TransferActions& actions) {
+    const CommandRow& row = commandRow(record_.transferState);
+    if (resends_.allowAnother(cause)) {
+        actions.push_back(showRetries(row, resends_.resends()));
+        return;
+    }
+    const std::string head = commandHead(row, record_);
+    gaveUpText_ = resends_.giveUpText(head.empty() ? commandLetters(row) : latin1(head));
+    outcome_ = TransferOutcome::Failed;
+    beginEnd(actions);
 }
 
 TransferActions TransferEngine::timeoutFired() {
@@ -204,6 +242,7 @@ TransferActions TransferEngine::close() {
     if (!record_.transferDone) {
         outcome_ = TransferOutcome::Failed;
         endText_ = QString::fromLatin1(messageText(116).c_str());
+        if (!gaveUpText_.isEmpty()) endText_ += QStringLiteral("\r\n") + gaveUpText_;
     }
     if (isRead(transferMode_)) commitStaging(transferMode_, *staging_, table_);
     table_.at(systemSlot, field::channelCount) = static_cast<std::uint8_t>(values_.channelCount);

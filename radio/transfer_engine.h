@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "radio/link_machine.h"
+#include "radio/resend_counter.h"
 #include "radio/transfer_record.h"
 
 namespace zr {
@@ -32,7 +33,10 @@ public:
 
     // The table and values must outlive the engine; the table is written only when the transfer
     // closes, the values as their replies arrive (channelCount, modelCode, program VFO limits).
-    TransferEngine(TransferMode transferMode, ChannelTable& table, MainValues& values);
+    // With a retry limit the transfer fails after that many wrong answers (or line faults) in a
+    // row on one command; without one it resends until a reply fits or the user cancels.
+    TransferEngine(TransferMode transferMode, ChannelTable& table, MainValues& values,
+                   RetryLimit retryLimit = unlimitedRetries);
     ~TransferEngine();
 
     // The port is open: prepare the record and staging grids and arm the first command.
@@ -61,6 +65,8 @@ private:
 
     SequenceContext context();
     TransferActions handleReply();
+    // A resend of the current command for this cause, or the end when the limit is reached.
+    void resend(ResendCounter::Cause cause, TransferActions& actions);
     void beginEnd(TransferActions& actions);
     TransferActions close();
 
@@ -72,6 +78,8 @@ private:
     Phase phase_ = Phase::Idle;
     TransferOutcome outcome_ = TransferOutcome::Completed;
     QString endText_;
+    ResendCounter resends_;
+    QString gaveUpText_;  // why the transfer gave up resending; empty when it did not
     QByteArray replyBuffer_;
     QByteArray lastCommand_;
     int progress_ = 0;

@@ -75,6 +75,7 @@ struct ReplyOutcome {
     bool step = false;                   // the progress bar advances by one
     std::optional<int> progressMaximum;  // set now (a read learns the channel count from CQ)
     bool discardWaiting = false;         // drop bytes already waiting at the port
+    bool resend = false;                 // the reply did not fit: the same command goes again
     std::string message;
 };
 
@@ -89,7 +90,9 @@ inline ReplyOutcome next(TransferState& state, TransferState nextState, bool ste
 }
 // Continue with the same state: the command is sent again.
 inline ReplyOutcome sendAgain() {
-    return {};
+    ReplyOutcome outcome;
+    outcome.resend = true;
+    return outcome;
 }
 inline ReplyOutcome fail() {
     ReplyOutcome outcome;

@@ -10,15 +10,16 @@
 namespace zr {
 
 TransferRunner::TransferRunner(TransferMode transferMode, ChannelTable& table, MainValues& values,
-                               QObject* parent)
+                               RetryLimit retryLimit, QObject* parent)
     : QObject(parent),
-      engine_(transferMode, table, values),
+      engine_(transferMode, table, values, retryLimit),
       values_(values),
       runner_(new LinkRunner(engine_, this)) {
     connect(runner_, &LinkRunner::progressMaximumChanged, this,
             &TransferRunner::progressMaximumChanged);
     connect(runner_, &LinkRunner::progressValueChanged, this,
             &TransferRunner::progressValueChanged);
+    connect(runner_, &LinkRunner::retriesChanged, this, &TransferRunner::retriesChanged);
     connect(runner_, &LinkRunner::questionAsked, this, &TransferRunner::questionAsked);
     connect(runner_, &LinkRunner::ended, this,
             [this](TransferOutcome, const QString& message) { endMessage_ = message; });
@@ -61,8 +62,9 @@ void TransferRunner::answer(bool yes) {
 
 TransferResult runTransfer(TransferMode transferMode, ChannelTable& table, MainValues& values,
                            const QString& device, const std::function<bool(const QString&)>& ask,
-                           const std::function<void(int value, int maximum)>& progress) {
-    TransferRunner runner(transferMode, table, values);
+                           const std::function<void(int value, int maximum)>& progress,
+                           RetryLimit retryLimit) {
+    TransferRunner runner(transferMode, table, values, retryLimit);
     QEventLoop loop;
     int maximum = 0;
     QObject::connect(&runner, &TransferRunner::progressMaximumChanged, &runner,

@@ -25,8 +25,9 @@ struct TransferResult {
 class TransferRunner : public QObject {
     Q_OBJECT
 public:
+    // retryLimit: see TransferEngine; the desktop program passes unlimitedRetries.
     TransferRunner(TransferMode transferMode, ChannelTable& table, MainValues& values,
-                   QObject* parent = nullptr);
+                   RetryLimit retryLimit, QObject* parent = nullptr);
     ~TransferRunner() override;
 
     // Opens the device of values.comPort (or the given device) and starts. A port that cannot
@@ -46,6 +47,7 @@ public:
 signals:
     void progressMaximumChanged(int maximum);
     void progressValueChanged(int value);
+    void retriesChanged(const QString& command, int resends);
     void questionAsked(const QString& text);
     void ended(zr::TransferOutcome outcome, const QString& message);
 
@@ -59,10 +61,11 @@ private:
 
 // Runs a transfer over a device to its end in a local event loop. ask answers the market
 // warning (no answer given means No); progress, when given, hears every progress value with
-// the bar's maximum.
+// the bar's maximum; retryLimit bounds the resends as TransferEngine says.
 TransferResult runTransfer(TransferMode transferMode, ChannelTable& table, MainValues& values,
                            const QString& device,
                            const std::function<bool(const QString&)>& ask = {},
-                           const std::function<void(int value, int maximum)>& progress = {});
+                           const std::function<void(int value, int maximum)>& progress = {},
+                           RetryLimit retryLimit = unlimitedRetries);
 
 }  // namespace zr

@@ -34,6 +34,12 @@ const QCommandLineOption partOption(QStringLiteral("part"),
 const QCommandLineOption noBackupOption(QStringLiteral("no-backup"),
                                         QStringLiteral("Leave no copy in the backups folder "
                                                        "(see zr640-cli backups)."));
+// Without a bound a radio that keeps answering wrongly would hold the command line for ever.
+const QCommandLineOption maxRetriesOption(
+    QStringLiteral("max-retries"),
+    QStringLiteral("Give up after N answers in a row that do not fit a command, or N line "
+                   "faults in a row (default 10)."),
+    QStringLiteral("N"), QStringLiteral("10"));
 
 bool standardInputIsTerminal() {
     return isatty(fileno(stdin)) != 0;
@@ -79,6 +85,20 @@ bool parsePart(const QCommandLineParser& parser, TransferPart& part) {
     return true;
 }
 
+// --max-retries: a whole number from 1 up, or nothing when it is not one.
+std::optional<int> maxRetries(const QCommandLineParser& parser) {
+    bool ok = false;
+    const int limit = parser.value(maxRetriesOption).toInt(&ok);
+    if (!ok || limit < 1) return std::nullopt;
+    return limit;
+}
+bool checkMaxRetries(const QCommandLineParser& parser) {
+    if (maxRetries(parser)) return true;
+    printError(QStringLiteral("--max-retries must be a whole number from 1 up, not \"%1\"")
+                   .arg(parser.value(maxRetriesOption)));
+    return false;
+}
+
 // A Yes/No question at the terminal; without a terminal the answer is No.
 bool askAtPrompt(const QString& text) {
     printError(text);
@@ -93,16 +113,19 @@ bool askAtPrompt(const QString& text) {
 // Runs a transfer to its end, with a progress line on a terminal.
 TransferResult runWithProgress(TransferMode mode, ChannelTable& table, MainValues& values,
                                const QString& device,
-                               const std::function<bool(const QString&)>& ask) {
+                               const std::function<bool(const QString&)>& ask,
+                               RetryLimit retryLimit) {
     const bool showProgress = standardErrorIsTerminal();
     bool shown = false;
     const TransferResult result = runTransfer(
-        mode, table, values, device, ask, [showProgress, &shown](int value, int maximum) {
+        mode, table, values, device, ask,
+        [showProgress, &shown](int value, int maximum) {
             if (!showProgress || maximum <= 0) return;
             std::fprintf(stderr, "\r%3d%% (%d/%d)", value * 100 / maximum, value, maximum);
             std::fflush(stderr);
             shown = true;
-        });
+        },
+        retryLimit);
     if (shown) std::fputs("\n", stderr);
     return result;
 }
@@ -142,7 +165,7 @@ struct FileForRadio {
 // to go on.
 int openFileForRadio(const QCommandLineParser& parser, int unreadableFileStatus,
                      FileForRadio& into) {
-    if (!parsePart(parser, into.part)) return exitUsage;
+    if (!parsePart(parser, into.part) || !checkMaxRetries(parser)) return exitUsage;
     if (!loadDataFile(parser.positionalArguments()[0], into.file)) return unreadableFileStatus;
     if (!resolveDevice(parser, into.device)) return exitFailed;
     return -1;
@@ -151,8 +174,9 @@ int openFileForRadio(const QCommandLineParser& parser, int unreadableFileStatus,
 // A read into the table and values of `into`, with its message when it fails and its backup.
 TransferResult readRadio(const QCommandLineParser& parser, TransferPart part, LoadedFile& into,
                          const QString& device) {
-    const TransferResult result = runWithProgress(readMode(part), into.table, into.values, device,
-                                                  [](const QString&) { return false; });
+    const TransferResult result = runWithProgress(
+        readMode(part), into.table, into.values, device, [](const QString&) { return false; },
+        maxRetries(parser));
     if (result.outcome != TransferOutcome::Completed) reportOutcome(result);
     backUp(parser, readMode(part), result, into.table, into.values.modelCode);
     return result;
@@ -186,14 +210,14 @@ int readVerb(const QStringList& arguments) {
                                     QStringLiteral("FILE.ZR"));
     const QCommandLineOption keepPartial(QStringLiteral("keep-partial"),
                                          QStringLiteral("Write what a failed read received."));
-    parser.addOptions({base, output, keepPartial, noBackupOption});
+    parser.addOptions({base, output, keepPartial, noBackupOption, maxRetriesOption});
     if (int s = parseVerbArguments(parser, arguments, QStringLiteral("read"),
                                    QStringLiteral("Reads the radio into a data file."), 0);
         s >= 0)
         return s;
     TransferPart part = TransferPart::All;
     QString device;
-    if (!parsePart(parser, part)) return exitUsage;
+    if (!parsePart(parser, part) || !checkMaxRetries(parser)) return exitUsage;
     if (!parser.isSet(output)) {
         printError(QStringLiteral("zr640-cli read: -o FILE.ZR is required"));
         return exitUsage;
@@ -232,7 +256,7 @@ int writeVerb(const QStringList& arguments) {
     const QCommandLineOption verify(QStringLiteral("verify"),
                                     QStringLiteral("Read the part back after the write and fail "
                                                    "when the radio differs from the file."));
-    parser.addOptions({yes, marketOk, verify, noBackupOption});
+    parser.addOptions({yes, marketOk, verify, noBackupOption, maxRetriesOption});
     parser.addPositionalArgument(QStringLiteral("FILE.ZR"),
                                  QStringLiteral("The data file to write."));
     if (int s =
@@ -260,7 +284,8 @@ int writeVerb(const QStringList& arguments) {
     const bool acceptMismatch = parser.isSet(marketOk);
     const TransferResult result = runWithProgress(
         writeMode(part), file.table, file.values, device,
-        [acceptMismatch](const QString& text) { return acceptMismatch || askAtPrompt(text); });
+        [acceptMismatch](const QString& text) { return acceptMismatch || askAtPrompt(text); },
+        maxRetries(parser));
     if (result.outcome != TransferOutcome::Completed) reportOutcome(result);
     backUp(parser, writeMode(part), result, file.table, file.values.modelCode);
     if (result.outcome != TransferOutcome::Completed) return exitFailed;
@@ -280,6 +305,7 @@ int verifyVerb(const QStringList& arguments) {
     parser.addOption(portOption);
     parser.addOption(partOption);
     parser.addOption(noBackupOption);
+    parser.addOption(maxRetriesOption);
     parser.addPositionalArgument(QStringLiteral("FILE.ZR"),
                                  QStringLiteral("The data file to compare with."));
     if (int s = parseVerbArguments(
@@ -312,6 +338,7 @@ int displayProtectVerb(const QStringList& arguments) {
                        "or 1 (on) after reading it."),
         QStringLiteral("0|1"));
     parser.addOption(set);
+    parser.addOption(maxRetriesOption);
     if (int s = parseVerbArguments(
             parser, arguments, QStringLiteral("display-protect"),
             QStringLiteral("Reads, and optionally sets, the radio's channel display "
@@ -324,11 +351,12 @@ int displayProtectVerb(const QStringList& arguments) {
         printError(QStringLiteral("--set must be 0 or 1"));
         return exitUsage;
     }
+    if (!checkMaxRetries(parser)) return exitUsage;
     QString device;
     if (!resolveDevice(parser, device)) return exitFailed;
 
     MainValues values;
-    DisplayProtectEngine engine(values);
+    DisplayProtectEngine engine(values, maxRetries(parser));
     LinkRunner runner(engine);
     TransferOutcome outcome = TransferOutcome::Failed;
     QString message;

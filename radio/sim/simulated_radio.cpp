@@ -258,13 +258,13 @@ std::optional<QByteArray> SimulatedRadio::answer(const QByteArray& command) {
     } else {
         text = reply(command);
     }
-    if (fault.garbageTimes > 0 &&
+    if (fault.garbageTimes != 0 &&
         (fault.garbageFor.isEmpty() || command.startsWith(fault.garbageFor))) {
-        --fault.garbageTimes;
+        if (fault.garbageTimes > 0) --fault.garbageTimes;
         return garbage();
     }
-    if (command == "ID" && fault.wrongIdTimes > 0 && fault.wrongIdLength > 0) {
-        --fault.wrongIdTimes;
+    if (command == "ID" && fault.wrongIdTimes != 0 && fault.wrongIdLength > 0) {
+        if (fault.wrongIdTimes > 0) --fault.wrongIdTimes;
         text = text.leftJustified(fault.wrongIdLength - 1, '0', true);
     }
     if (command == "TY" && !fault.reportedMarketCode.isEmpty()) {

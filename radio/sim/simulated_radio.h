@@ -18,12 +18,14 @@ namespace zr {
 // Faults to play. The first group changes what is answered; the second group is played by the
 // transport (PtyRadio), which reads it from the radio it serves.
 struct Misbehaviour {
+    static constexpr int always = -1;  // a count of spoilt replies that never runs out
+
     bool silent = false;            // answer nothing at all
     int silentAfterCommands = -1;   // answer this many commands, then nothing (-1: no limit)
     int wrongIdLength = 0;          // answer ID with this many bytes (e.g. 9 or 11) ...
-    int wrongIdTimes = 0;           // ... this many times before the right reply
+    int wrongIdTimes = 0;           // ... this many times before the right reply, or always
     QByteArray garbageFor;          // command letters whose replies become garbage (empty: any)
-    int garbageTimes = 0;           // how many replies become garbage
+    int garbageTimes = 0;           // how many replies become garbage, or always
     QByteArray reportedMarketCode;  // TY reports this instead of the memory's code when set
     // Acknowledge ME and MN writes to this channel tag ("012", " L0") but keep the old contents:
     // a radio that loses what it was sent without a word.

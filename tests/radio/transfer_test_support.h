@@ -53,12 +53,16 @@ public:
     std::function<bool(const QByteArray&)> beforeAnswer;
     // Replaces the radio's reply to a command when it returns one.
     std::function<std::optional<QByteArray>(const QByteArray&)> replyFor;
+    // Called after each command is sent; returning true gives a line fault instead of a reply.
+    std::function<bool(const QByteArray&)> lineFaultFor;
 
     QList<QByteArray> sent;
     QStringList questions;
     int progressMaximum = -1;
     int progressValue = -1;
     int pauses = 0;
+    // The dialog's retry line as it stood after each ShowRetries: "ID 3", "ID 0" when a reply fits.
+    QStringList retries;
     std::optional<TransferOutcome> outcome;
     QString endText;
 
@@ -73,6 +77,10 @@ public:
                     if (!beforeAnswer || beforeAnswer(command)) inFlight_ = radio_.answer(command);
                     if (replyFor) {
                         if (auto reply = replyFor(command)) inFlight_ = reply;
+                    }
+                    if (lineFaultFor && lineFaultFor(command)) {
+                        inFlight_.reset();
+                        lineFaultPending_ = true;
                     }
                     break;
                 }
@@ -98,6 +106,9 @@ public:
                     break;
                 case Kind::SetProgressValue:
                     progressValue = a.value;
+                    break;
+                case Kind::ShowRetries:
+                    retries << QStringLiteral("%1 %2").arg(a.text).arg(a.value);
                     break;
                 case Kind::Ask:
                     pendingQuestion_ = a.text;
@@ -125,6 +136,11 @@ public:
             const QByteArray piece = inFlight_->left(n);
             inFlight_->remove(0, n);
             apply(machine_.bytesArrived(piece));
+            return true;
+        }
+        if (lineFaultPending_) {
+            lineFaultPending_ = false;
+            apply(machine_.lineEvent());
             return true;
         }
         if (pendingQuestion_) {
@@ -160,6 +176,7 @@ private:
     SimulatedRadio& radio_;
     std::optional<QByteArray> inFlight_;
     std::optional<QString> pendingQuestion_;
+    bool lineFaultPending_ = false;
     bool sendArmed_ = false;
     bool timeoutArmed_ = false;
 };

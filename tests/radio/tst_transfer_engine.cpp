@@ -1,7 +1,9 @@
 // The transfer engine and its sequences, driven by events against the simulated radio in
 // process: exact command bytes, the channel walk, the market check, framing, resends, the end
 // of a transfer and what each ending leaves in the table.
+#include <QMap>
 #include <QTest>
+#include <algorithm>
 
 #include "core/main_values.h"
 #include "core/messages.h"
@@ -35,11 +37,11 @@ struct Run {
     std::unique_ptr<Driver> driver;
 
     Run(TransferMode mode, ChannelTable start, sim::RadioMemory memory, int channelCount = 100,
-        int modelCode = 7)
+        int modelCode = 7, RetryLimit retryLimit = unlimitedRetries)
         : table(std::move(start)), radio(std::move(memory)) {
         values.channelCount = channelCount;
         values.modelCode = modelCode;
-        engine = std::make_unique<TransferEngine>(mode, table, values);
+        engine = std::make_unique<TransferEngine>(mode, table, values, retryLimit);
         driver = std::make_unique<Driver>(*engine, radio);
         driver->onAnswer = [this](bool yes) { driver->apply(engine->answer(yes)); };
     }
@@ -337,6 +339,122 @@ private slots:
         }
         QCOMPARE(d.outcome, TransferOutcome::Failed);
         QCOMPARE(d.endText, text116());
+    }
+
+    // A bounded transfer gives up after that many wrong answers in a row to one command, and
+    // the count starts again whenever a reply fits. The retry line follows every resend.
+    void retryLimit_data() {
+        QTest::addColumn<TransferMode>("mode");
+        QTest::addColumn<QByteArray>("spoilt");  // the command letters answered wrongly ...
+        QTest::addColumn<int>("wrongEach");      // ... this many times each (-1: always)
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("gaveUp");  // the message's second line; empty: completed
+        QTest::addColumn<int>("sends");       // of the first spoilt command
+        QTest::addColumn<QString>("lastRetries");
+        const auto readMenu = TransferMode::ReadMenu, writeMemory = TransferMode::WriteMemory;
+        QTest::newRow("ID never right")
+            << readMenu << QByteArray("ID") << -1 << 10
+            << "The radio answered ID wrongly 10 times in a row." << 10 << "ID 9";
+        QTest::newRow("ID right at the tenth try")
+            << readMenu << QByteArray("ID") << 9 << 10 << QString() << 10 << "ID 0";
+        QTest::newRow("limit 1") << readMenu << QByteArray("ID") << -1 << 1
+                                 << "The radio answered ID wrongly." << 1 << QString();
+        QTest::newRow("ME write never acknowledged")
+            << writeMemory << QByteArray("ME") << -1 << 3
+            << "The radio answered ME 000 wrongly 3 times in a row." << 3 << "ME 2";
+        QTest::newRow("two wrong answers on every channel, limit 3")
+            << writeMemory << QByteArray("ME") << 2 << 3 << QString() << 3 << "ME 0";
+    }
+    void retryLimit() {
+        QFETCH(TransferMode, mode);
+        QFETCH(QByteArray, spoilt);
+        QFETCH(int, wrongEach);
+        QFETCH(int, limit);
+        QFETCH(QString, gaveUp);
+        QFETCH(int, sends);
+        QFETCH(QString, lastRetries);
+        Run run(mode, zr::test::variedTable(100, 4), factory("MKF", 100), 100, 7, limit);
+        QMap<QByteArray, int> wrongSoFar;
+        run.driver->replyFor = [&](const QByteArray& command) -> std::optional<QByteArray> {
+            if (!command.startsWith(spoilt)) return std::nullopt;
+            int& n = wrongSoFar[command];
+            if (wrongEach >= 0 && n >= wrongEach) return std::nullopt;
+            ++n;
+            // 11 bytes: no reply of ID or of an ME write is that long.
+            return SimulatedRadio::garbage();
+        };
+        run.go();
+        const bool completes = gaveUp.isEmpty();
+        QCOMPARE(*run.driver->outcome,
+                 completes ? TransferOutcome::Completed : TransferOutcome::Failed);
+        QCOMPARE(run.driver->endText, completes ? QString() : text116() + "\r\n" + gaveUp);
+        const QByteArray first =
+            run.driver->sent.value(run.driver->letters().indexOf(QString::fromLatin1(spoilt)));
+        QCOMPARE(run.driver->sent.count(first), sends);
+        QCOMPARE(run.driver->retries.value(run.driver->retries.size() - 1), lastRetries);
+        if (!completes) QCOMPARE(run.driver->sent.last(), first);
+    }
+
+    // Without a bound (the desktop program) the command goes again until the user cancels.
+    void unboundedResendsUntilCancel() {
+        Run run(TransferMode::ReadMenu, zr::test::modelTable(7), factory("MKF", 100));
+        run.radio.misbehaviour().wrongIdLength = 11;
+        run.radio.misbehaviour().wrongIdTimes = Misbehaviour::always;
+        run.driver->apply(run.engine->start());
+        run.driver->run(3000);
+        QVERIFY(!run.driver->outcome);
+        const int ids = int(run.driver->sent.count("ID\r"));
+        QVERIFY2(ids > 500, qPrintable(QString::number(ids)));
+        QCOMPARE(run.driver->retries.mid(0, 2), (QStringList{"ID 1", "ID 2"}));
+        // Every wrong answer so far shown, the last one included.
+        QCOMPARE(run.driver->retries.last(), QStringLiteral("ID %1").arg(ids));
+        run.driver->apply(run.engine->cancel());
+        run.driver->run();
+        QCOMPARE(run.driver->outcome, TransferOutcome::Cancelled);
+        QCOMPARE(run.driver->endText, QString());
+    }
+
+    // Line faults on one command count the same way, for the transfer and for the display
+    // protect exchange; a reply that fits starts the count again.
+    void lineFaults_data() {
+        QTest::addColumn<bool>("displayProtect");
+        QTest::addColumn<int>("faults");  // on the command after the wake-up CR
+        QTest::addColumn<int>("limit");   // 0: none
+        QTest::addColumn<QString>("gaveUp");
+        QTest::newRow("transfer, below the limit") << false << 2 << 3 << QString();
+        QTest::newRow("transfer, at the limit")
+            << false << 3 << 3 << "The line to the radio failed 3 times in a row while sending ID.";
+        QTest::newRow("transfer, no limit") << false << 50 << 0 << QString();
+        QTest::newRow("display protect, below the limit") << true << 2 << 3 << QString();
+        QTest::newRow("display protect, at the limit")
+            << true << 3 << 3 << "The line to the radio failed 3 times in a row while sending CP.";
+        QTest::newRow("display protect, no limit") << true << 50 << 0 << QString();
+    }
+    void lineFaults() {
+        QFETCH(bool, displayProtect);
+        QFETCH(int, faults);
+        QFETCH(int, limit);
+        QFETCH(QString, gaveUp);
+        const RetryLimit retryLimit = limit > 0 ? RetryLimit(limit) : unlimitedRetries;
+        ChannelTable table = zr::test::modelTable(7);
+        MainValues values;
+        values.channelCount = 100;
+        SimulatedRadio radio;
+        TransferEngine transfer(TransferMode::ReadMenu, table, values, retryLimit);
+        DisplayProtectEngine protect(values, retryLimit);
+        Driver d(displayProtect ? static_cast<LinkMachine&>(protect) : transfer, radio);
+        // A fault on the wake-up CR too: counted, and forgotten when its reply fits.
+        int wakeUpFaults = std::max(0, std::min(faults, limit) - 1);
+        int faultsLeft = faults;
+        d.lineFaultFor = [&](const QByteArray& command) {
+            if (command.isEmpty()) return wakeUpFaults-- > 0;
+            return command == (displayProtect ? "CP" : "ID") && faultsLeft-- > 0;
+        };
+        d.apply(displayProtect ? protect.startRead() : transfer.start());
+        d.run();
+        QCOMPARE(*d.outcome,
+                 gaveUp.isEmpty() ? TransferOutcome::Completed : TransferOutcome::Failed);
+        QCOMPARE(d.endText, gaveUp.isEmpty() ? QString() : text116() + "\r\n" + gaveUp);
     }
 
     // How each ending leaves the table: a read commits what it received, a write and the

@@ -26,6 +26,21 @@ bool readNumber(const QCommandLineParser& parser, const QString& name, int low, 
     return true;
 }
 
+// A count of spoilt replies: a whole number within limits, or "always".
+bool readCount(const QCommandLineParser& parser, const QString& name, int high, int* value,
+               QString* error) {
+    if (parser.isSet(name) && parser.value(name) == QLatin1String("always")) {
+        *value = zr::Misbehaviour::always;
+        return true;
+    }
+    if (readNumber(parser, name, 0, high, value, error)) return true;
+    *error = QStringLiteral("--%1 takes a whole number from 0 to %2 or \"always\", not \"%3\".")
+                 .arg(name)
+                 .arg(high)
+                 .arg(parser.value(name));
+    return false;
+}
+
 // The tag the line uses for a channel given as 0..199 or L0 .. PR.
 std::optional<QByteArray> channelTagOf(const QString& channel) {
     bool isNumber = false;
@@ -64,8 +79,9 @@ std::optional<SimOptions> parseSimOptions(const QStringList& arguments, QString*
         {"silent", "Answer nothing at all."},
         {"silent-after", "Answer this many commands, then nothing.", "count"},
         {"wrong-id-length", "Answer ID with this many bytes (9 or 11) ...", "bytes"},
-        {"wrong-id-times", "... this many times before the right reply. Default 1.", "count", "1"},
-        {"garbage", "Send garbage instead of this many replies.", "count"},
+        {"wrong-id-times", "... this many times before the right reply, or always. Default 1.",
+         "count", "1"},
+        {"garbage", "Send garbage instead of this many replies, or always.", "count"},
         {"garbage-for", "Only spoil replies to these command letters (for example ME).", "letters"},
         {"report-market",
          "Report this market code in the TY reply (a wrong or lower-case "
@@ -125,8 +141,8 @@ std::optional<SimOptions> parseSimOptions(const QStringList& arguments, QString*
         readNumber(parser, "processing-delay", 0, 10000, &options.processingDelayMs, &error) &&
         readNumber(parser, "silent-after", 0, 1000000, &fault.silentAfterCommands, &error) &&
         readNumber(parser, "wrong-id-length", 1, 100, &fault.wrongIdLength, &error) &&
-        readNumber(parser, "wrong-id-times", 0, 1000000, &fault.wrongIdTimes, &error) &&
-        readNumber(parser, "garbage", 0, 1000000, &fault.garbageTimes, &error) &&
+        readCount(parser, "wrong-id-times", 1000000, &fault.wrongIdTimes, &error) &&
+        readCount(parser, "garbage", 1000000, &fault.garbageTimes, &error) &&
         readNumber(parser, "pieces", 1, 100, &fault.pieceSize, &error) &&
         readNumber(parser, "piece-pause", 0, 10000, &fault.piecePauseMs, &error) &&
         readNumber(parser, "slow", 0, 10000, &fault.extraDelayMs, &error) &&

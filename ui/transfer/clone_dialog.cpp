@@ -18,13 +18,15 @@ frmClone::frmClone(TransferMode transferMode, ChannelTable& table, MainValues& v
                    Prompts& prompts, QWidget* parent)
     : QDialog(parent),
       prompts_(prompts),
-      runner_(new TransferRunner(transferMode, table, values, this)),
+      // The user has Cancel: resend for as long as the radio answers wrongly.
+      runner_(new TransferRunner(transferMode, table, values, unlimitedRetries, this)),
       label_(new QLabel(this)),
       progress_(new QProgressBar(this)),
       cancel_(new QPushButton(QStringLiteral("Cancel"), this)) {
     const bool read = isRead(transferMode);
     setWindowTitle(messageQText(read ? 112 : 113));
-    label_->setText(messageQText(read ? 114 : 115));
+    const QString normalText = messageQText(read ? 114 : 115);
+    label_->setText(normalText);
     setObjectName(QStringLiteral("frmClone"));
     progress_->setObjectName(QStringLiteral("prgPercent"));
     cancel_->setObjectName(QStringLiteral("Command1"));
@@ -42,6 +44,13 @@ frmClone::frmClone(TransferMode transferMode, ChannelTable& table, MainValues& v
     connect(runner_, &TransferRunner::progressMaximumChanged, progress_,
             [this](int maximum) { progress_->setMaximum(maximum); });
     connect(runner_, &TransferRunner::progressValueChanged, progress_, &QProgressBar::setValue);
+    // While a command is sent again the bar stands still; say why.
+    connect(runner_, &TransferRunner::retriesChanged, label_,
+            [this, normalText](const QString& command, int resends) {
+                label_->setText(resends > 0
+                                    ? QStringLiteral("Retrying %1 (%2)").arg(command).arg(resends)
+                                    : normalText);
+            });
     connect(runner_, &TransferRunner::questionAsked, this, [this](const QString& question) {
         const auto answer =
             prompts_.message(this, question, Prompts::Icon::Exclamation, Prompts::Buttons::YesNo);

@@ -110,6 +110,49 @@ private slots:
         QVERIFY(!openDialog<frmClone>());
     }
 
+    // While ID is sent again the status line says so, with the resends so far, and returns to
+    // its own text once a reply fits; the desktop program sets no bound, so only Cancel ends a
+    // radio that never answers right.
+    void cloneRetryLine_data() {
+        QTest::addColumn<int>("wrongIds");        // -1: never right
+        QTest::addColumn<QList<int>>("at");       // commands the radio has seen ...
+        QTest::addColumn<QStringList>("labels");  // ... and the status line then
+        const QString reading = text({114});
+        QTest::newRow("never right")
+            << -1 << QList<int>{4, 25} << QStringList{"Retrying ID (2)", "Retrying ID (23)"};
+        QTest::newRow("right at the fourth try")
+            << 3 << QList<int>{4, 7} << QStringList{"Retrying ID (2)", reading};
+    }
+    void cloneRetryLine() {
+        QFETCH(int, wrongIds);
+        QFETCH(QList<int>, at);
+        QFETCH(QStringList, labels);
+        RadioOnCom3 line(*sim::factoryMemory("MKF", 100));
+        line.radio.radio().misbehaviour().wrongIdLength = 11;
+        line.radio.radio().misbehaviour().wrongIdTimes = wrongIds;
+        ChannelTable table = zr::test::modelTable(7);
+        MainValues values;
+        values.comPort = 3;
+        ScriptedPrompts prompts;
+        QStringList shown;
+        for (int n : at) {
+            whenCommands(line.radio, n, [&, n] {
+                frmClone* dialog = openDialog<frmClone>();
+                QVERIFY(dialog);
+                shown << dialog->statusLabel()->text();
+                if (n == at.last()) QTest::mouseClick(dialog->Command1(), Qt::LeftButton);
+            });
+        }
+        const TransferResult result =
+            runCloneTransfer(nullptr, TransferMode::ReadMenu, table, values, prompts);
+        QCOMPARE(shown, labels);
+        QCOMPARE(result.outcome, TransferOutcome::Cancelled);
+        QCOMPARE(prompts.shown.size(), 0);
+        if (wrongIds < 0) {
+            QCOMPARE(line.radio.commandLog().count("ID"), at.last() - 1);
+        }
+    }
+
     void cloneWriteQuestions_data() {
         QTest::addColumn<QByteArray>("market");
         QTest::addColumn<bool>("yes");
