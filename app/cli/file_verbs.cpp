@@ -1,6 +1,7 @@
 // Verbs that work on data files alone: info, report, diff, export-csv, import-csv.
 #include <QCommandLineParser>
 #include <QFile>
+#include <QStringDecoder>
 
 #include "app/cli/cli_common.h"
 #include "core/frequency_text.h"
@@ -140,6 +141,8 @@ int exportCsvVerb(const QStringList& arguments) {
     return exitOk;
 }
 
+constexpr qint64 csvPieceBytes = 1 << 20;
+
 int importCsvVerb(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("IN.csv"), QStringLiteral("The channel list."));
@@ -153,7 +156,8 @@ int importCsvVerb(const QStringList& arguments) {
             parser, arguments, QStringLiteral("import-csv"),
             QStringLiteral("Imports channels from CSV into a data file. Rows the file's "
                            "model cannot hold are reported with their line number and "
-                           "skipped (exit status 3); the rest is imported."),
+                           "skipped (exit status 3); the rest is imported. A file that is no "
+                           "channel list changes nothing (exit status 1)."),
             2);
         s >= 0)
         return s;
@@ -164,15 +168,28 @@ int importCsvVerb(const QStringList& arguments) {
         printError(QStringLiteral("%1: %2").arg(csvPath, in.errorString()));
         return exitFailed;
     }
-    // Names reach the table as single-byte characters; anything else is refused row by row.
-    const QByteArray utf8 = in.readAll();
-    const std::string text = toTableBytes(QString::fromUtf8(utf8));
-
     LoadedFile file;
     if (!loadDataFile(zrPath, file)) return exitFailed;
-    const CsvImport result = importChannelsCsv(text, file.table, file.values.modelCode,
-                                               file.values.band, file.values.channelCount);
+    CsvImporter importer(file.values.modelCode, file.values.band, file.values.channelCount);
+    // Read in pieces, so that a large file is never held whole; the decoder joins a character
+    // split between two pieces. Names reach the table as single-byte characters; anything else
+    // is refused row by row.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    while (!importer.refused() && !in.atEnd()) {
+        const QByteArray piece = in.read(csvPieceBytes);
+        if (piece.isEmpty() && in.error() != QFileDevice::NoError) {
+            printError(QStringLiteral("%1: %2").arg(csvPath, in.errorString()));
+            return exitFailed;
+        }
+        importer.read(toTableBytes(utf8(piece)));
+    }
+    const CsvImport result = importer.finish(file.table);
     for (const std::string& problem : result.problems) printError(fromTableBytes(problem));
+    if (result.refused) {
+        printError(QStringLiteral("%1 is not a channel list: nothing imported, %2 left as it was.")
+                       .arg(csvPath, zrPath));
+        return exitFailed;
+    }
     if (!saveDataFile(parser.isSet(output) ? parser.value(output) : zrPath, file.table))
         return exitFailed;
     printError(QStringLiteral("%1 channel(s) imported").arg(result.imported));

@@ -35,10 +35,14 @@ private slots:
     void diffVerb();
     void damagedFileAndBadCommandLines_data();
     void damagedFileAndBadCommandLines();
+    void importOfANonChannelList_data();
+    void importOfANonChannelList();
     void readAndWriteAgainstTheRadio();
     void verifyAgainstTheRadio();
     void radioFailures_data();
     void radioFailures();
+    void radioThatNeverAnswersRight_data();
+    void radioThatNeverAnswersRight();
     void backupOfAReadThatFails_data();
     void backupOfAReadThatFails();
 
@@ -245,6 +249,14 @@ void TstCli::damagedFileAndBadCommandLines_data() {
     QTest::newRow("verify without a file") << QStringList{"verify"} << 2 << "wrong number";
     QTest::newRow("port out of range")
         << QStringList{"display-protect", "--port", "COM11"} << 1 << "COM11";
+    for (const QString& verb : QStringList{"read", "write", "verify", "display-protect"}) {
+        QStringList arguments{verb, "--port", "/dev/null", "--max-retries"};
+        arguments << (verb == "write" ? "0" : verb == "verify" ? "many" : "1.5");
+        if (verb == "read") arguments << QStringList{"-o", "@x.ZR"};
+        if (verb == "write" || verb == "verify") arguments << "@garbage.ZR";
+        QTest::newRow(qPrintable(verb + ", bad --max-retries"))
+            << arguments << 2 << "--max-retries must be a whole number from 1 up";
+    }
 }
 
 void TstCli::damagedFileAndBadCommandLines() {
@@ -260,6 +272,51 @@ void TstCli::damagedFileAndBadCommandLines() {
     const Run r = cli(arguments);
     QCOMPARE(r.status, status);
     QVERIFY2(r.err.contains(message.toUtf8()), r.err.constData());
+}
+
+void TstCli::importOfANonChannelList_data() {
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty file") << QByteArray() << "line 1: the file holds no header line";
+    QTest::newRow("random bytes") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\x01\xFF", 17)
+                                  << "line 1: no \"Location\" column in the header";
+    QTest::newRow("no Location column") << QByteArray("Name,Frequency\nA,146.5\n")
+                                        << "line 1: no \"Location\" column in the header";
+    QTest::newRow("quote never closed in the header")
+        << QByteArray("Location,\"Frequency\n1,146.5\n")
+        << "line 1: the quote that opens here is never closed";
+}
+
+// A file that is no channel list changes nothing: exit 1, the data file neither changed nor
+// written again, no output file made.
+void TstCli::importOfANonChannelList() {
+    QFETCH(QByteArray, csv);
+    QFETCH(QString, message);
+    QVERIFY(writeTableFile(path("a.ZR").toStdString(), sampleTable(12)).ok());
+    QFile zr(path("a.ZR"));
+    QVERIFY(zr.open(QIODevice::ReadWrite));
+    const QByteArray bytes = zr.readAll();
+    QVERIFY(zr.setFileTime(QDateTime::currentDateTime().addDays(-3),
+                           QFileDevice::FileModificationTime));
+    zr.close();
+    const QDateTime written = QFileInfo(path("a.ZR")).lastModified();
+    QFile in(path("in.csv"));
+    QVERIFY(in.open(QIODevice::WriteOnly));
+    in.write(csv);
+    in.close();
+
+    for (const QStringList& output : {QStringList{}, QStringList{"-o", path("out.ZR")}}) {
+        const Run r = cli(QStringList{"import-csv", path("in.csv"), path("a.ZR")} + output);
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains(message.toUtf8()), r.err.constData());
+        QVERIFY2(r.err.contains("in.csv is not a channel list: nothing imported, "),
+                 r.err.constData());
+        QVERIFY(zr.open(QIODevice::ReadOnly));
+        QCOMPARE(zr.readAll(), bytes);
+        zr.close();
+        QCOMPARE(QFileInfo(path("a.ZR")).lastModified(), written);
+        QVERIFY(!QFile::exists(path("out.ZR")));
+    }
 }
 
 void TstCli::readAndWriteAgainstTheRadio() {
@@ -405,6 +462,58 @@ void TstCli::radioFailures() {
     QVERIFY(!QFile::exists(path("x.ZR")));
     // A refused write sent nothing and a radio that never answered gave nothing: no backups.
     QCOMPARE(listedBackups(), QStringList());
+}
+
+// A radio that keeps answering wrongly holds the command line only up to the bound: the
+// answers to ID are a byte too long for ever, or every ME write is acknowledged with garbage.
+void TstCli::radioThatNeverAnswersRight_data() {
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<QStringList>("bound");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("times");
+    for (const QString& verb : QStringList{"read", "write"}) {
+        const QString command = verb == "read" ? "ID" : "ME 000";
+        QTest::newRow(qPrintable(verb)) << verb << QStringList() << command << 10;
+        QTest::newRow(qPrintable(verb + ", --max-retries 3"))
+            << verb << QStringList{"--max-retries", "3"} << command << 3;
+    }
+}
+
+void TstCli::radioThatNeverAnswersRight() {
+    QFETCH(QString, verb);
+    QFETCH(QStringList, bound);
+    QFETCH(QString, command);
+    QFETCH(int, times);
+    PtyRadio radio(*sim::factoryMemory("MKF", 100));
+    Misbehaviour& fault = radio.radio().misbehaviour();
+    if (verb == "read") {
+        fault.wrongIdLength = 11;
+        fault.wrongIdTimes = Misbehaviour::always;
+    } else {
+        fault.garbageFor = "ME";
+        fault.garbageTimes = Misbehaviour::always;
+    }
+    ZR_VERIFY_OK(radio.open());
+    QVERIFY(writeTableFile(path("w.ZR").toStdString(), sampleTable(3)).ok());
+
+    QStringList arguments{verb, "--port", radio.slavePath(), "--no-backup"};
+    arguments << (verb == "read" ? QStringList{"-o", path("r.ZR")}
+                                 : QStringList{path("w.ZR"), "--yes"});
+    const Run r = cli(arguments + bound);
+    QCOMPARE(r.status, 1);
+    QCOMPARE(QString::fromUtf8(r.err),
+             QString::fromStdString(messageText(116)) +
+                 QStringLiteral("\nThe radio answered %1 wrongly %2 times in a row.\n")
+                     .arg(command)
+                     .arg(times));
+    // Exactly the bound's number of tries, the last command the one that never fitted.
+    const QList<QByteArray>& log = radio.commandLog();
+    const auto tries = std::count_if(log.begin(), log.end(), [&](const QByteArray& c) {
+        return c == command.toLatin1() || c.startsWith(command.toLatin1() + ',');
+    });
+    QCOMPARE(int(tries), times);
+    QVERIFY(log.last() == command.toLatin1() || log.last().startsWith(command.toLatin1() + ','));
+    QVERIFY(!QFile::exists(path("r.ZR")));
 }
 
 // What a read that fails keeps, and a backups folder that cannot be made, which never changes
