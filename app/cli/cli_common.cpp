@@ -2,15 +2,59 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "files/data_file.h"
 #include "ui/common/table_text.h"
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace zr::cli {
+namespace {
+
+bool outputClosed = false;
+int outputError = 0;  // why the first write to standard output failed; 0 while none has
+
+}  // namespace
 
 void printOut(const std::string& bytes) {
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    if (outputError != 0 || bytes.empty()) return;
+    if (outputClosed) {
+        outputError = EBADF;
+        return;
+    }
+    // Flushed at once, so that a failure is seen with its reason.
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
+        std::fflush(stdout) != 0)
+        outputError = errno != 0 ? errno : EIO;
+}
+
+void guardStandardStreams() {
+#ifndef _WIN32
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(stream, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lowest free number is the stream's own, as the lower ones are held already.
+        const int held = open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        if (held >= 0 && held != stream) {
+            dup2(held, stream);
+            close(held);
+        }
+        if (stream == STDOUT_FILENO) outputClosed = true;
+    }
+#endif
+}
+
+bool finishStandardOutput() {
+    if (outputError == 0 && std::fflush(stdout) != 0) outputError = errno != 0 ? errno : EIO;
+    if (outputError == 0) return true;
+    printError(QStringLiteral("zr640-cli: standard output: %1")
+                   .arg(QString::fromLocal8Bit(std::strerror(outputError))));
+    return false;
 }
 
 void printError(const QString& text) {
@@ -34,7 +78,7 @@ void adoptTableValues(const ChannelTable& table, MainValues& values) {
 bool loadDataFile(const QString& path, LoadedFile& file) {
     const FileResult result = readTableFile(path.toStdString(), file.table);
     if (!result.ok()) {
-        printError(QString::fromStdString(result.message));
+        printError(path + QStringLiteral(": ") + QString::fromStdString(result.message));
         return false;
     }
     adoptTableValues(file.table, file.values);

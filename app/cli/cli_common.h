@@ -20,8 +20,16 @@ enum ExitStatus {
     exitRowsSkipped = 3  // import-csv wrote the file but skipped rows it reported
 };
 
+// Writes to standard output, checked: after the first failed write nothing more is written, and
+// finishStandardOutput tells the reason.
 void printOut(const std::string& bytes);
 void printError(const QString& text);
+// First thing at start-up: a standard stream the caller closed is held by the null device, so
+// that no file opened later takes its number; output to a closed standard output then fails.
+void guardStandardStreams();
+// Flushes standard output. False, with the reason on standard error, when anything written to
+// it was lost (a full disk, a closed output).
+bool finishStandardOutput();
 // Table texts are single-byte characters; terminals expect UTF-8.
 std::string latin1ToUtf8(const std::string& text);
 
@@ -31,7 +39,7 @@ struct LoadedFile {
     ChannelTable table;
     MainValues values;
 };
-// On failure prints the desktop program's message and returns false.
+// On failure prints the desktop program's message after the path and returns false.
 bool loadDataFile(const QString& path, LoadedFile& file);
 bool saveDataFile(const QString& path, const ChannelTable& table);
 // The values a table carries in its system slot (model code, channel count, protect flag).

@@ -4,11 +4,13 @@
 #include <QStringDecoder>
 
 #include "app/cli/cli_common.h"
+#include "core/control_bytes.h"
 #include "core/frequency_text.h"
 #include "core/number_text.h"
 #include "core/reference_tables.h"
 #include "core/report_lines.h"
 #include "core/table_differences.h"
+#include "files/atomic_save.h"
 #include "files/channel_csv.h"
 #include "ui/common/table_text.h"
 
@@ -16,13 +18,9 @@ namespace zr::cli {
 namespace {
 
 bool writeTextFile(const QString& path, const std::string& text) {
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        out.write(text.data(), qint64(text.size())) != qint64(text.size())) {
-        printError(QStringLiteral("%1: %2").arg(path, out.errorString()));
-        return false;
-    }
-    return true;
+    const SaveResult saved = saveFileAtomically(path.toStdString(), text);
+    if (!saved.ok()) printError(QString::fromStdString(saved.message()));
+    return saved.ok();
 }
 
 }  // namespace
@@ -57,7 +55,9 @@ int infoVerb(const QStringList& arguments) {
     out += "Used channels: " + integerText(used) + " of " + integerText(v.channelCount) + "\n";
     out += "Special rows set: " + (specials.empty() ? "none" : specials) + "\n";
     out += "DTMF memories: " + integerText(dtmf) + " of " + integerText(dtmfMemoryCount) + "\n";
-    out += "Comment: " + latin1ToUtf8(readText(t, commentSlot, field::comment)) + "\n";
+    out +=
+        "Comment: " + latin1ToUtf8(escapeControlBytes(readText(t, commentSlot, field::comment))) +
+        "\n";
     printOut(out);
     return exitOk;
 }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/cli/cli_common.h"
+#include "files/atomic_save.h"
 
 namespace {
 
@@ -11,15 +12,21 @@ struct VerbEntry {
     const char* name;
     zr::cli::Verb run;
     const char* summary;
+    // The status when standard output could not be written: trouble for the verbs that answer
+    // as diff does, whose 1 means "different".
+    int outputLost = zr::cli::exitFailed;
 };
+
+constexpr int diffTrouble = 2;
 
 const std::array<VerbEntry, 10> verbs = {{
     {"read", zr::cli::readVerb, "read the radio into a data file"},
     {"write", zr::cli::writeVerb, "write a data file to the radio (--verify reads it back)"},
-    {"verify", zr::cli::verifyVerb, "show what differs between the radio and a data file"},
+    {"verify", zr::cli::verifyVerb, "show what differs between the radio and a data file",
+     diffTrouble},
     {"report", zr::cli::reportVerb, "print a data file's report to standard output"},
     {"info", zr::cli::infoVerb, "show model, channel count, used channels, DTMF memories, comment"},
-    {"diff", zr::cli::diffVerb, "show what differs between two data files"},
+    {"diff", zr::cli::diffVerb, "show what differs between two data files", diffTrouble},
     {"export-csv", zr::cli::exportCsvVerb, "export the channels of a data file as CSV"},
     {"import-csv", zr::cli::importCsvVerb, "import channels from CSV into a data file"},
     {"display-protect", zr::cli::displayProtectVerb,
@@ -37,16 +44,19 @@ std::string usage() {
         text += "  " + name + v.summary + "\n";
     }
     text +=
-        "\nExit status: 0 success; 1 failure (the message is on standard error); 2 wrong command "
-        "line;\n3 import-csv skipped rows it reported. diff answers as diff does: 0 the files are\n"
-        "the same, 1 they differ, 2 trouble (a file that cannot be read, a wrong command line);\n"
-        "verify answers the same way, 1 also when the radio could not be read.\n";
+        "\nExit status: 0 success; 1 failure (the message is on standard error; standard output\n"
+        "that could not be written counts too); 2 wrong command line; 3 import-csv skipped rows\n"
+        "it reported. diff answers as diff does: 0 the files are the same, 1 they differ,\n"
+        "2 trouble (a file that cannot be read, output that cannot be written, a wrong command\n"
+        "line); verify answers the same way, 1 also when the radio could not be read.\n";
     return text;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    zr::cli::guardStandardStreams();
+    zr::ignoreFileSizeSignal();
     QCoreApplication app(argc, argv);
     // The desktop program's name, so that both find the same backups folder.
     QCoreApplication::setApplicationName(QStringLiteral("ZR-640"));
@@ -54,11 +64,15 @@ int main(int argc, char** argv) {
     if (arguments.isEmpty() || arguments[0] == QLatin1String("--help") ||
         arguments[0] == QLatin1String("-h") || arguments[0] == QLatin1String("help")) {
         zr::cli::printOut(usage());
+        if (!zr::cli::finishStandardOutput()) return zr::cli::exitFailed;
         return arguments.isEmpty() ? zr::cli::exitUsage : zr::cli::exitOk;
     }
     const QString verb = arguments.takeFirst();
-    for (const VerbEntry& v : verbs)
-        if (verb == QLatin1String(v.name)) return v.run(arguments);
+    for (const VerbEntry& v : verbs) {
+        if (verb != QLatin1String(v.name)) continue;
+        const int status = v.run(arguments);
+        return zr::cli::finishStandardOutput() ? status : v.outputLost;
+    }
     zr::cli::printError(
         QStringLiteral("zr640-cli: unknown verb \"%1\"; see zr640-cli --help").arg(verb));
     return zr::cli::exitUsage;
