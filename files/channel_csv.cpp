@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "core/number_text.h"
-#include "files/csv_channel.h"
-#include "files/csv_text.h"
 
 namespace zr {
 namespace {
@@ -16,6 +14,20 @@ std::string channelLabel(int slot) {
     if (slot >= firstSpecialSlot) return specialRowLabels[size_t(slot - firstSpecialSlot)];
     std::string n = integerText(slot);
     return n.size() < 2 ? "0" + n : n;
+}
+
+// A location as a message names it: 7, PR.
+std::string locationLabel(int slot) {
+    if (slot >= firstSpecialSlot) return specialRowLabels[size_t(slot - firstSpecialSlot)];
+    return integerText(slot);
+}
+
+// A line whose first field starts with '#' is a comment, wherever it stands.
+bool isCommentLine(const CsvRecord& record) {
+    if (record.fields.empty()) return false;
+    const std::string& first = record.fields.front();
+    const size_t start = first.find_first_not_of(" \t");
+    return start != std::string::npos && first[start] == '#';
 }
 
 // The memory channels in use, then the special rows.
@@ -46,47 +58,91 @@ CsvExport exportChannelsCsv(const ChannelTable& table, int channelCount) {
     return out;
 }
 
-CsvImport importChannelsCsv(const std::string& csvText, ChannelTable& table, int modelCode,
-                            const BandValues& band, int channelCount) {
-    CsvImport result;
-    std::vector<CsvRecord> records = parseCsv(csvText);
-    records.erase(std::remove_if(records.begin(), records.end(),
-                                 [](const CsvRecord& r) {
-                                     return !r.fields.empty() &&
-                                            trimmed(r.fields[0]).starts_with("#");
-                                 }),
-                  records.end());
-    if (records.empty()) {
-        result.problems.push_back("line 1: the file holds no header line");
-        return result;
-    }
-    const CsvColumns columns = columnsOfHeader(records[0]);
+CsvImporter::CsvImporter(int modelCode, const BandValues& band, int channelCount)
+    : modelCode_(modelCode), band_(band), channelCount_(channelCount) {}
+
+void CsvImporter::read(std::string_view text) {
+    if (refused()) return;
+    reader_.read(text, [this](const CsvRecord& record) { takeRecord(record); });
+}
+
+void CsvImporter::takeRecord(const CsvRecord& record) {
+    if (refused() || isCommentLine(record)) return;
+    if (columns_) return takeRow(record);
+    columns_ = columnsOfHeader(record);
     for (const char* required : {"Location", "Frequency"}) {
-        if (!columns.count(required)) {
-            result.problems.push_back("line " + integerText(records[0].line) + ": no \"" +
-                                      required + "\" column in the header");
-            return result;
+        if (!columns_->count(required)) {
+            refusal_ = "line " + integerText(record.line) + ": no \"" + required +
+                       "\" column in the header";
+            return;
         }
     }
+}
 
-    bool namesLeftOut = false;
-    for (size_t r = 1; r < records.size(); ++r) {
-        const CsvRow row(columns, records[r]);
-        const std::string where = "line " + integerText(row.line()) + ": ";
-        const CsvRowReading reading = readCsvRow(row, modelCode, band, channelCount);
-        if (reading.skipReason) {
-            result.problems.push_back(where + *reading.skipReason + "; skipped");
-            ++result.skipped;
-        } else if (reading.channel) {
-            storeCsvChannel(*reading.channel, table, modelCode, channelCount);
-            ++result.imported;
-            namesLeftOut = namesLeftOut || reading.nameLeftOut;
-            if (!reading.note.empty()) result.problems.push_back(where + reading.note);
-        }  // else an empty channel: nothing to store
+void CsvImporter::takeRow(const CsvRecord& record) {
+    const CsvRow row(*columns_, record);
+    CsvRowReading reading = readCsvRow(row, modelCode_, band_, channelCount_);
+    if (!reading.channel) {
+        report_.rowSkipped(record.line, reading.skipReason.value_or(""), reading.skipKind);
+        ++skipped_;
+        return;
     }
+    namesLeftOut_ = namesLeftOut_ || reading.nameLeftOut;
+    if (!reading.note.empty()) report_.rowNoted(record.line, reading.note, csvNameCutKind);
+    std::optional<Winner>& winner = winners_.at(size_t(reading.channel->slot));
+    if (winner) {
+        report_.rowSkipped(winner->line,
+                           "location " + locationLabel(reading.channel->slot) +
+                               " comes again on line " + integerText(record.line) + ", which wins",
+                           "duplicate Location");
+        ++skipped_;
+    }
+    winner = Winner{std::move(*reading.channel), record.line};
+}
+
+CsvImport CsvImporter::finish(ChannelTable& table) {
+    CsvImport result;
+    if (!refused()) reader_.finish([this](const CsvRecord& record) { takeRecord(record); });
+    const std::optional<CsvOpenQuote>& openQuote = reader_.openQuote();
+    if (!refused() && !columns_) {
+        refusal_ = openQuote ? "line " + integerText(openQuote->quoteLine) +
+                                   ": the quote that opens here is never closed, so the file "
+                                   "has no header line"
+                             : std::string("line 1: the file holds no header line");
+    }
+    if (refused()) {
+        result.refused = true;
+        result.problems.push_back(*refusal_);
+        return result;
+    }
+
+    if (openQuote) {
+        const int first = openQuote->recordLine;
+        const int last = std::max(first, openQuote->lastLine);
+        report_.fileLine("line " + integerText(openQuote->quoteLine) +
+                         ": the quote that opens here is never closed; " +
+                         (last == first ? "line " + integerText(first)
+                                        : "lines " + integerText(first) + "-" + integerText(last)) +
+                         " skipped");
+        skipped_ += last - first + 1;
+    }
+    for (const std::optional<Winner>& winner : winners_) {
+        if (!winner) continue;
+        storeCsvChannel(winner->channel, table, modelCode_, channelCount_);
+        ++result.imported;
+    }
+    result.skipped = skipped_;
+    result.problems = report_.lines();
     // Said once for the file, ahead of the rows.
-    if (namesLeftOut) result.problems.insert(result.problems.begin(), namesNotImported);
+    if (namesLeftOut_) result.problems.insert(result.problems.begin(), namesNotImported);
     return result;
+}
+
+CsvImport importChannelsCsv(const std::string& csvText, ChannelTable& table, int modelCode,
+                            const BandValues& band, int channelCount) {
+    CsvImporter importer(modelCode, band, channelCount);
+    importer.read(csvText);
+    return importer.finish(table);
 }
 
 }  // namespace zr

@@ -4,11 +4,17 @@
 // (L0, U0, L1, U1, L2, U2, PR), and the labels themselves are accepted on import.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/band_values.h"
 #include "core/channel_table.h"
+#include "files/csv_channel.h"
+#include "files/csv_import_report.h"
+#include "files/csv_text.h"
 
 namespace zr {
 
@@ -22,16 +28,54 @@ struct CsvExport {
 CsvExport exportChannelsCsv(const ChannelTable& table, int channelCount);
 
 struct CsvImport {
-    int imported = 0;
-    int skipped = 0;
-    // "line N: ..." for every row that was skipped, and why, and remarks on rows that were not;
-    // first a line for the whole file when a 200-channel radio leaves the names out.
+    // The file is no channel list (no header line with the Location and Frequency columns): the
+    // table was left alone, and problems says why.
+    bool refused = false;
+    int imported = 0;  // locations stored, each counted once however many rows named it
+    int skipped = 0;   // rows not stored, rows that a later row for their location replaced too
+    // "line N: ..." for the rows that were skipped, and why, and remarks on rows that were not;
+    // after csvListedRowLines of them the rest summed up by reason; first a line for the whole
+    // file when a 200-channel radio leaves the names out, last one for a quote never closed.
     std::vector<std::string> problems;
 };
 
-// Stores every valid row into its slot. A row the selected model cannot hold is skipped and
-// reported; slots the file does not mention and settings the format cannot carry (reverse, beat
-// shift, the transmit step of a split channel) keep what they held.
+// Reads a CSV channel list piece by piece, then stores every valid row into its slot. Of two rows
+// for one location the later wins; the earlier is reported as skipped. A row the selected model
+// cannot hold, or one without a frequency, is skipped and reported. Slots the file does not
+// mention and settings the format cannot carry (reverse, beat shift, the transmit step of a split
+// channel) keep what they held. Nothing reaches the table before finish(), so a file that is
+// refused, or that could not be read to its end, changes nothing.
+class CsvImporter {
+public:
+    CsvImporter(int modelCode, const BandValues& band, int channelCount);
+    // The next piece of the file, in the table's single-byte characters.
+    void read(std::string_view text);
+    // True as soon as the header shows that the file is no channel list: the rest need not be read.
+    bool refused() const { return refusal_.has_value(); }
+    // Ends the file and stores what it holds, unless it was refused.
+    CsvImport finish(ChannelTable& table);
+
+private:
+    struct Winner {
+        CsvChannel channel;
+        int line;
+    };
+    void takeRecord(const CsvRecord& record);
+    void takeRow(const CsvRecord& record);
+
+    int modelCode_;
+    BandValues band_;
+    int channelCount_;
+    CsvReader reader_;
+    std::optional<CsvColumns> columns_;
+    std::optional<std::string> refusal_;
+    std::array<std::optional<Winner>, firstSpecialSlot + specialSlotCount> winners_;
+    CsvImportReport report_;
+    int skipped_ = 0;
+    bool namesLeftOut_ = false;
+};
+
+// The whole file at once, through a CsvImporter.
 CsvImport importChannelsCsv(const std::string& csvText, ChannelTable& table, int modelCode,
                             const BandValues& band, int channelCount);
 

@@ -3,16 +3,33 @@
 
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "core/number_text.h"
 #include "core/reference_tables.h"
+#include "files/csv_import_report.h"
 
 namespace zr {
 namespace {
 
-using Reason = std::optional<std::string>;
+// Why a row is skipped: the message, and the short reason a summary sums rows up by.
+struct RowSkip {
+    std::string_view kind;
+    std::string text;
+};
+using Reason = std::optional<RowSkip>;
+
+Reason skip(std::string_view kind, std::string text) {
+    return RowSkip{kind, std::move(text)};
+}
+
+// A field of the row as a message quotes it.
+std::string shown(const CsvRow& row, const char* column) {
+    return shownField(row[column]);
+}
 
 constexpr double hzPerMHz = 1'000'000;
 
@@ -35,19 +52,33 @@ std::optional<CsvToneMode> toneModeOf(const std::string& text) {
     return std::nullopt;
 }
 
-// A plain decimal number (digits with at most one point), the whole text.
+// A plain decimal number (digits with at most one point), the whole text. A number too large
+// for a double reads as infinity, which every range check refuses; one too small to tell from 0
+// reads as 0. Neither is ever taken for some other number.
 std::optional<double> decimalValue(const std::string& text) {
     if (text.empty()) return std::nullopt;
     int points = 0;
+    bool nonZeroBeforePoint = false;
     for (char c : text) {
         if (c == '.') {
             ++points;
         } else if (!std::isdigit(static_cast<unsigned char>(c))) {
             return std::nullopt;
+        } else if (points == 0 && c != '0') {
+            nonZeroBeforePoint = true;
         }
     }
     if (points > 1 || text == ".") return std::nullopt;
-    return readLeadingNumber(text);
+    // from_chars wants a digit before the point; a final point adds nothing.
+    std::string number = text.front() == '.' ? "0" + text : text;
+    if (number.back() == '.') number.pop_back();
+    double value = 0;
+    const char* last = number.data() + number.size();
+    const auto [end, error] = std::from_chars(number.data(), last, value);
+    if (error == std::errc::result_out_of_range)
+        return nonZeroBeforePoint ? std::numeric_limits<double>::infinity() : 0.0;
+    if (error != std::errc() || end != last) return std::nullopt;
+    return value;
 }
 
 std::optional<int> toneIndexOf(const std::string& text) {
@@ -93,29 +124,37 @@ bool inBand(double hz, const BandValues& band) {
 // transmit frequency of a split channel.
 Reason readFrequencies(const CsvRow& row, const BandValues& band, CsvChannel& channel) {
     const auto rxMHz = decimalValue(row["Frequency"]);
-    if (!rxMHz) return "frequency \"" + row["Frequency"] + "\" is not a number";
+    if (!rxMHz)
+        return skip("frequency not a number",
+                    "frequency \"" + shown(row, "Frequency") + "\" is not a number");
     channel.rxHz = hzOfFrequency(*rxMHz);
     if (!inBand(channel.rxHz, band))
-        return "frequency " + row["Frequency"] + " MHz is outside the band " +
-               integerText(band.bandLowMHz) + "-" + integerText(band.bandHighMHz) + " MHz";
+        return skip("frequency outside the band", "frequency " + shown(row, "Frequency") +
+                                                      " MHz is outside the band " +
+                                                      integerText(band.bandLowMHz) + "-" +
+                                                      integerText(band.bandHighMHz) + " MHz");
 
     const std::string duplex = row["Duplex"];
     const auto offsetMHz =
         row["Offset"].empty() ? std::optional<double>(0) : decimalValue(row["Offset"]);
-    if (!offsetMHz) return "offset \"" + row["Offset"] + "\" is not a number";
+    if (!offsetMHz)
+        return skip("offset not a number",
+                    "offset \"" + shown(row, "Offset") + "\" is not a number");
     if (duplex == "split") {
         channel.txHz = hzOfFrequency(*offsetMHz);
         if (!inBand(channel.txHz, band))
-            return "transmit frequency " + row["Offset"] + " MHz is outside the band";
+            return skip("transmit frequency outside the band",
+                        "transmit frequency " + shown(row, "Offset") + " MHz is outside the band");
         return std::nullopt;
     }
     if (duplex != "+" && duplex != "-" && !duplex.empty())
-        return "duplex \"" + duplex + "\" is not supported";
+        return skip("duplex not supported",
+                    "duplex \"" + shownField(duplex) + "\" is not supported");
     channel.shift = duplex == "+" ? 1 : duplex == "-" ? 2 : 0;
     channel.offsetHz = std::round(*offsetMHz * hzPerMHz);
     if (static_cast<float>(*offsetMHz) > band.maxOffsetMHz)
-        return "offset " + row["Offset"] + " MHz is above " +
-               shortestNumberText(band.maxOffsetMHz) + " MHz";
+        return skip("offset too large", "offset " + shown(row, "Offset") + " MHz is above " +
+                                            shortestNumberText(band.maxOffsetMHz) + " MHz");
     return std::nullopt;
 }
 
@@ -123,20 +162,27 @@ Reason readFrequencies(const CsvRow& row, const BandValues& band, CsvChannel& ch
 // not chosen still travel when the radio has them.
 Reason readTones(const CsvRow& row, CsvChannel& channel) {
     const auto mode = toneModeOf(row["Tone"]);
-    if (!mode) return "tone mode \"" + row["Tone"] + "\" is not supported";
+    if (!mode)
+        return skip("tone mode not supported",
+                    "tone mode \"" + shown(row, "Tone") + "\" is not supported");
     channel.toneMode = *mode;
     const auto toneIdx = toneIndexOf(row["rToneFreq"]);
     const auto ctcssIdx = toneIndexOf(row["cToneFreq"]);
     const auto dcsIdx = dcsIndexOf(row["DtcsCode"]);
     if (*mode == CsvToneMode::Tone && !toneIdx)
-        return "tone " + row["rToneFreq"] + " Hz is not available";
+        return skip("tone not available",
+                    "tone " + shown(row, "rToneFreq") + " Hz is not available");
     if (*mode == CsvToneMode::Tsql && !ctcssIdx)
-        return "tone " + row["cToneFreq"] + " Hz is not available";
+        return skip("tone not available",
+                    "tone " + shown(row, "cToneFreq") + " Hz is not available");
     if (*mode == CsvToneMode::Dcs) {
-        if (!dcsIdx) return "DCS code " + row["DtcsCode"] + " is not available";
+        if (!dcsIdx)
+            return skip("DCS code not available",
+                        "DCS code " + shown(row, "DtcsCode") + " is not available");
         const std::string polarity = row["DtcsPolarity"];
         if (!polarity.empty() && polarity != "NN")
-            return "DCS polarity " + polarity + " is not supported";
+            return skip("DCS polarity not supported",
+                        "DCS polarity " + shownField(polarity) + " is not supported");
     }
     channel.toneIndex = toneIdx.value_or(csvDefaultToneIndex);
     channel.ctcssIndex = ctcssIdx.value_or(csvDefaultToneIndex);
@@ -147,7 +193,7 @@ Reason readTones(const CsvRow& row, CsvChannel& channel) {
 Reason readMode(const CsvRow& row, CsvChannel& channel) {
     const std::string mode = row["Mode"];
     if (!mode.empty() && mode != "FM" && mode != "NFM")
-        return "mode \"" + mode + "\" is not supported";
+        return skip("mode not supported", "mode \"" + shownField(mode) + "\" is not supported");
     channel.narrow = mode == "NFM";
     return std::nullopt;
 }
@@ -162,7 +208,9 @@ Reason readStep(const CsvRow& row, StepList list, CsvChannel& channel) {
         if (std::fabs(stepUnitsOfCode(code) / 100.0 - *kHz) < 0.001 &&
             stepPositionFromCode(list, code))
             found = code;
-    if (!found) return "step " + text + " kHz is not available on this model";
+    if (!found)
+        return skip("step not available",
+                    "step " + shownField(text) + " kHz is not available on this model");
     channel.stepCode = *found;
     return std::nullopt;
 }
@@ -170,8 +218,9 @@ Reason readStep(const CsvRow& row, StepList list, CsvChannel& channel) {
 Reason readName(const CsvRow& row, CsvChannel& channel, std::string& note) {
     const std::string name = row["Name"];
     if (!cleanChannelName(name, channel.name))
-        return "name \"" + name + "\" has characters the radio cannot show";
-    if (name.size() > 6) note = "name \"" + name + "\" cut to \"" + channel.name + "\"";
+        return skip("name the radio cannot show",
+                    "name \"" + shownField(name) + "\" has characters the radio cannot show");
+    if (name.size() > 6) note = "name \"" + shownField(name) + "\" cut to \"" + channel.name + "\"";
     return std::nullopt;
 }
 
@@ -204,18 +253,27 @@ CsvRowReading readCsvRow(const CsvRow& row, int modelCode, const BandValues& ban
                          int channelCount) {
     CsvRowReading reading;
     const auto slot = locationSlot(row["Location"], channelCount);
+    Reason reason;
+    const std::string frequency = row["Frequency"];
     if (!slot) {
-        reading.skipReason = "location \"" + row["Location"] + "\" is not a channel in use (0-" +
-                             integerText(channelCount - 1) + ", L0-PR or 200-206)";
+        reason = skip("location not in use",
+                      "location \"" + shown(row, "Location") + "\" is not a channel in use (0-" +
+                          integerText(channelCount - 1) + ", L0-PR or 200-206)");
+    } else if (frequency.empty()) {
+        reason = skip("empty frequency", "frequency is empty");
+    } else if (decimalValue(frequency) == 0.0) {
+        reason = skip("zero frequency", "frequency " + shownField(frequency) + " is zero");
+    }
+    if (reason) {
+        reading.skipReason = std::move(reason->text);
+        reading.skipKind = reason->kind;
         return reading;
     }
-    const auto frequency = decimalValue(row["Frequency"]);
-    if (row["Frequency"].empty() || (frequency && *frequency == 0)) return reading;
 
     CsvChannel channel;
     channel.slot = *slot;
     channel.skip = *slot < memoryCapacity && row["Skip"] == "S";
-    Reason reason = readFrequencies(row, band, channel);
+    reason = readFrequencies(row, band, channel);
     if (!reason) reason = readTones(row, channel);
     if (!reason) reason = readMode(row, channel);
     if (!reason) reason = readStep(row, stepListForModel(modelCode), channel);
@@ -225,7 +283,8 @@ CsvRowReading readCsvRow(const CsvRow& row, int modelCode, const BandValues& ban
         reading.nameLeftOut = !trimmed(row["Name"]).empty();
     }
     if (reason) {
-        reading.skipReason = reason;
+        reading.skipReason = std::move(reason->text);
+        reading.skipKind = reason->kind;
     } else {
         reading.channel = channel;
     }

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/band_values.h"
@@ -36,14 +37,19 @@ struct CsvChannel {
     bool operator==(const CsvChannel&) const = default;
 };
 
-// What one row of an import says. Neither a channel nor a reason: an empty channel, which
-// changes nothing.
+// What one row of an import says: a channel, or why the row is skipped.
 struct CsvRowReading {
     std::optional<CsvChannel> channel;
-    std::optional<std::string> skipReason;  // why the radio cannot hold the row
-    std::string note;                       // a remark on an accepted row (a name that was cut)
+    // Why the row is skipped (the radio cannot hold it, or it has no frequency), and the short
+    // reason a report sums such rows up by ("zero frequency").
+    std::optional<std::string> skipReason;
+    std::string_view skipKind;
+    std::string note;          // a remark on an accepted row (a name that was cut)
     bool nameLeftOut = false;  // the row names its channel, but the radio keeps no names
 };
+
+// The short reason of a row's note ("name cut"), for a report's summary.
+constexpr std::string_view csvNameCutKind = "name cut to six characters";
 
 // Only a 100-channel radio keeps channel names; a 200-channel one is never asked for them.
 constexpr bool radioKeepsNames(int channelCount) {

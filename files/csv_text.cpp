@@ -1,6 +1,112 @@
 #include "files/csv_text.h"
 
 namespace zr {
+namespace {
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace
+
+void CsvReader::read(std::string_view text, const RecordSink& sink) {
+    if (atTextStart_) {
+        while (!text.empty() && bomSeen_.size() < byteOrderMark.size() &&
+               text.front() == byteOrderMark[bomSeen_.size()]) {
+            bomSeen_ += text.front();
+            text.remove_prefix(1);
+        }
+        if (text.empty() && bomSeen_.size() < byteOrderMark.size()) return;  // may go on
+        atTextStart_ = false;
+        if (bomSeen_.size() < byteOrderMark.size()) consume(bomSeen_, sink);  // not a mark
+        bomSeen_.clear();
+    }
+    consume(text, sink);
+}
+
+void CsvReader::consume(std::string_view text, const RecordSink& sink) {
+    for (const char c : text) {
+        const bool lineBreak = c == '\n' || c == '\r';
+        if (c == '\n' && afterCarriageReturn_) {  // CR LF: one line break, counted at the CR
+            afterCarriageReturn_ = false;
+            if (state_ == State::Quoted) field_ += c;
+            continue;
+        }
+        afterCarriageReturn_ = c == '\r';
+        if (!lineBreak) lastTextLine_ = line_;
+
+        switch (state_) {
+            case State::Quoted:
+                if (c == '"') {
+                    state_ = State::QuoteInQuoted;
+                } else {
+                    field_ += c;
+                    if (lineBreak) ++line_;
+                }
+                continue;
+            case State::QuoteInQuoted:
+                if (c == '"') {  // a doubled quote stands for one
+                    field_ += c;
+                    state_ = State::Quoted;
+                    continue;
+                }
+                break;
+            case State::FieldStart:
+                if (c == '"') {
+                    state_ = State::Quoted;
+                    quoteLine_ = line_;
+                    continue;
+                }
+                break;
+            case State::Unquoted:
+            case State::AfterQuoted:
+                break;
+        }
+
+        if (c == ',') {
+            endField();
+        } else if (lineBreak) {
+            endRecord(sink);
+            ++line_;
+            current_.line = line_;
+        } else {
+            field_ += c;
+            if (state_ != State::AfterQuoted) {
+                state_ = state_ == State::QuoteInQuoted ? State::AfterQuoted : State::Unquoted;
+            }
+        }
+    }
+}
+
+void CsvReader::finish(const RecordSink& sink) {
+    if (atTextStart_) {
+        atTextStart_ = false;
+        consume(bomSeen_, sink);  // the start of a mark, but the text ended there
+        bomSeen_.clear();
+    }
+    if (state_ == State::Quoted) {
+        openQuote_ = CsvOpenQuote{current_.line, quoteLine_, lastTextLine_};
+        current_.fields.clear();
+        field_.clear();
+        state_ = State::FieldStart;
+        return;
+    }
+    endRecord(sink);
+}
+
+void CsvReader::endField() {
+    current_.fields.push_back(field_);
+    field_.clear();
+    state_ = State::FieldStart;
+}
+
+void CsvReader::endRecord(const RecordSink& sink) {
+    const bool emptyLine = state_ == State::FieldStart && current_.fields.empty();
+    if (!emptyLine) {
+        endField();
+        sink(current_);
+    }
+    current_.fields.clear();
+    state_ = State::FieldStart;
+}
 
 std::string quoted(const std::string& field) {
     if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
@@ -13,49 +119,11 @@ std::string quoted(const std::string& field) {
 }
 
 std::vector<CsvRecord> parseCsv(std::string_view text) {
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     std::vector<CsvRecord> records;
-    CsvRecord current{1, {}};
-    std::string field;
-    bool inQuotes = false;
-    bool fieldStarted = false;
-    int line = 1;
-    auto endCsvRecord = [&] {
-        if (fieldStarted || !current.fields.empty()) current.fields.push_back(field);
-        if (!current.fields.empty()) records.push_back(current);
-        current = CsvRecord{line, {}};
-        field.clear();
-        fieldStarted = false;
-    };
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inQuotes) {
-            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                field += '"';
-                ++i;
-            } else if (c == '"') {
-                inQuotes = false;
-            } else {
-                if (c == '\n') ++line;
-                field += c;
-            }
-        } else if (c == '"') {
-            inQuotes = true;
-            fieldStarted = true;
-        } else if (c == ',') {
-            current.fields.push_back(field);
-            field.clear();
-            fieldStarted = true;
-        } else if (c == '\n' || c == '\r') {
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            ++line;
-            endCsvRecord();
-        } else {
-            field += c;
-            fieldStarted = true;
-        }
-    }
-    endCsvRecord();
+    const auto keep = [&](const CsvRecord& record) { records.push_back(record); };
+    CsvReader reader;
+    reader.read(text, keep);
+    reader.finish(keep);
     return records;
 }
 

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,9 +17,55 @@ struct CsvRecord {
     std::vector<std::string> fields;
 };
 
+// A quote that opens a field but is never closed: the record it belongs to is left out.
+struct CsvOpenQuote {
+    int recordLine;  // where the record that holds it starts
+    int quoteLine;   // where the quote stands
+    int lastLine;    // the last line of the file with text on it
+};
+
+// Splits text into records piece by piece, so that a file need not be held whole; a record may
+// run over the end of one piece into the next. A UTF-8 byte-order mark at the start is dropped,
+// empty lines are skipped, and a line ends at LF, CR LF or CR.
+//
+// A quote opens a quoted field only as the field's first character. Anywhere else it is taken
+// literally, as spreadsheet programs read it: `5,AB"C,146.55` has the name AB"C, and a stray
+// quote never swallows the lines after it. After a quoted part has closed, the rest of the field
+// up to the next comma is literal text too ("a"b reads as ab).
+class CsvReader {
+public:
+    using RecordSink = std::function<void(const CsvRecord&)>;
+
+    // Reads the next piece; every record it completes goes to sink.
+    void read(std::string_view text, const RecordSink& sink);
+    // Ends the text: the last record goes to sink unless it is inside a quote that was never
+    // closed, which openQuote() then describes.
+    void finish(const RecordSink& sink);
+    const std::optional<CsvOpenQuote>& openQuote() const { return openQuote_; }
+
+private:
+    enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted, AfterQuoted };
+
+    void consume(std::string_view text, const RecordSink& sink);
+    void endField();
+    void endRecord(const RecordSink& sink);
+
+    State state_ = State::FieldStart;
+    CsvRecord current_{1, {}};
+    std::string field_;
+    int line_ = 1;
+    int lastTextLine_ = 0;
+    int quoteLine_ = 0;
+    bool afterCarriageReturn_ = false;
+    bool atTextStart_ = true;
+    std::string bomSeen_;  // the start of a byte-order mark split between pieces
+    std::optional<CsvOpenQuote> openQuote_;
+};
+
 // The field as it must stand in a record: quoted when it holds a comma, a quote or a line break.
 std::string quoted(const std::string& field);
-// Splits text into records; a UTF-8 byte-order mark at the start is dropped, empty lines skipped.
+// Splits whole text into records (see CsvReader); a record inside a quote that is never closed
+// is left out.
 std::vector<CsvRecord> parseCsv(std::string_view text);
 // The text without leading and trailing spaces and tabs.
 std::string trimmed(const std::string& s);

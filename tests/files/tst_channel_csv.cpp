@@ -98,8 +98,29 @@ CsvRowReading readRow(const std::string& header, const std::string& row) {
     return readCsvRow(CsvRow(columns, records.at(1)), 7, bandOf(7), 100);
 }
 
+// Imports text given in pieces of pieceSize bytes (0: whole).
+CsvImport importInPieces(const std::string& text, ChannelTable& table, int channelCount,
+                         size_t pieceSize) {
+    CsvImporter importer(7, bandOf(7), channelCount);
+    if (pieceSize == 0) pieceSize = text.size();
+    for (size_t at = 0; at < text.size(); at += pieceSize)
+        importer.read(std::string_view(text).substr(at, pieceSize));
+    return importer.finish(table);
+}
+
+QList<int> changedSlots(const ChannelTable& a, const ChannelTable& b) {
+    QList<int> changed;
+    for (int slot = 0; slot < SLOT_COUNT; ++slot)
+        for (int f = 0; f < FIELD_COUNT; ++f)
+            if (a.at(slot, f) != b.at(slot, f)) {
+                changed << slot;
+                break;
+            }
+    return changed;
+}
+
 // How an import treats a file of one row.
-enum class RowOutcome { Imported, Skipped, Empty, FileRefused };
+enum class RowOutcome { Imported, Skipped, FileRefused };
 
 }  // namespace
 
@@ -121,6 +142,8 @@ private slots:
     void storeKeepsWhatTheFormatCannotCarry_data();
     void storeKeepsWhatTheFormatCannotCarry();
     void exportListsWhatItCannotCarry();
+    void importNeverGuesses_data();
+    void importNeverGuesses();
 };
 
 void TstChannelCsv::roundTripKeepsCarriedFields_data() {
@@ -322,9 +345,9 @@ void TstChannelCsv::rowChecks_data() {
                                << "line 2: name \"Simplex\" cut to \"SIMPLE\""
                                << RowOutcome::Imported;
     QTest::newRow("empty frequency") << 7 << h + "0,A,,,,,,,,,"
-                                     << "" << RowOutcome::Empty;
+                                     << "line 2: frequency is empty; skipped" << skipped;
     QTest::newRow("zero frequency") << 7 << h + "0,A,0.000000,,,,,,,,"
-                                    << "" << RowOutcome::Empty;
+                                    << "line 2: frequency 0.000000 is zero; skipped" << skipped;
 }
 
 void TstChannelCsv::rowChecks() {
@@ -337,6 +360,7 @@ void TstChannelCsv::rowChecks() {
     const CsvImport r = importChannelsCsv(row.toStdString(), table, model, bandOf(model), 100);
     QCOMPARE(r.imported, outcome == RowOutcome::Imported ? 1 : 0);
     QCOMPARE(r.skipped, outcome == RowOutcome::Skipped ? 1 : 0);
+    QCOMPARE(r.refused, outcome == RowOutcome::FileRefused);
     QCOMPARE(r.problems.size(), size_t(problem.isEmpty() ? 0 : 1));
     if (!problem.isEmpty()) QCOMPARE(QString::fromStdString(r.problems[0]), problem);
     QCOMPARE(table == before, outcome != RowOutcome::Imported);
@@ -444,6 +468,170 @@ void TstChannelCsv::exportListsWhatItCannotCarry() {
     QVERIFY(
         out.text.find("\r\n4,,145.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,") !=
         std::string::npos);
+}
+
+// Damaged and foreign files: nothing is read as something it is not, and every row that is not
+// stored is said, with its line.
+void TstChannelCsv::importNeverGuesses_data() {
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<int>("channelCount");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<int>("imported");
+    QTest::addColumn<int>("skipped");
+    QTest::addColumn<QStringList>("problems");
+    QTest::addColumn<QList<int>>("changed");  // the slots the import changes
+    QTest::addColumn<double>("rxMHz");        // the first changed slot's frequency
+    const QByteArray digits310(310, '9');
+    const QByteArray cut40 = QByteArray(40, '9') + "...";
+    const QString notInUse = " is not a channel in use (0-99, L0-PR or 200-206); skipped";
+    const QByteArray four =
+        "Location,Name,Frequency\n"
+        "1,A,146.50\n";
+    const QByteArray good = "3,C,146.57\n4,D,146.58\r\n";
+
+    QTest::newRow("location of 310 digits")
+        << "Location,Frequency\n" + digits310 + ",146.55\n"
+        << 100 << false << 0 << 1 << QStringList{"line 2: location \"" + cut40 + "\"" + notInUse}
+        << QList<int>{} << 0.0;
+    QTest::newRow("frequency of 310 digits")
+        << "Location,Frequency\n5," + digits310 << 100 << false << 0 << 1
+        << QStringList{"line 2: frequency " + cut40 +
+                       " MHz is outside the band 136-174 MHz; skipped"}
+        << QList<int>{} << 0.0;
+    QTest::newRow("offset of 310 digits")
+        << "Location,Frequency,Duplex,Offset\n5,146.55,+," + digits310 << 100 << false << 0 << 1
+        << QStringList{"line 2: offset " + cut40 + " MHz is above 69.95 MHz; skipped"}
+        << QList<int>{} << 0.0;
+    QTest::newRow("frequency too small to tell from 0")
+        << "Location,Frequency\n5,0." + QByteArray(400, '0') + "1" << 100 << false << 0 << 1
+        << QStringList{"line 2: frequency 0." + QByteArray(38, '0') + "... is zero; skipped"}
+        << QList<int>{} << 0.0;
+    QTest::newRow("stray quote taken literally")
+        << four + "5,AB\"C,146.55\n" + good << 100 << false << 3 << 1
+        << QStringList{"line 3: name \"AB\"C\" has characters the radio cannot show; skipped"}
+        << QList<int>{1, 3, 4} << 146.5;
+    QTest::newRow("stray quote in a 200-channel file")
+        << four + "5,AB\"C,146.55\n" + good << 200 << false << 4 << 0
+        << QStringList{"Channel names are not imported: a 200-channel radio keeps no names."}
+        << QList<int>{1, 3, 4, 5} << 146.5;
+    QTest::newRow("quote never closed")
+        << four + "2,\"B,146.55\n" + good << 100 << false << 1 << 3
+        << QStringList{"line 3: the quote that opens here is never closed; lines 3-5 skipped"}
+        << QList<int>{1} << 146.5;
+    QTest::newRow("quote never closed on the last line")
+        << four + good + "2,B,\"146.55" << 100 << false << 3 << 1
+        << QStringList{"line 5: the quote that opens here is never closed; line 5 skipped"}
+        << QList<int>{1, 3, 4} << 146.5;
+    QTest::newRow("quote never closed in the header")
+        << QByteArray("Location,\"Frequency\n1,146.5\n") << 100 << true << 0 << 0
+        << QStringList{"line 1: the quote that opens here is never closed, so the file has no "
+                       "header line"}
+        << QList<int>{} << 0.0;
+    QTest::newRow("empty file") << QByteArray() << 100 << true << 0 << 0
+                                << QStringList{"line 1: the file holds no header line"}
+                                << QList<int>{} << 0.0;
+    QTest::newRow("random bytes")
+        << QByteArray("\x89PNG\r\n\x1A\n\x00\x00\x00\rIHDR,\x01\x02\xFF\n5,146.5\n", 30) << 100
+        << true << 0 << 0 << QStringList{"line 1: no \"Location\" column in the header"}
+        << QList<int>{} << 0.0;
+    QTest::newRow("not a channel list")
+        << QByteArray("Name,Street\nBob,Main St\n") << 100 << true << 0 << 0
+        << QStringList{"line 1: no \"Location\" column in the header"} << QList<int>{} << 0.0;
+    QTest::newRow("empty and zero frequencies said")
+        << QByteArray("Location,Frequency\n5,\n6,0\n7,146.5\n") << 100 << false << 1 << 2
+        << QStringList{"line 2: frequency is empty; skipped",
+                       "line 3: frequency 0 is zero; skipped"}
+        << QList<int>{7} << 146.5;
+    QTest::newRow("duplicate location: the last wins")
+        << QByteArray("Location,Frequency\n5,146.5\n5,146.6\n") << 100 << false << 1 << 1
+        << QStringList{"line 2: location 5 comes again on line 3, which wins; skipped"}
+        << QList<int>{5} << 146.6;
+    QTest::newRow("PR and 206 are one location")
+        << QByteArray("Location,Frequency\nPR,146.5\n206,146.6\n") << 100 << false << 1 << 1
+        << QStringList{"line 2: location PR comes again on line 3, which wins; skipped"}
+        << QList<int>{206} << 146.6;
+    QTest::newRow("a row that fails does not replace one that passed")
+        << QByteArray("Location,Frequency\n5,146.5\n5,446.6\n") << 100 << false << 1 << 1
+        << QStringList{"line 3: frequency 446.6 MHz is outside the band 136-174 MHz; skipped"}
+        << QList<int>{5} << 146.5;
+    QTest::newRow("10 MB name") << "Location,Name,Frequency\n5," + QByteArray(10'000'000, 'x') +
+                                       ",146.5\n"
+                                << 100 << false << 1 << 0
+                                << QStringList{"line 2: name \"" + QByteArray(40, 'x') +
+                                               "...\" cut to \"XXXXXX\""}
+                                << QList<int>{5} << 146.5;
+    QTest::newRow("control bytes escaped")
+        << QByteArray("Location,Name,Frequency\n5,A\x1B[2JB,146.5\n") << 100 << false << 0 << 1
+        << QStringList{"line 2: name \"A\\x1B[2JB\" has characters the radio cannot show; "
+                       "skipped"}
+        << QList<int>{} << 0.0;
+
+    // 10,000 rows over 200 locations: 200 stored, 20 lines listed, the rest summed up.
+    QByteArray many = "Location,Frequency\n";
+    QStringList manyProblems;
+    for (int row = 0; row < 10'000; ++row) {
+        many += QByteArray::number(row % 200) + ",146." + QByteArray::number(row % 1000) + "\n";
+        if (row >= 200 && manyProblems.size() < 20)
+            manyProblems << QString(
+                                "line %1: location %2 comes again on line %3, which wins; "
+                                "skipped")
+                                .arg(row - 200 + 2)
+                                .arg(row % 200)
+                                .arg(row + 2);
+    }
+    manyProblems << "and 9,780 more rows skipped: duplicate Location";
+    QList<int> all200;
+    for (int slot = 0; slot < 200; ++slot) all200 << slot;
+    QTest::newRow("10,000 rows over 200 locations")
+        << many << 200 << false << 200 << 9'800 << manyProblems << all200 << 146.8;
+
+    // Past 20 lines the rest is summed up by reason, the largest count first.
+    QByteArray mixed = "Location,Frequency\n";
+    QStringList mixedProblems;
+    for (int row = 0; row < 24; ++row) {
+        mixed += QByteArray::number(row) + (row < 22 ? ",\n" : ",500\n");
+        if (row < 20) mixedProblems << QString("line %1: frequency is empty; skipped").arg(row + 2);
+    }
+    for (int row = 0; row < 3; ++row) mixed += "X,146.5\n";
+    mixedProblems << "and 3 more rows skipped: location not in use"
+                  << "and 2 more rows skipped: empty frequency"
+                  << "and 2 more rows skipped: frequency outside the band";
+    QTest::newRow("summed up by reason")
+        << mixed << 100 << false << 0 << 27 << mixedProblems << QList<int>{} << 0.0;
+}
+
+void TstChannelCsv::importNeverGuesses() {
+    QFETCH(QByteArray, csv);
+    QFETCH(int, channelCount);
+    QFETCH(bool, refused);
+    QFETCH(int, imported);
+    QFETCH(int, skipped);
+    QFETCH(QStringList, problems);
+    QFETCH(QList<int>, changed);
+    QFETCH(double, rxMHz);
+    const ChannelTable before = freshTable(7);
+    ChannelTable table = before;
+    const CsvImport r = importInPieces(csv.toStdString(), table, channelCount, 0);
+    QStringList said;
+    for (const std::string& line : r.problems) said << QString::fromLatin1(line);
+    QCOMPARE(said, problems);
+    QCOMPARE(r.refused, refused);
+    QCOMPARE(r.imported, imported);
+    QCOMPARE(r.skipped, skipped);
+    QCOMPARE(changedSlots(before, table), changed);
+    if (!changed.isEmpty())
+        QCOMPARE(readNumber(table, changed.front(), field::rxFrequency).value(), rxMHz * 1e6);
+
+    // Read in small pieces, the file gives the same import.
+    for (size_t piece : {size_t(1), size_t(7), size_t(4096)}) {
+        if (piece < 100 && csv.size() > 100'000) continue;
+        ChannelTable again = before;
+        const CsvImport r2 = importInPieces(csv.toStdString(), again, channelCount, piece);
+        QCOMPARE(r2.problems, r.problems);
+        QCOMPARE(r2.imported, r.imported);
+        QCOMPARE(r2.skipped, r.skipped);
+        QVERIFY(again == table);
+    }
 }
 
 QTEST_APPLESS_MAIN(TstChannelCsv)
