@@ -70,6 +70,14 @@ bool measure(const char* what, TransferMode mode, const sim::RadioMemory& memory
         return false;
     }
     printRow(what, QStringLiteral("%1 commands").arg(radio.commandLog().size()), measured, floor);
+    // Where the time beyond the floor goes: the radio's lateness and the program's turnaround.
+    const PtyRadio::LineTiming& timing = radio.lineTiming();
+    const double lateMs = timing.replies ? timing.lastByteLateNs / 1e6 / timing.replies : 0;
+    const double turnMs = timing.turnarounds ? timing.turnaroundNs / 1e6 / timing.turnarounds : 0;
+    std::printf(
+        "%-24s reply's last byte late by %.3f ms on average; reply to next command "
+        "%.3f ms (%.3f ms beyond the pause)\n",
+        "", lateMs, turnMs, turnMs - TransferEngine::sendIntervalMs);
     return true;
 }
 

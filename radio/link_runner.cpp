@@ -3,6 +3,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "radio/precise_alarm.h"
 #include "radio/serial_link.h"
 
 namespace zr {
@@ -11,14 +12,11 @@ LinkRunner::LinkRunner(LinkMachine& machine, QObject* parent)
     : QObject(parent),
       machine_(machine),
       link_(new SerialLink(this)),
-      sendTimer_(new QTimer(this)),
+      sendTimer_(new PreciseAlarm(this)),
       timeout_(new QTimer(this)) {
-    for (QTimer* t : {sendTimer_, timeout_}) {
-        t->setSingleShot(true);
-        // The pace is a few milliseconds per command: coarse timers would add up.
-        t->setTimerType(Qt::PreciseTimer);
-    }
-    connect(sendTimer_, &QTimer::timeout, this, [this] { apply(machine_.sendTimerFired()); });
+    timeout_->setSingleShot(true);
+    timeout_->setTimerType(Qt::PreciseTimer);
+    connect(sendTimer_, &PreciseAlarm::fired, this, [this] { apply(machine_.sendTimerFired()); });
     connect(timeout_, &QTimer::timeout, this, [this] { apply(machine_.timeoutFired()); });
     connect(link_, &SerialLink::bytesArrived, this,
             [this] { apply(machine_.bytesArrived(link_->readAll())); });

@@ -13,6 +13,7 @@ class QTimer;
 
 namespace zr {
 
+class PreciseAlarm;
 class SerialLink;
 
 class LinkRunner : public QObject {
@@ -41,7 +42,7 @@ signals:
 private:
     LinkMachine& machine_;
     SerialLink* link_;
-    QTimer* sendTimer_;
+    PreciseAlarm* sendTimer_;  // the pause before each command
     QTimer* timeout_;
 };
 

@@ -67,6 +67,8 @@ IoResult PtyRadio::open() {
     });
     clock_.start();
     inWireEndNs_ = outWireEndNs_ = 0;
+    lineTiming_ = {};
+    lastReplyEndNs_ = -1;
     pending_.clear();
     outQueue_.clear();
     return IoResult::success();
@@ -108,6 +110,11 @@ void PtyRadio::onReadable() {
         return;
     }
     const qint64 now = clock_.nsecsElapsed();
+    if (lastReplyEndNs_ >= 0 && pending_.isEmpty()) {
+        ++lineTiming_.turnarounds;
+        lineTiming_.turnaroundNs += now - lastReplyEndNs_;
+        lastReplyEndNs_ = -1;
+    }
     const qint64 byteTime = timing_ == Timing::Wire ? byteTimeNs : 0;
     // The bytes started crossing when they were written (about now), or when the wire was free.
     qint64 wireAt = qMax(now, inWireEndNs_);
@@ -159,8 +166,10 @@ void PtyRadio::sendDue() {
     if (!isOpen()) return;
     const qint64 now = clock_.nsecsElapsed();
     QByteArray due;
+    qint64 lastDueNs = 0;
     while (!outQueue_.empty() && outQueue_.front().dueNs <= now) {
         due += outQueue_.front().byte;
+        lastDueNs = outQueue_.front().dueNs;
         outQueue_.pop_front();
     }
     if (!due.isEmpty()) {
@@ -168,6 +177,11 @@ void PtyRadio::sendDue() {
         // The tty's input queue is far larger than any reply; a short write means the program
         // is not reading, and a real line would lose those bytes too.
         Q_UNUSED(written);
+        if (outQueue_.empty()) {
+            ++lineTiming_.replies;
+            lineTiming_.lastByteLateNs += now - lastDueNs;
+            lastReplyEndNs_ = clock_.nsecsElapsed();
+        }
     }
     if (outQueue_.empty()) return;
     armWake(qMax<qint64>(1, outQueue_.front().dueNs - clock_.nsecsElapsed()));

@@ -54,6 +54,17 @@ public:
     // Nanoseconds a byte takes on the wire at 9600 baud with 10 bits a byte.
     static constexpr qint64 byteTimeNs = 10LL * 1000000000LL / 9600;
 
+    // Where the time of an exchange goes, for the transfer benchmark: how late the last byte of
+    // each reply left the radio against its wire time, and how long the program took from that
+    // byte to the first byte of its next command (the pause it keeps before a command included).
+    struct LineTiming {
+        qint64 replies = 0;
+        qint64 lastByteLateNs = 0;  // summed over the replies
+        qint64 turnarounds = 0;
+        qint64 turnaroundNs = 0;  // summed over the turnarounds
+    };
+    const LineTiming& lineTiming() const { return lineTiming_; }
+
     // Pulls the cable: the pseudo-terminal closes and the program sees its line drop.
     void dropLine();
 
@@ -93,6 +104,8 @@ private:
 
     QList<QByteArray> commandLog_;
     QByteArray received_;
+    LineTiming lineTiming_;
+    qint64 lastReplyEndNs_ = -1;  // when the last byte of the latest reply was written
 };
 
 }  // namespace zr
