@@ -27,7 +27,7 @@ class TransferRunner : public QObject {
 public:
     // retryLimit: see TransferEngine; the desktop program passes unlimitedRetries.
     TransferRunner(TransferMode transferMode, ChannelTable& table, MainValues& values,
-                   RetryLimit retryLimit, QObject* parent = nullptr);
+                   RetryLimit retryLimit = unlimitedRetries, QObject* parent = nullptr);
     ~TransferRunner() override;
 
     // Opens the device of values.comPort (or the given device) and starts. A port that cannot
