@@ -66,6 +66,12 @@ void CsvImporter::read(std::string_view text) {
     reader_.read(text, [this](const CsvRecord& record) { takeRecord(record); });
 }
 
+void CsvImporter::readUtf8(std::string_view bytes) {
+    decoded_.clear();
+    utf8_.decode(bytes, decoded_);
+    read(decoded_);
+}
+
 void CsvImporter::takeRecord(const CsvRecord& record) {
     if (refused() || isCommentLine(record)) return;
     if (columns_) return takeRow(record);
@@ -102,6 +108,9 @@ void CsvImporter::takeRow(const CsvRecord& record) {
 
 CsvImport CsvImporter::finish(ChannelTable& table) {
     CsvImport result;
+    decoded_.clear();
+    utf8_.finish(decoded_);
+    read(decoded_);
     if (!refused()) reader_.finish([this](const CsvRecord& record) { takeRecord(record); });
     const std::optional<CsvOpenQuote>& openQuote = reader_.openQuote();
     if (!refused() && !columns_) {

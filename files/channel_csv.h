@@ -15,6 +15,7 @@
 #include "files/csv_channel.h"
 #include "files/csv_import_report.h"
 #include "files/csv_text.h"
+#include "files/csv_utf8.h"
 
 namespace zr {
 
@@ -48,6 +49,9 @@ struct CsvImport {
 class CsvImporter {
 public:
     CsvImporter(int modelCode, const BandValues& band, int channelCount);
+    // The next piece of the file as it is, UTF-8. Names reach the table as single-byte
+    // characters; a row whose name has any other is refused.
+    void readUtf8(std::string_view bytes);
     // The next piece of the file, in the table's single-byte characters.
     void read(std::string_view text);
     // True as soon as the header shows that the file is no channel list: the rest need not be read.
@@ -67,6 +71,8 @@ private:
     BandValues band_;
     int channelCount_;
     CsvReader reader_;
+    Utf8ToTableText utf8_;
+    std::string decoded_;  // a piece of the file in table characters, its room kept
     std::optional<CsvColumns> columns_;
     std::optional<std::string> refusal_;
     std::array<std::optional<Winner>, firstSpecialSlot + specialSlotCount> winners_;

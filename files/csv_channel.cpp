@@ -70,8 +70,10 @@ std::optional<double> decimalValue(const std::string& text) {
     }
     if (points > 1 || text == ".") return std::nullopt;
     // from_chars wants a digit before the point; a final point adds nothing.
-    std::string number = text.front() == '.' ? "0" + text : text;
-    if (number.back() == '.') number.pop_back();
+    std::string padded;
+    std::string_view number = text;
+    if (text.front() == '.') number = padded = "0" + text;
+    if (number.back() == '.') number.remove_suffix(1);
     double value = 0;
     const char* last = number.data() + number.size();
     const auto [end, error] = std::from_chars(number.data(), last, value);
@@ -81,21 +83,52 @@ std::optional<double> decimalValue(const std::string& text) {
     return value;
 }
 
+// The tone list in hertz, the DCS codes and the steps as numbers, worked out once: an import
+// looks them up for every row.
+const std::array<double, toneCount>& toneHz() {
+    static const std::array<double, toneCount> values = [] {
+        std::array<double, toneCount> hz{};
+        for (int i = 0; i < toneCount; ++i) hz[size_t(i)] = readLeadingNumber(toneText(i));
+        return hz;
+    }();
+    return values;
+}
+
+const std::array<double, dcsCodeCount>& dcsCodeValues() {
+    static const std::array<double, dcsCodeCount> values = [] {
+        std::array<double, dcsCodeCount> codes{};
+        for (int i = 0; i < dcsCodeCount; ++i)
+            codes[size_t(i)] = readLeadingNumber(dcsCodeText(i));  // "023" is 23
+        return codes;
+    }();
+    return values;
+}
+
+const std::array<int, stepCodeCount>& stepUnits() {
+    static const std::array<int, stepCodeCount> values = [] {
+        std::array<int, stepCodeCount> units{};
+        for (int code = 0; code < stepCodeCount; ++code)
+            units[size_t(code)] = stepUnitsOfCode(code);
+        return units;
+    }();
+    return values;
+}
+
 std::optional<int> toneIndexOf(const std::string& text) {
     const auto value = decimalValue(text);
     if (!value) return std::nullopt;
     for (int i = 0; i < toneCount; ++i)
-        if (std::fabs(readLeadingNumber(toneText(i)) - *value) < 0.001) return i;
+        if (std::fabs(toneHz()[size_t(i)] - *value) < 0.001) return i;
     return std::nullopt;
 }
 
+// One to three digits: 23 and 023 are the same code.
 std::optional<int> dcsIndexOf(const std::string& text) {
-    if (text.empty() || text.size() > 3 || !decimalValue(text) ||
-        text.find('.') != std::string::npos)
-        return std::nullopt;
-    const std::string code = std::string(3 - text.size(), '0') + text;
+    if (text.empty() || text.size() > 3 || text.find('.') != std::string::npos) return std::nullopt;
+    const auto value = decimalValue(text);
+    if (!value) return std::nullopt;
     for (int i = 0; i < dcsCodeCount; ++i)
-        if (dcsCodeText(i) == code) return i;
+        if (dcsCodeValues()[size_t(i)] == *value) return i;
     return std::nullopt;
 }
 
@@ -205,7 +238,7 @@ Reason readStep(const CsvRow& row, StepList list, CsvChannel& channel) {
     const auto kHz = decimalValue(text);
     std::optional<int> found;
     for (int code = 0; kHz && code < stepCodeCount; ++code)
-        if (std::fabs(stepUnitsOfCode(code) / 100.0 - *kHz) < 0.001 &&
+        if (std::fabs(stepUnits()[size_t(code)] / 100.0 - *kHz) < 0.001 &&
             stepPositionFromCode(list, code))
             found = code;
     if (!found)

@@ -22,8 +22,28 @@ void CsvReader::read(std::string_view text, const RecordSink& sink) {
     consume(text, sink);
 }
 
+// Where the run of ordinary characters that starts at `from` ends.
+size_t CsvReader::endOfRun(std::string_view text, size_t from) const {
+    const char stop = state_ == State::Quoted ? '"' : ',';
+    size_t end = from;
+    while (end < text.size() && text[end] != stop && text[end] != '\n' && text[end] != '\r') ++end;
+    return end;
+}
+
 void CsvReader::consume(std::string_view text, const RecordSink& sink) {
-    for (const char c : text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        // Inside a field, ordinary characters are taken a run at a time.
+        if (state_ == State::Unquoted || state_ == State::AfterQuoted || state_ == State::Quoted) {
+            const size_t end = endOfRun(text, i);
+            if (end > i) {
+                field_.append(text.substr(i, end - i));
+                lastTextLine_ = line_;
+                afterCarriageReturn_ = false;
+                i = end;
+                if (i == text.size()) break;
+            }
+        }
+        const char c = text[i];
         const bool lineBreak = c == '\n' || c == '\r';
         if (c == '\n' && afterCarriageReturn_) {  // CR LF: one line break, counted at the CR
             afterCarriageReturn_ = false;
@@ -145,7 +165,7 @@ CsvColumns columnsOfHeader(const CsvRecord& header) {
     return columns;
 }
 
-std::string CsvRow::operator[](const std::string& column) const {
+std::string CsvRow::operator[](std::string_view column) const {
     const auto it = columns_.find(column);
     if (it == columns_.end() || it->second >= record_.fields.size()) return "";
     return trimmed(record_.fields[it->second]);

@@ -47,6 +47,7 @@ private:
     enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted, AfterQuoted };
 
     void consume(std::string_view text, const RecordSink& sink);
+    size_t endOfRun(std::string_view text, size_t from) const;
     void endField();
     void endRecord(const RecordSink& sink);
 
@@ -73,7 +74,7 @@ std::string trimmed(const std::string& s);
 std::string csvLine(const std::vector<std::string>& fields);
 
 // Column positions by the trimmed names of a header record; of two equal names the later counts.
-using CsvColumns = std::map<std::string, size_t>;
+using CsvColumns = std::map<std::string, size_t, std::less<>>;
 CsvColumns columnsOfHeader(const CsvRecord& header);
 
 // The fields of one record looked up by column name, trimmed; a missing column reads as empty.
@@ -81,7 +82,7 @@ class CsvRow {
 public:
     CsvRow(const CsvColumns& columns, const CsvRecord& record)
         : columns_(columns), record_(record) {}
-    std::string operator[](const std::string& column) const;
+    std::string operator[](std::string_view column) const;
     int line() const { return record_.line; }
 
 private:

@@ -1,7 +1,6 @@
 // Verbs that work on data files alone: info, report, diff, export-csv, import-csv.
 #include <QCommandLineParser>
 #include <QFile>
-#include <QStringDecoder>
 
 #include "app/cli/cli_common.h"
 #include "core/control_bytes.h"
@@ -141,7 +140,7 @@ int exportCsvVerb(const QStringList& arguments) {
     return exitOk;
 }
 
-constexpr qint64 csvPieceBytes = 1 << 20;
+constexpr qint64 csvPieceBytes = 64 * 1024;
 
 int importCsvVerb(const QStringList& arguments) {
     QCommandLineParser parser;
@@ -171,17 +170,16 @@ int importCsvVerb(const QStringList& arguments) {
     LoadedFile file;
     if (!loadDataFile(zrPath, file)) return exitFailed;
     CsvImporter importer(file.values.modelCode, file.values.band, file.values.channelCount);
-    // Read in pieces, so that a large file is never held whole; the decoder joins a character
-    // split between two pieces. Names reach the table as single-byte characters; anything else
-    // is refused row by row.
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    while (!importer.refused() && !in.atEnd()) {
-        const QByteArray piece = in.read(csvPieceBytes);
-        if (piece.isEmpty() && in.error() != QFileDevice::NoError) {
+    // Read in pieces into one buffer, so that a large file is never held whole.
+    QByteArray piece(csvPieceBytes, Qt::Uninitialized);
+    while (!importer.refused()) {
+        const qint64 got = in.read(piece.data(), csvPieceBytes);
+        if (got < 0) {
             printError(QStringLiteral("%1: %2").arg(csvPath, in.errorString()));
             return exitFailed;
         }
-        importer.read(toTableBytes(utf8(piece)));
+        if (got == 0) break;
+        importer.readUtf8(std::string_view(piece.constData(), size_t(got)));
     }
     const CsvImport result = importer.finish(file.table);
     for (const std::string& problem : result.problems) printError(fromTableBytes(problem));

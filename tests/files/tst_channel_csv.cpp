@@ -5,6 +5,7 @@
 #include "core/channel_table.h"
 #include "files/channel_csv.h"
 #include "files/csv_channel.h"
+#include "files/csv_utf8.h"
 
 namespace zr {
 // Lets a failing comparison show both channels.
@@ -144,6 +145,8 @@ private slots:
     void exportListsWhatItCannotCarry();
     void importNeverGuesses_data();
     void importNeverGuesses();
+    void utf8FileText_data();
+    void utf8FileText();
 };
 
 void TstChannelCsv::roundTripKeepsCarriedFields_data() {
@@ -631,6 +634,50 @@ void TstChannelCsv::importNeverGuesses() {
         QCOMPARE(r2.imported, r.imported);
         QCOMPARE(r2.skipped, r.skipped);
         QVERIFY(again == table);
+    }
+}
+
+void TstChannelCsv::utf8FileText_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("table");  // in the table's single-byte characters
+    QTest::newRow("plain") << QByteArray("5,AB-1") << QByteArray("5,AB-1");
+    QTest::newRow("Latin-1 letter") << QByteArray("\xC3\x84X") << QByteArray("\xC4X");
+    QTest::newRow("byte-order mark dropped") << QByteArray("\xEF\xBB\xBFLoc") << QByteArray("Loc");
+    QTest::newRow("byte-order mark later kept as ?")
+        << QByteArray("L\xEF\xBB\xBF") << QByteArray("L?");
+    QTest::newRow("beyond Latin-1") << QByteArray("\xE2\x82\xAC" "1") << QByteArray("?1");
+    QTest::newRow("four bytes") << QByteArray("\xF0\x9F\x98\x80.") << QByteArray("?.");
+    QTest::newRow("lone continuation byte") << QByteArray(
+                                                   "A\x80"
+                                                   "B")
+                                            << QByteArray("A?B");
+    QTest::newRow("cut short") << QByteArray(
+                                      "\xC3"
+                                      "A")
+                               << QByteArray("?A");
+    QTest::newRow("cut off at the end") << QByteArray("A\xE2\x82") << QByteArray("A?");
+    QTest::newRow("overlong") << QByteArray(
+                                     "\xE0\x80\x80"
+                                     "A")
+                              << QByteArray("?A");
+    QTest::newRow("two-byte overlong") << QByteArray("\xC0\x80") << QByteArray("??");
+    QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << QByteArray("?");
+    QTest::newRow("Latin-1 file, not UTF-8") << QByteArray("\xC4X") << QByteArray("?X");
+}
+
+// Decoded whole and a byte at a time alike.
+void TstChannelCsv::utf8FileText() {
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, table);
+    for (qsizetype piece : {file.size(), qsizetype(1)}) {
+        Utf8ToTableText utf8;
+        std::string out;
+        for (qsizetype at = 0; at < file.size(); at += piece)
+            utf8.decode(
+                std::string_view(file.constData() + at, size_t(std::min(piece, file.size() - at))),
+                out);
+        utf8.finish(out);
+        QCOMPARE(QByteArray::fromStdString(out), table);
     }
 }
 
