@@ -68,6 +68,15 @@ std::string latin1ToUtf8(const std::string& text) {
     return fromTableBytes(text).toUtf8().toStdString();
 }
 
+RememberedValues rememberedValues() {
+    static const RememberedValues values = [] {
+        const RememberedRead read = RememberedValuesStore::native().read();
+        for (const QString& problem : read.problems) printError(problem);
+        return read.values;
+    }();
+    return values;
+}
+
 void adoptTableValues(const ChannelTable& table, MainValues& values) {
     values.modelCode = table.at(systemSlot, field::modelCode);
     values.channelCount = table.at(systemSlot, field::channelCount) == 200 ? 200 : 100;

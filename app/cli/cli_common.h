@@ -10,6 +10,7 @@
 
 #include "core/channel_table.h"
 #include "core/main_values.h"
+#include "store/remembered_values.h"
 
 namespace zr::cli {
 
@@ -32,6 +33,10 @@ void guardStandardStreams();
 bool finishStandardOutput();
 // Table texts are single-byte characters; terminals expect UTF-8.
 std::string latin1ToUtf8(const std::string& text);
+
+// The model and port the desktop program remembers, read once and never written: a damaged
+// settings file is said once on standard error, and the defaults are used.
+RememberedValues rememberedValues();
 
 // A data file opened as the desktop program opens it: the table, and the model, channel count
 // and band values it carries.

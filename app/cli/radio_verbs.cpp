@@ -11,6 +11,7 @@
 #include "core/channel_defaults.h"
 #include "core/frequency_text.h"
 #include "core/table_differences.h"
+#include "files/atomic_save.h"
 #include "radio/display_protect_engine.h"
 #include "radio/link_runner.h"
 #include "radio/port_names.h"
@@ -53,7 +54,7 @@ bool resolveDevice(const QCommandLineParser& parser, QString& device) {
     QString port = parser.value(portOption);
     int comNumber = 0;
     if (port.isEmpty()) {
-        comNumber = RememberedValuesStore::native().load().comPort;
+        comNumber = rememberedValues().comPort;
     } else if (port.startsWith(QLatin1String("COM"), Qt::CaseInsensitive)) {
         bool ok = false;
         comNumber = port.mid(3).toInt(&ok);
@@ -62,6 +63,9 @@ bool resolveDevice(const QCommandLineParser& parser, QString& device) {
         device = port;
         return true;
     }
+    // The device may come from the settings file: read through the store first, which tells
+    // once when the file is damaged.
+    (void)rememberedValues();
     device = deviceForComPort(comNumber);
     if (device.isEmpty()) {
         printError(describeComPort(comNumber));
@@ -130,10 +134,16 @@ TransferResult runWithProgress(TransferMode mode, ChannelTable& table, MainValue
     return result;
 }
 
+// A port that cannot be opened is named before the system's reason.
+QString portMessage(TransferOutcome outcome, const QString& device, const QString& message) {
+    return outcome == TransferOutcome::PortError ? device + QStringLiteral(": ") + message
+                                                 : message;
+}
+
 // The message a failed transfer leaves for the user.
-void reportOutcome(const TransferResult& result) {
+void reportOutcome(const TransferResult& result, const QString& device) {
     if (!result.message.isEmpty()) {
-        printError(result.message);
+        printError(portMessage(result.outcome, device, result.message));
     } else if (result.outcome == TransferOutcome::Declined) {
         printError(
             QStringLiteral("Write not done: the market code does not match and the warning "
@@ -177,7 +187,7 @@ TransferResult readRadio(const QCommandLineParser& parser, TransferPart part, Lo
     const TransferResult result = runWithProgress(
         readMode(part), into.table, into.values, device, [](const QString&) { return false; },
         maxRetries(parser));
-    if (result.outcome != TransferOutcome::Completed) reportOutcome(result);
+    if (result.outcome != TransferOutcome::Completed) reportOutcome(result, device);
     backUp(parser, readMode(part), result, into.table, into.values.modelCode);
     return result;
 }
@@ -222,13 +232,19 @@ int readVerb(const QStringList& arguments) {
         printError(QStringLiteral("zr640-cli read: -o FILE.ZR is required"));
         return exitUsage;
     }
+    // A read takes many seconds: a file it could not be saved to is found before it starts.
+    if (const SaveResult checked = checkSavePath(parser.value(output).toStdString());
+        !checked.ok()) {
+        printError(QString::fromStdString(checked.message()));
+        return exitFailed;
+    }
     if (!resolveDevice(parser, device)) return exitFailed;
 
     LoadedFile file;
     if (parser.isSet(base)) {
         if (!loadDataFile(parser.value(base), file)) return exitFailed;
     } else {
-        file.values.modelCode = RememberedValuesStore::native().load().modelCode;
+        file.values.modelCode = rememberedValues().modelCode;
         applyModelBand(file.values.modelCode, file.values.band);
         resetToModelDefaults(file.table, file.values.modelCode, file.values.band);
     }
@@ -286,7 +302,7 @@ int writeVerb(const QStringList& arguments) {
         writeMode(part), file.table, file.values, device,
         [acceptMismatch](const QString& text) { return acceptMismatch || askAtPrompt(text); },
         maxRetries(parser));
-    if (result.outcome != TransferOutcome::Completed) reportOutcome(result);
+    if (result.outcome != TransferOutcome::Completed) reportOutcome(result, device);
     backUp(parser, writeMode(part), result, file.table, file.values.modelCode);
     if (result.outcome != TransferOutcome::Completed) return exitFailed;
     if (!parser.isSet(verify)) return exitOk;
@@ -376,7 +392,7 @@ int displayProtectVerb(const QStringList& arguments) {
         }
         if (engine.busy()) loop.exec();
         if (outcome != TransferOutcome::Completed) {
-            printError(message);
+            printError(portMessage(outcome, device, message));
             return false;
         }
         return true;

@@ -33,6 +33,8 @@ namespace zr {
 namespace {
 
 constexpr int summaryPanelCount = 4;
+// Long enough to be read, short enough to give the summary panels back.
+constexpr int settingsProblemShownMs = 30000;
 const char* const toolbarKeys[] = {"New",   "Open", "Save", "Print", "Read",
                                    "Write", "Cut",  "Copy", "Paste"};
 
@@ -301,9 +303,9 @@ void frmMain::startUp(bool showSplash) {
         frmStart splash;
         splash.exec();
     }
-    const RememberedValues remembered = store_.load();
-    values_.modelCode = remembered.modelCode;
-    values_.comPort = remembered.comPort;
+    const RememberedRead remembered = store_.loadAtStartUp();
+    values_.modelCode = remembered.values.modelCode;
+    values_.comPort = remembered.values.comPort;
     updatePortChecks();
     values_.currentFileName = untitledFileName;
     values_.programFolder =
@@ -326,6 +328,10 @@ void frmMain::startUp(bool showSplash) {
 
     applyChannelCount();
     refreshMainWindow();
+    // Told once, where it does not stop the user; the values go back at exit.
+    if (!remembered.problems.isEmpty())
+        statusBar()->showMessage(remembered.problems.join(QLatin1Char(' ')),
+                                 settingsProblemShownMs);
 }
 
 void frmMain::resetTableAndGrids() {

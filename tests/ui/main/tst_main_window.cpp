@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 #include "core/channel_defaults.h"
@@ -202,28 +203,32 @@ private slots:
         QTest::addColumn<QString>("comPort");
         QTest::addColumn<int>("modelCode");
         QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("told");  // in the status bar, after "The settings in FILE "
+        const QString noModel = "hold LastModel=%1, not a model code; 7 is used.";
+        const QString noPort = "hold ComPort=%1, not a port from 1 to 10; 1 is used.";
         QTest::newRow("radio-only model 16") << "16"
-                                             << "3" << 7 << 3;
+                                             << "3" << 7 << 3 << noModel.arg(16);
         QTest::newRow("negative model") << "-1"
-                                        << "5" << 7 << 5;
+                                        << "5" << 7 << 5 << noModel.arg(-1);
         QTest::newRow("not a number") << "abc"
-                                      << "2" << 7 << 2;
+                                      << "2" << 7 << 2 << noModel.arg("abc");
         QTest::newRow("port 0") << "14"
-                                << "0" << 14 << 1;
+                                << "0" << 14 << 1 << noPort.arg(0);
         QTest::newRow("port 11") << "14"
-                                 << "11" << 14 << 1;
+                                 << "11" << 14 << 1 << noPort.arg(11);
         QTest::newRow("port missing") << "12"
-                                      << "" << 12 << 1;
+                                      << "" << 12 << 1 << "";
         QTest::newRow("model missing") << ""
-                                       << "4" << 7 << 4;
+                                       << "4" << 7 << 4 << "";
         QTest::newRow("highest port") << "15"
-                                      << "10" << 15 << 10;
+                                      << "10" << 15 << 10 << "";
     }
     void storedValuesOutOfRange() {
         QFETCH(QString, lastModel);
         QFETCH(QString, comPort);
         QFETCH(int, modelCode);
         QFETCH(int, port);
+        QFETCH(QString, told);
         {
             QSettings stored(iniPath(), QSettings::IniFormat);
             if (!lastModel.isEmpty()) stored.setValue("LastModel", lastModel);
@@ -233,6 +238,25 @@ private slots:
         QCOMPARE(window->values().modelCode, modelCode);
         QCOMPARE(window->values().comPort, port);
         QVERIFY(window->actions().port[port - 1]->isChecked());
+        QCOMPARE(window->statusBar()->currentMessage(),
+                 told.isEmpty() ? QString() : "The settings in " + iniPath() + " " + told);
+    }
+
+    // A damaged settings file is told in the status bar and not rewritten at start-up.
+    void damagedSettingsAreTold() {
+        const QByteArray damaged = "[General\nLastModel=14\nComPort=3\n";
+        QFile file(iniPath());
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(damaged) == damaged.size());
+        file.close();
+        auto window = makeWindow();
+        QCOMPARE(window->values().modelCode, 7);
+        QCOMPARE(window->values().comPort, 1);
+        QCOMPARE(window->statusBar()->currentMessage(),
+                 "The settings in " + iniPath() +
+                     " are damaged; the defaults are used (LastModel 7, ComPort 1).");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), damaged);
+        QVERIFY(prompts.shown.isEmpty());
     }
 
     void saveQuestion_data() {
