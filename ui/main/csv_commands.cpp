@@ -19,6 +19,7 @@ namespace {
 const QString csvFilter = QStringLiteral("CSV Files (*.csv)|*.csv");
 // A message box taller than the screen helps nobody; the rest is counted.
 constexpr int maxListedLines = 20;
+constexpr qint64 csvPieceBytes = 64 * 1024;
 
 QString lineList(const std::vector<std::string>& lines) {
     QString text;
@@ -26,6 +27,12 @@ QString lineList(const std::vector<std::string>& lines) {
     for (int i = 0; i < listed; ++i) text += "\r\n" + fromTableBytes(lines[i]);
     if (int(lines.size()) > listed)
         text += QStringLiteral("\r\n... and %1 more.").arg(int(lines.size()) - listed);
+    return text;
+}
+
+QString allLines(const std::vector<std::string>& lines) {
+    QString text;
+    for (const std::string& line : lines) text += "\r\n" + fromTableBytes(line);
     return text;
 }
 
@@ -46,17 +53,35 @@ void frmMain::fileImportCsv() {
         prompts_.tell(this, path + ": " + file.errorString(), Prompts::Icon::Exclamation);
         return;
     }
-    const QString text = QString::fromUtf8(file.readAll());  // drops a byte-order mark
-    // Characters beyond Latin-1 become '?', which no name accepts: the row is reported.
-    const CsvImport result = importChannelsCsv(toTableBytes(text), table_, values_.modelCode,
-                                               values_.band, values_.channelCount);
+    // Read in pieces into one buffer, so that a large file is never held whole.
+    CsvImporter importer(values_.modelCode, values_.band, values_.channelCount);
+    QByteArray piece(csvPieceBytes, Qt::Uninitialized);
+    while (!importer.refused()) {
+        const qint64 got = file.read(piece.data(), csvPieceBytes);
+        if (got < 0) {
+            prompts_.tell(this, path + ": " + file.errorString(), Prompts::Icon::Exclamation);
+            return;
+        }
+        if (got == 0) break;
+        importer.readUtf8(std::string_view(piece.constData(), size_t(got)));
+    }
+    ChannelTable imported = table_;
+    const CsvImport result = importer.finish(imported);
+    const QString fileName = QFileInfo(path).fileName();
+    if (result.refused) {  // not a channel list: the table stays as it was
+        prompts_.tell(this,
+                      QStringLiteral("Nothing imported: %1 is not a channel list.").arg(fileName) +
+                          allLines(result.problems),
+                      Prompts::Icon::Exclamation);
+        return;
+    }
+    table_ = imported;
     fillGrids(grids_, table_, values_);
 
-    QString message = QStringLiteral("%1 channel(s) imported from %2.")
-                          .arg(result.imported)
-                          .arg(QFileInfo(path).fileName());
+    QString message =
+        QStringLiteral("%1 channel(s) imported from %2.").arg(result.imported).arg(fileName);
     if (result.skipped > 0) message += QStringLiteral("\r\n%1 row(s) skipped.").arg(result.skipped);
-    message += lineList(result.problems);
+    message += allLines(result.problems);  // the import sums up past 20 rows itself
     prompts_.tell(
         this, message,
         result.problems.empty() ? Prompts::Icon::Information : Prompts::Icon::Exclamation);

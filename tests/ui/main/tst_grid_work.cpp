@@ -525,6 +525,22 @@ private slots:
             QCOMPARE(shown.icon, Prompts::Icon::Exclamation);
         }
         QVERIFY(table() == before);
+
+        // A file that is no channel list: said, and nothing changes.
+        const QString people = dir->filePath("people.csv");
+        QFile out(people);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("Name,Street\r\nBob,Main St\r\n");
+        out.close();
+        prompts.shown.clear();
+        prompts.openResults = {people};
+        window->actions().fileImportCsv->trigger();
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown[0].text,
+                 QString("Nothing imported: people.csv is not a channel list.\r\n"
+                         "line 1: no \"Location\" column in the header"));
+        QCOMPARE(prompts.shown[0].icon, Prompts::Icon::Exclamation);
+        QVERIFY(table() == before);
     }
 };
 
