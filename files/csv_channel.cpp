@@ -8,6 +8,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/control_bytes.h"
 #include "core/number_text.h"
 #include "core/reference_tables.h"
 #include "files/csv_import_report.h"
@@ -249,7 +250,8 @@ Reason readStep(const CsvRow& row, StepList list, CsvChannel& channel) {
 }
 
 Reason readName(const CsvRow& row, CsvChannel& channel, std::string& note) {
-    const std::string name = row["Name"];
+    // The export writes control bytes as \x1B; they come back as the bytes they were.
+    const std::string name = readControlEscapes(row["Name"]);
     if (!cleanChannelName(name, channel.name))
         return skip("name the radio cannot show",
                     "name \"" + shownField(name) + "\" has characters the radio cannot show");
@@ -343,7 +345,7 @@ std::vector<std::string> csvChannelFields(const CsvChannel& channel) {
     // Polarity, receive code and cross mode follow from what the radio has; the D-STAR,
     // power and comment columns stay empty.
     return {integerText(channel.slot),
-            channel.name,
+            escapeControlBytes(channel.name),  // a file shown in a terminal stays harmless
             mhzText(channel.rxHz),
             duplex,
             mhzText(split ? channel.txHz : channel.offsetHz),

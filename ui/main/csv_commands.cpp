@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 
+#include "files/atomic_save.h"
 #include "files/channel_csv.h"
 #include "ui/common/prompts.h"
 #include "ui/common/table_text.h"
@@ -93,10 +93,10 @@ void frmMain::fileExportCsv() {
     const QString path = finishedSaveName(this, prompts_, chosen, QStringLiteral("csv"));
     if (path.isEmpty()) return;
     const CsvExport csv = exportChannelsCsv(table_, values_.channelCount);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(fromTableBytes(csv.text).toUtf8()) < 0 ||
-        !file.commit()) {
-        prompts_.tell(this, path + ": " + file.errorString(), Prompts::Icon::Exclamation);
+    const SaveResult saved =
+        saveFileAtomically(path.toStdString(), fromTableBytes(csv.text).toUtf8().toStdString());
+    if (!saved.ok()) {
+        prompts_.tell(this, QString::fromStdString(saved.message()), Prompts::Icon::Exclamation);
         return;
     }
     if (!csv.notExported.empty())

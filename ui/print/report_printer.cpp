@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -11,9 +12,9 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include "core/messages.h"
+#include "files/atomic_save.h"
 #include "ui/common/prompts.h"
 
 namespace zr {
@@ -140,22 +141,23 @@ bool exportReportPdf(QWidget* parent, Prompts& prompts, const ReportLines& lines
                      Prompts::Icon::Exclamation);
         return false;
     };
-    // Written beside the target and swapped in at the end: a failed export leaves an existing
-    // file as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
+    // Drawn in memory, where Qt's PDF writer has no write to fail, then saved the way every
+    // file is: a failed export leaves an existing file as it was.
+    QByteArray pdf;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setTitle(QString::fromLatin1(messageTitle));
         writer.setCreator(QString::fromLatin1(messageTitle));
         writer.setResolution(1200);
         writer.setPageLayout(QPrinter(QPrinter::HighResolution).pageLayout());
-        if (!paintReport(writer, lines)) {
-            file.cancelWriting();
+        if (!paintReport(writer, lines))
             return fail(QStringLiteral("The report could not be drawn."));
-        }
     }
-    if (!file.commit()) return fail(file.errorString());
+    const SaveResult saved = saveFileAtomically(
+        path.toStdString(), std::string_view(pdf.constData(), size_t(pdf.size())));
+    if (!saved.ok()) return fail(QString::fromStdString(saved.reason));
     return true;
 }
 

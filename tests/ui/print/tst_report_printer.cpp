@@ -20,6 +20,14 @@
 #include "ui/common/scripted_prompts.h"
 #include "ui/print/report_printer.h"
 
+#ifndef _WIN32
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#endif
+
 using namespace zr;
 
 namespace {
@@ -125,6 +133,7 @@ private slots:
     void exportPdf();
     void exportPdfUnwritable_data();
     void exportPdfUnwritable();
+    void exportPdfPastTheFileSizeLimit();
     void exportPdfCancelled();
     void longLineContinues();
     void preview();
@@ -198,6 +207,41 @@ void TstReportPrinter::exportPdfUnwritable() {
     QVERIFY(prompts.shown[0].text.contains(path));
     QCOMPARE(QFileInfo(file).size(), 0);
     QVERIFY(QFileInfo(dir_.filePath(QStringLiteral("folder.pdf"))).isDir());
+}
+
+// A disk that fills up while the PDF is written: the old file stays as it was, nothing is left
+// beside it, and the message names the file and the reason.
+void TstReportPrinter::exportPdfPastTheFileSizeLimit() {
+#ifdef _WIN32
+    QSKIP("needs a file size limit");
+#else
+    const QString path = dir_.filePath(QStringLiteral("old.pdf"));
+    const QByteArray old(2000, 'o');
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    file.close();
+    const QStringList before = QDir(dir_.path()).entryList(QDir::Files);
+
+    ScriptedPrompts prompts;
+    prompts.saveResults << path;
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool exported = exportReportPdf(nullptr, prompts, report_, QString());
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(!exported);
+    QCOMPARE(prompts.shown.size(), 1);
+    QCOMPARE(prompts.shown[0].text, "The PDF file could not be written.\r\n" + path + "\r\n" +
+                                        QString::fromLocal8Bit(std::strerror(EFBIG)));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), before);
+#endif
 }
 
 void TstReportPrinter::exportPdfCancelled() {
