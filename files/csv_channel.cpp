@@ -281,6 +281,8 @@ bool cleanChannelName(const std::string& name, std::string& cleaned) {
         if (!allowed) return false;
         if (cleaned.size() < 6) cleaned += static_cast<char>(u);
     }
+    // A cut that ends on a space leaves no trailing space, which no export would carry.
+    while (!cleaned.empty() && cleaned.back() == ' ') cleaned.pop_back();
     return true;
 }
 

@@ -79,7 +79,7 @@ std::vector<std::string> csvChannelFields(const CsvChannel& channel);
 std::vector<std::string> settingsCsvCannotCarry(const ChannelTable& table, int slot);
 
 // Cleans a channel name to what the radio shows: upper case letters, digits, space, '-' and '/',
-// at most six characters. Returns false when a character cannot be shown.
+// at most six characters, no trailing space. Returns false when a character cannot be shown.
 bool cleanChannelName(const std::string& name, std::string& cleaned);
 
 }  // namespace zr

@@ -1,10 +1,16 @@
 // Arbitrary bytes as a data file: a refusal leaves the table alone, a file that opens saves
-// and opens again unchanged, and the codec gives back whatever it was given.
+// and opens again unchanged, and the codec gives back whatever it was given. A table that opens
+// also goes through the report lines and the CSV export, and the export imports again, since
+// that is what a damaged file feeds them.
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
+#include "core/band_values.h"
+#include "core/main_values.h"
 #include "core/messages.h"
+#include "core/report_lines.h"
+#include "files/channel_csv.h"
 #include "files/data_file.h"
 #include "files/eliminator_codec.h"
 
@@ -12,6 +18,25 @@ namespace {
 
 void require(bool condition) {
     if (!condition) std::abort();
+}
+
+// The values a file carries, as the programs take them when they open it.
+zr::MainValues valuesOf(const zr::ChannelTable& table) {
+    zr::MainValues values;
+    values.modelCode = table.at(zr::systemSlot, zr::field::modelCode);
+    values.channelCount = table.at(zr::systemSlot, zr::field::channelCount) == 200 ? 200 : 100;
+    zr::applyModelBand(values.modelCode, values.band);
+    return values;
+}
+
+void reportAndExport(const zr::ChannelTable& table) {
+    const zr::MainValues values = valuesOf(table);
+    require(!zr::reportLines(table, values).empty());
+    const zr::CsvExport csv = zr::exportChannelsCsv(table, values.channelCount);
+    zr::ChannelTable imported = table;
+    require(!zr::importChannelsCsv(csv.text, imported, values.modelCode, values.band,
+                                   values.channelCount)
+                 .refused);
 }
 
 }  // namespace
@@ -31,6 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         zr::ChannelTable again;
         require(zr::decodeTableFile(zr::encodeTableFile(table), again).ok());
         require(again == table);
+        reportAndExport(table);
     }
 
     if (size <= 4096) {

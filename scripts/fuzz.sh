@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the data file fuzz target with clang and libFuzzer and runs it from the seed corpus.
-# Usage: scripts/fuzz.sh [seconds]   (default 60)
+# Builds the fuzz targets with clang and libFuzzer and runs each from its seed corpus: the data
+# file, then CSV import.
+# Usage: scripts/fuzz.sh [seconds]   (default 60, for each target)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh clang libclang-rt-14-dev
@@ -8,12 +9,16 @@ scripts/install-deps.sh clang libclang-rt-14-dev
 build=build/fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DZR640_FUZZ=ON -DZR640_GUI=OFF >/dev/null
-cmake --build "$build" -j2 --target fuzz_data_file
+cmake --build "$build" -j2 --target fuzz_data_file fuzz_csv_import
 
 # New inputs go to a scratch folder; the committed seeds stay as they are.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+mkdir "$work/data_file" "$work/csv_import"
 "$build/fuzz/fuzz_data_file" -max_total_time="${1:-60}" -max_len=12288 -timeout=10 \
-    -artifact_prefix="$build/crash-" -print_final_stats=1 "$work" fuzz/corpus
+    -artifact_prefix="$build/crash-" -print_final_stats=1 "$work/data_file" fuzz/corpus
+"$build/fuzz/fuzz_csv_import" -max_total_time="${1:-60}" -max_len=8192 -timeout=10 \
+    -dict=fuzz/csv.dict -artifact_prefix="$build/csv-crash-" -print_final_stats=1 \
+    "$work/csv_import" fuzz/corpus_csv

@@ -347,6 +347,9 @@ void TstChannelCsv::rowChecks_data() {
     QTest::newRow("long name") << 7 << h + "0,Simplex,145.000000,,0,,88.5,88.5,023,FM,5.00"
                                << "line 2: name \"Simplex\" cut to \"SIMPLE\""
                                << RowOutcome::Imported;
+    QTest::newRow("name cut at a space")
+        << 7 << h + "0,ab cd ef,145.000000,,0,,88.5,88.5,023,FM,5.00"
+        << "line 2: name \"ab cd ef\" cut to \"AB CD\"" << RowOutcome::Imported;
     QTest::newRow("empty frequency") << 7 << h + "0,A,,,,,,,,,"
                                      << "line 2: frequency is empty; skipped" << skipped;
     QTest::newRow("zero frequency") << 7 << h + "0,A,0.000000,,,,,,,,"
