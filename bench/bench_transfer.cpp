@@ -5,6 +5,7 @@
 // floor, since no program can save that time.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QThread>
 #include <cstdio>
 
 #include "core/channel_table.h"
@@ -53,25 +54,63 @@ void printRow(const char* what, const QString& commands, double measured, const 
         measured / floor.withRadio);
 }
 
+// The radio runs on a thread of its own, as a real radio is a machine of its own: sharing the
+// program's event loop, each would wait for the other's work and the figures would show it.
+class RadioOnItsThread {
+public:
+    explicit RadioOnItsThread(const sim::RadioMemory& memory) : radio_(new PtyRadio(memory)) {
+        thread_.start();
+        radio_->moveToThread(&thread_);
+    }
+    ~RadioOnItsThread() {
+        QMetaObject::invokeMethod(radio_, [this] { delete radio_; }, Qt::BlockingQueuedConnection);
+        thread_.quit();
+        thread_.wait();
+    }
+    // Runs f(radio) on the radio's thread and waits for it.
+    template <typename F>
+    void run(F f) {
+        QMetaObject::invokeMethod(radio_, [this, &f] { f(*radio_); },
+                                  Qt::BlockingQueuedConnection);
+    }
+
+private:
+    QThread thread_;
+    PtyRadio* radio_;
+};
+
 bool measure(const char* what, TransferMode mode, const sim::RadioMemory& memory,
              ChannelTable& table, MainValues& values, double& measured, Floor& floor) {
-    PtyRadio radio(memory);
-    if (const IoResult opened = radio.open(); !opened.ok()) {
+    RadioOnItsThread radio(memory);
+    IoResult opened = IoResult::success();
+    QString device;
+    radio.run([&](PtyRadio& r) {
+        opened = r.open();
+        device = r.slavePath();
+    });
+    if (!opened.ok()) {
         std::fprintf(stderr, "pseudo-terminal: %s\n", qPrintable(opened.text()));
         return false;
     }
     QElapsedTimer clock;
     clock.start();
-    const TransferResult result = runTransfer(mode, table, values, radio.slavePath());
+    const TransferResult result = runTransfer(mode, table, values, device);
     measured = clock.nsecsElapsed() / 1e9;
-    floor = floorOf(memory, radio.commandLog(), radio.processingDelayMs());
+    QList<QByteArray> commands;
+    PtyRadio::LineTiming timing;
+    int replyDelayMs = 0;
+    radio.run([&](PtyRadio& r) {
+        commands = r.commandLog();
+        timing = r.lineTiming();
+        replyDelayMs = r.processingDelayMs();
+    });
+    floor = floorOf(memory, commands, replyDelayMs);
     if (result.outcome != TransferOutcome::Completed) {
         std::fprintf(stderr, "%s did not complete: %s\n", what, qPrintable(result.message));
         return false;
     }
-    printRow(what, QStringLiteral("%1 commands").arg(radio.commandLog().size()), measured, floor);
+    printRow(what, QStringLiteral("%1 commands").arg(commands.size()), measured, floor);
     // Where the time beyond the floor goes: the radio's lateness and the program's turnaround.
-    const PtyRadio::LineTiming& timing = radio.lineTiming();
     const double lateMs = timing.replies ? timing.lastByteLateNs / 1e6 / timing.replies : 0;
     const double turnMs = timing.turnarounds ? timing.turnaroundNs / 1e6 / timing.turnarounds : 0;
     std::printf(
