@@ -1,0 +1,46 @@
+#include "core/edit_history.h"
+
+#include <utility>
+
+namespace zr {
+
+bool EditHistory::record(std::string name, const EditState& before, const EditState& after) {
+    if (before == after) return false;
+    redo_.clear();
+    if (undo_.size() == depth_) undo_.pop_front();
+    undo_.push_back({std::move(name), before});
+    return true;
+}
+
+std::string EditHistory::undoName() const {
+    return undo_.empty() ? std::string() : undo_.back().name;
+}
+
+std::string EditHistory::redoName() const {
+    return redo_.empty() ? std::string() : redo_.back().name;
+}
+
+std::optional<EditState> EditHistory::move(std::deque<Step>& from, std::deque<Step>& to,
+                                           const EditState& current) {
+    if (from.empty()) return std::nullopt;
+    Step step = std::move(from.back());
+    from.pop_back();
+    // The step keeps its name both ways: "Undo Paste" becomes "Redo Paste".
+    to.push_back({step.name, current});
+    return std::move(step.state);
+}
+
+std::optional<EditState> EditHistory::undo(const EditState& current) {
+    return move(undo_, redo_, current);
+}
+
+std::optional<EditState> EditHistory::redo(const EditState& current) {
+    return move(redo_, undo_, current);
+}
+
+void EditHistory::clear() {
+    undo_.clear();
+    redo_.clear();
+}
+
+}  // namespace zr

@@ -1,0 +1,67 @@
+// Undo and redo for the main window. Each command that changes the table is one step: the whole
+// state before it is kept under the command's name ("Paste", "Sort", "Channel 12"), which is
+// simple and cheap, since a table is 11 KB and a thousand steps stay near 11 MB.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "core/channel_table.h"
+
+namespace zr {
+
+// What a step restores: the table and the values that change with it. The band follows from the
+// model; the port and the file name are not edits.
+struct EditState {
+    ChannelTable table;
+    int modelCode = 0;
+    int channelCount = 0;
+    int displayProtectFlag = 0;
+
+    bool operator==(const EditState&) const = default;
+};
+
+class EditHistory {
+public:
+    static constexpr std::size_t defaultDepth = 1000;
+
+    explicit EditHistory(std::size_t depth = defaultDepth) : depth_(depth > 0 ? depth : 1) {}
+
+    // Records a command that took the state from `before` to `after`; a command that changed
+    // nothing is no step. A new step drops what could be redone, and the oldest step goes when
+    // the history is full. True when a step was recorded.
+    bool record(std::string name, const EditState& before, const EditState& after);
+
+    bool canUndo() const { return !undo_.empty(); }
+    bool canRedo() const { return !redo_.empty(); }
+    // The name of the step Undo or Redo would take; empty when there is none.
+    std::string undoName() const;
+    std::string redoName() const;
+
+    // The state to go back to; `current` is kept for Redo. Nothing when there is no step.
+    std::optional<EditState> undo(const EditState& current);
+    // The state to go forward to; `current` is kept for Undo.
+    std::optional<EditState> redo(const EditState& current);
+
+    // New and Open start afresh.
+    void clear();
+
+    std::size_t undoDepth() const { return undo_.size(); }
+    std::size_t redoDepth() const { return redo_.size(); }
+
+private:
+    struct Step {
+        std::string name;
+        EditState state;
+    };
+    static std::optional<EditState> move(std::deque<Step>& from, std::deque<Step>& to,
+                                         const EditState& current);
+
+    std::size_t depth_;
+    std::deque<Step> undo_;  // oldest first
+    std::deque<Step> redo_;  // the next to redo last
+};
+
+}  // namespace zr
