@@ -39,7 +39,8 @@ std::string zeroPadded(int value, int width) {
 // whole hertz so that 0.605 MHz does not fall to 0.60 through binary rounding.
 std::string offsetText(const ChannelTable& table, int slot) {
     const auto hz = readNumber(table, slot, field::offset);
-    const long long hertz = hz ? static_cast<long long>(*hz) : 0;
+    // A damaged file can join bytes up to 254 into far more digits than an offset has.
+    const long long hertz = hz ? roundHalfEven(*hz) : 0;
     const long long hundredths = (hertz + 5'000) / 10'000;
     return fixedDecimalsText(static_cast<double>(hundredths) / 100.0, 2);
 }

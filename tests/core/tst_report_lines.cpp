@@ -196,6 +196,20 @@ void TstReportLines::channelLine_data() {
     QTest::newRow("offset half rounds up")
         << 12 << Pokes{{12, shift, 2}, {12, offset.first + 4, 5}} << ""
         << "012145.500MHz 12.5KHz FM - Offset:0.61 MHz";
+    // Bytes of a damaged file join to a number far past any offset: shown, clamped, defined.
+    QTest::newRow("damaged offset bytes")
+        << 12
+        << Pokes{{12, shift, 1},
+                 {12, offset.first, 254},
+                 {12, offset.first + 1, 254},
+                 {12, offset.first + 2, 254},
+                 {12, offset.first + 3, 254},
+                 {12, offset.first + 4, 254},
+                 {12, offset.first + 5, 254},
+                 {12, offset.first + 6, 254},
+                 {12, offset.first + 7, 254}}
+        << ""
+        << "012145.500MHz 12.5KHz FM + Offset:9000000000000.00 MHz";
     QTest::newRow("name with a gap") << 42 << Pokes{{42, name.first + 1, 255}} << "RXPT"
                                      << "042145.500MHz 12.5KHz FM  Name:RPT ";
     QTest::newRow("control bytes in the name, escaped")
