@@ -8,6 +8,7 @@ namespace {
 struct Mapping {
     QString device;
     QString origin;
+    ComPortSource source = ComPortSource::Default;
 };
 
 bool inRange(int n) {
@@ -28,17 +29,19 @@ QString defaultDevice(int n) {
 Mapping mapping(int n, const QSettings& settings) {
 #ifdef Q_OS_WIN
     Q_UNUSED(settings);
-    return {comName(n), QStringLiteral("Windows port name")};
+    return {comName(n), QStringLiteral("Windows port name"), ComPortSource::Windows};
 #else
     const QByteArray variable = "ZR640_COM" + QByteArray::number(n);
     const QString fromEnvironment = qEnvironmentVariable(variable.constData()).trimmed();
     if (!fromEnvironment.isEmpty()) {
-        return {fromEnvironment, QStringLiteral("from %1").arg(QLatin1String(variable))};
+        return {fromEnvironment, QStringLiteral("from %1").arg(QLatin1String(variable)),
+                ComPortSource::Environment};
     }
     const QString key = QStringLiteral("Ports/") + comName(n);
     const QString fromSettings = settings.value(key).toString().trimmed();
     if (!fromSettings.isEmpty()) {
-        return {fromSettings, QStringLiteral("from the setting %1").arg(key)};
+        return {fromSettings, QStringLiteral("from the setting %1").arg(key),
+                ComPortSource::Settings};
     }
     return {defaultDevice(n), QStringLiteral("default")};
 #endif
@@ -69,6 +72,10 @@ QString describeComPort(int n, const QSettings& settings) {
     }
     const Mapping m = mapping(n, settings);
     return QStringLiteral("%1 = %2 (%3)").arg(comName(n), m.device, m.origin);
+}
+
+ComPortSource comPortSource(int n, const QSettings& settings) {
+    return inRange(n) ? mapping(n, settings).source : ComPortSource::Default;
 }
 
 QString describeComPort(int n) {

@@ -27,4 +27,8 @@ QString deviceForComPort(int n, const QSettings& settings);
 QString describeComPort(int n);
 QString describeComPort(int n, const QSettings& settings);
 
+// Where a number's device comes from; Default also for a number outside 1..10.
+enum class ComPortSource { Environment, Settings, Default, Windows };
+ComPortSource comPortSource(int n, const QSettings& settings);
+
 }  // namespace zr

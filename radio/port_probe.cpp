@@ -17,7 +17,7 @@ IoResult probePort(int comPort) {
 IoResult probeDevice(const QString& device) {
     SerialLink link;
     if (IoResult opened = link.open(device); !opened.ok()) return opened;
-    if (!link.write("ATI1\r")) {
+    if (!link.write(probeText)) {
         link.close();
         return IoResult::failure(QStringLiteral("The port refused the data."));
     }

@@ -9,6 +9,7 @@
 namespace zr {
 
 constexpr int probeWaitMs = 200;
+inline constexpr const char* probeText = "ATI1\r";
 
 // A failure carries the system's reason the port is not available.
 IoResult probePort(int comPort);
