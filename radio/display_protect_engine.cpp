@@ -2,6 +2,7 @@
 
 #include "core/main_values.h"
 #include "core/messages.h"
+#include "radio/port_advice.h"
 
 namespace zr {
 namespace {
@@ -93,7 +94,7 @@ TransferActions DisplayProtectEngine::timeoutFired() {
             return judge();
         case Phase::Ending: {
             if (cpSucceeded_) return end(TransferOutcome::Completed, QString());
-            QString text = QString::fromLatin1(messageText(116).c_str());
+            QString text = communicationTimeoutText();
             if (!gaveUpText_.isEmpty()) text += QStringLiteral("\r\n") + gaveUpText_;
             return end(TransferOutcome::Failed, text);
         }

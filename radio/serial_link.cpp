@@ -2,6 +2,9 @@
 
 #include <QSerialPort>
 
+#include "radio/port_advice.h"
+#include "radio/serial_trace.h"
+
 namespace zr {
 
 SerialLink::SerialLink(QObject* parent) : QObject(parent), port_(new QSerialPort(this)) {
@@ -12,6 +15,7 @@ SerialLink::SerialLink(QObject* parent) : QObject(parent), port_(new QSerialPort
         if (error == QSerialPort::NoError || error == QSerialPort::TimeoutError) return;
         const QString text = port_->errorString();
         port_->clearError();
+        if (SerialTrace::active()) SerialTrace::instance().lineEvent(text);
         if (error == QSerialPort::WriteError || error == QSerialPort::ResourceError) {
             writeFailed_ = true;
         }
@@ -40,20 +44,6 @@ SerialLink::SerialLink(QObject* parent) : QObject(parent), port_(new QSerialPort
 
 SerialLink::~SerialLink() = default;
 
-QString openFailureText(bool permissionDenied, const QString& systemText) {
-#ifdef Q_OS_LINUX
-    if (permissionDenied) {
-        return systemText +
-               QStringLiteral(
-                   "\r\nTo use this port, add your user to the dialout group (sudo usermod -aG "
-                   "dialout $USER), then log in again.");
-    }
-#else
-    Q_UNUSED(permissionDenied);
-#endif
-    return systemText;
-}
-
 IoResult SerialLink::open(const QString& device) {
     close();
     device_ = device;
@@ -66,18 +56,24 @@ IoResult SerialLink::open(const QString& device) {
     // Room for the longest reply many times over; QSerialPort grows on demand otherwise.
     port_->setReadBufferSize(0);
     if (!port_->open(QIODevice::ReadWrite)) {
-        const bool denied = port_->error() == QSerialPort::PermissionError;
-        const QString reason = openFailureText(denied, port_->errorString());
+        const PortOpenProblem problem =
+            classifyOpenFailure(port_->error() == QSerialPort::PermissionError, device);
+        const QString reason = portOpenFailureText(portLabel(comPortOfDevice(device), device),
+                                                   problem, device, port_->errorString());
         port_->clearError();
+        if (SerialTrace::active()) SerialTrace::instance().portOpenFailed(device, reason);
         return IoResult::failure(reason);
     }
     ++openCount_;
+    if (SerialTrace::active()) SerialTrace::instance().portOpened(device);
     discardBuffers();
     return IoResult::success();
 }
 
 void SerialLink::close() {
-    if (port_->isOpen()) port_->close();
+    if (!port_->isOpen()) return;
+    port_->close();
+    if (SerialTrace::active()) SerialTrace::instance().portClosed(device_);
 }
 
 bool SerialLink::isOpen() const {
@@ -91,19 +87,36 @@ bool SerialLink::write(const QByteArray& bytes) {
     // Push the bytes to the driver now rather than on the next pass of the event loop, so the
     // command is on its way while the caller pauses or discards its receive buffer.
     port_->flush();
+    // Recorded once the bytes are on their way, so that the trace never holds the command up.
+    if (SerialTrace::active()) SerialTrace::instance().sent(bytes);
     return accepted && !writeFailed_;
 }
 
 QByteArray SerialLink::readAll() {
-    return port_->isOpen() ? port_->readAll() : QByteArray();
+    if (!port_->isOpen()) return {};
+    QByteArray bytes = port_->readAll();
+    if (SerialTrace::active() && !bytes.isEmpty()) SerialTrace::instance().received(bytes);
+    return bytes;
+}
+
+// With a trace on, what is thrown away unread is shown as such: a reply lost to a discard is
+// a fault worth seeing.
+static void traceDiscarded(QSerialPort* port) {
+    if (!SerialTrace::active()) return;
+    if (const QByteArray dropped = port->readAll(); !dropped.isEmpty())
+        SerialTrace::instance().discarded(dropped);
 }
 
 void SerialLink::discardBuffers() {
-    if (port_->isOpen()) port_->clear(QSerialPort::AllDirections);
+    if (!port_->isOpen()) return;
+    traceDiscarded(port_);
+    port_->clear(QSerialPort::AllDirections);
 }
 
 void SerialLink::discardReceived() {
-    if (port_->isOpen()) port_->clear(QSerialPort::Input);
+    if (!port_->isOpen()) return;
+    traceDiscarded(port_);
+    port_->clear(QSerialPort::Input);
 }
 
 }  // namespace zr

@@ -1,6 +1,7 @@
 // The serial port as the radio link needs it: 9600 baud, 8 data bits, no parity, 1 stop bit,
 // raw bytes both ways, notifications on the thread that owns the object (the user-interface
-// thread), and the system's own text when a port cannot be opened.
+// thread), and the system's own text when a port cannot be opened. Every byte passes the
+// serial trace when one is on (radio/serial_trace.h).
 #pragma once
 
 #include <QByteArray>
@@ -20,7 +21,8 @@ public:
     ~SerialLink() override;
 
     // Opens a device path (for example /dev/ttyUSB0 or a pseudo-terminal) or a Windows port
-    // name at 9600,N,8,1 and discards both buffers. A failure carries the system's reason.
+    // name at 9600,N,8,1 and discards both buffers. A failure carries the COM number and the
+    // device, the system's reason and what to do about it (radio/port_advice.h).
     IoResult open(const QString& device);
     void close();
     bool isOpen() const;
@@ -50,9 +52,5 @@ private:
     bool writeFailed_ = false;
     int openCount_ = 0;
 };
-
-// The text shown when a port cannot be opened: the system's own reason, and for a missing
-// permission on Linux how to get it.
-QString openFailureText(bool permissionDenied, const QString& systemText);
 
 }  // namespace zr

@@ -5,6 +5,7 @@
 #include "core/channel_table.h"
 #include "core/main_values.h"
 #include "core/messages.h"
+#include "radio/port_advice.h"
 #include "radio/command_table.h"
 #include "radio/read_sequence.h"
 #include "radio/staging_grids.h"
@@ -241,7 +242,7 @@ TransferActions TransferEngine::close() {
     phase_ = Phase::Ended;
     if (!record_.transferDone) {
         outcome_ = TransferOutcome::Failed;
-        endText_ = QString::fromLatin1(messageText(116).c_str());
+        endText_ = communicationTimeoutText();
         if (!gaveUpText_.isEmpty()) endText_ += QStringLiteral("\r\n") + gaveUpText_;
     }
     if (isRead(transferMode_)) commitStaging(transferMode_, *staging_, table_);

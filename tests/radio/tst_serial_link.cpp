@@ -1,10 +1,17 @@
 // The serial link over a real pseudo-terminal, with the simulated radio on the other end.
 #include "radio/serial_link.h"
+#include "radio/port_advice.h"
 #include "radio/sim/pty_radio.h"
 #include "tests/verify_ok.h"
 
 #include <QSignalSpy>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -53,15 +60,121 @@ private slots:
         QVERIFY(!error.contains(QLatin1String("dialout")));
     }
 
-    void permissionFailureSaysHowToGetTheRight() {
-        const QString text = zr::openFailureText(true, QStringLiteral("Permission denied"));
-        QVERIFY(text.startsWith(QLatin1String("Permission denied")));
+    // A failed open names the COM number the user chose and the device behind it, then the
+    // system's reason; a device no number stands for is named alone.
+    void openFailureNamesPortAndDevice_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("comPort");  // 0: the path is given, no number stands for it
+        QTest::addColumn<QString>("reason");
+        for (const int com : {0, 3}) {
+            const QString suffix = com ? QStringLiteral(", as COM3") : QString();
+            QTest::newRow(qPrintable("missing" + suffix))
+                << "missing" << com << QString::fromLocal8Bit(strerror(ENOENT));
+            QTest::newRow(qPrintable("directory" + suffix))
+                << "directory" << com << QString::fromLocal8Bit(strerror(EISDIR));
+            QTest::newRow(qPrintable("plain file" + suffix))
+                << "file" << com << QString::fromLocal8Bit(strerror(ENOTTY));
+        }
+    }
+    void openFailureNamesPortAndDevice() {
+        QFETCH(QString, kind);
+        QFETCH(int, comPort);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("no-such-port"));
+        if (kind == "directory") path = dir.path();
+        if (kind == "file") {
+            path = dir.filePath(QStringLiteral("plain"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        if (comPort) qputenv("ZR640_COM3", QFile::encodeName(path));
+        const auto unset = qScopeGuard([] { qunsetenv("ZR640_COM3"); });
+        SerialLink link;
+        const zr::IoResult opened = link.open(path);
+        QVERIFY(!opened.ok());
+        const QString label = comPort ? QStringLiteral("COM3 (%1)").arg(path) : path;
+        QVERIFY2(opened.text().startsWith(label + QStringLiteral(": ")), qPrintable(opened.text()));
+        QVERIFY2(opened.text().contains(reason), qPrintable(opened.text()));
+        // No advice about groups or other programs where neither is the cause.
+        QVERIFY2(!opened.text().contains(QLatin1String("usermod")), qPrintable(opened.text()));
+        QVERIFY2(!opened.text().contains(QLatin1String("Another program")),
+                 qPrintable(opened.text()));
+    }
+
+    // A port another program holds is told as such, with the usual suspects.
+    void busyPortNamesTheUsualHolders() {
+        PtyRadio radio;
+        ZR_VERIFY_OK(radio.open());
+        SerialLink holder;
+        ZR_VERIFY_OK(holder.open(radio.slavePath()));
+        SerialLink second;
+        const zr::IoResult opened = second.open(radio.slavePath());
+        QVERIFY(!opened.ok());
+        QVERIFY2(opened.text().startsWith(radio.slavePath() + QStringLiteral(": ")),
+                 qPrintable(opened.text()));
+        QVERIFY2(opened.text().contains(QLatin1String("\r\nAnother program holds this port")),
+                 qPrintable(opened.text()));
 #ifdef Q_OS_LINUX
-        QVERIFY(text.contains(QLatin1String("sudo usermod -aG dialout $USER")));
-        QVERIFY(text.contains(QLatin1String("log in again")));
+        QVERIFY(opened.text().contains(QLatin1String("ModemManager")));
+        QVERIFY(opened.text().contains(QLatin1String("brltty")));
 #endif
-        QCOMPARE(zr::openFailureText(false, QStringLiteral("Device busy")),
-                 QStringLiteral("Device busy"));
+        QVERIFY(!opened.text().contains(QLatin1String("usermod")));
+    }
+
+#ifdef Q_OS_LINUX
+    // The advice for a missing permission names the group the device itself belongs to: the
+    // group is read from the device, not assumed to be dialout.
+    void permissionAdviceNamesTheDevicesGroup_data() {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("advice");
+        for (const char* name : {"dialout", "uucp", "plugdev"}) {
+            if (!getgrnam(name)) continue;
+            QTest::newRow(name) << name << 0660
+                                << QStringLiteral("To use this port, add your user to the %1 group "
+                                                  "(sudo usermod -aG %1 $USER), then log in again.")
+                                       .arg(QLatin1String(name));
+            QTest::newRow(qPrintable(QStringLiteral("%1, no group rights").arg(name)))
+                << name << 0600
+                << QStringLiteral("The device lets neither your user nor its group %1 read and "
+                                  "write it")
+                       .arg(QLatin1String(name));
+        }
+    }
+    void permissionAdviceNamesTheDevicesGroup() {
+        QFETCH(QString, group);
+        QFETCH(int, mode);
+        QFETCH(QString, advice);
+        const struct group* g = getgrnam(qPrintable(group));
+        QVERIFY(g);
+        if (geteuid() != 0) QSKIP("giving a file another group takes root");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ttyUSB7"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QByteArray native = QFile::encodeName(path);
+        QCOMPARE(chown(native.constData(), uid_t(-1), g->gr_gid), 0);
+        QCOMPARE(chmod(native.constData(), mode_t(mode)), 0);
+        QVERIFY2(zr::permissionAdvice(path).startsWith(advice),
+                 qPrintable(zr::permissionAdvice(path)));
+        const QString text = zr::portOpenFailureText(
+            zr::portLabel(3, path), zr::PortOpenProblem::Permission, path,
+            QString::fromLocal8Bit(strerror(EACCES)));
+        QCOMPARE(text, QStringLiteral("COM3 (%1): %2\r\n").arg(path, QString::fromLocal8Bit(
+                                                                           strerror(EACCES))) +
+                           zr::permissionAdvice(path));
+    }
+#endif
+
+    // Message 116 keeps its words on the first line; the second says what to check.
+    void timeoutSaysWhatToCheck() {
+        const QStringList lines = zr::communicationTimeoutText().split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], QStringLiteral("Communication timeout error."));
+        for (const char* item : {"cable", "both ends", "switched on", "Find Radio"})
+            QVERIFY2(lines[1].contains(QLatin1String(item)), item);
     }
 
     // Every byte value passes unchanged both ways: no echo, no CR/LF translation, no parity

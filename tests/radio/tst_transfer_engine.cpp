@@ -7,6 +7,7 @@
 
 #include "core/main_values.h"
 #include "core/messages.h"
+#include "radio/port_advice.h"
 #include "radio/display_protect_engine.h"
 #include "radio/market_codes.h"
 #include "radio/sim/radio_seed.h"
@@ -21,8 +22,9 @@ using zr::test::Driver;
 
 namespace {
 
+// Message 116 with the line of what to check.
 QString text116() {
-    return QString::fromLatin1(messageText(116).c_str());
+    return zr::communicationTimeoutText();
 }
 
 sim::RadioMemory factory(const char* market, int channelCount) {

@@ -7,6 +7,7 @@
 
 #include "core/main_values.h"
 #include "core/messages.h"
+#include "radio/port_advice.h"
 #include "radio/display_protect_engine.h"
 #include "radio/link_runner.h"
 #include "radio/port_probe.h"
@@ -20,8 +21,9 @@ using namespace zr;
 
 namespace {
 
+// Message 116 with the line of what to check.
 QString text116() {
-    return QString::fromLatin1(messageText(116).c_str());
+    return zr::communicationTimeoutText();
 }
 
 sim::RadioMemory seeded(const char* market, int channelCount, int filled) {

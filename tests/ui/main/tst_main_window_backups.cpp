@@ -9,6 +9,7 @@
 
 #include "core/messages.h"
 #include "files/data_file.h"
+#include "radio/port_advice.h"
 #include "radio/sim/pty_radio.h"
 #include "radio/sim/radio_seed.h"
 #include "store/backups.h"
@@ -96,7 +97,7 @@ private slots:
         QTest::addColumn<bool>("backupsOn");
         QTest::addColumn<QString>("message");      // %1: the backup; %2: the channels received
         QTest::addColumn<QList<int>>("channels");  // what may have arrived before Cancel
-        const QString timeout = QString::fromStdString(messageText(116));
+        const QString timeout = communicationTimeoutText();
         QTest::newRow("no radio answering") << "silent" << true << timeout << QList<int>{0};
         QTest::newRow("radio falls silent")
             << "silent later" << true << timeout + "\r\nThe %2 channels received are kept in %1."

@@ -10,6 +10,7 @@
 
 #include "core/main_values.h"
 #include "core/messages.h"
+#include "radio/port_advice.h"
 #include "radio/sim/pty_radio.h"
 #include "radio/sim/radio_seed.h"
 #include "radio/transfer_record.h"
@@ -65,7 +66,7 @@ private slots:
         QTest::newRow("completed") << "none" << QString();
         QTest::newRow("cancel") << "cancel" << QString();
         QTest::newRow("close box") << "close" << QString();
-        QTest::newRow("radio falls silent") << "silent" << text({116});
+        QTest::newRow("radio falls silent") << "silent" << communicationTimeoutText();
     }
     void cloneEndings() {
         QFETCH(QString, ending);
@@ -245,7 +246,7 @@ private slots:
         ScriptedPrompts prompts;
         runChannelDisplayProtect(nullptr, table, values, prompts);
         QCOMPARE(prompts.shown.size(), 1);
-        QCOMPARE(prompts.shown[0].text, text({116}));
+        QCOMPARE(prompts.shown[0].text, communicationTimeoutText());
         QCOMPARE(prompts.shown[0].icon, Prompts::Icon::Critical);
         QCOMPARE(line.radio.commandLog(), QList<QByteArray>{""});
     }

@@ -1,0 +1,159 @@
+#include "radio/port_advice.h"
+
+#include <QFileInfo>
+
+#include "core/messages.h"
+#include "radio/port_names.h"
+
+#ifdef Q_OS_UNIX
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+#endif
+
+namespace zr {
+namespace {
+
+QString comName(int n) {
+    return QStringLiteral("COM%1").arg(n);
+}
+
+#ifdef Q_OS_UNIX
+QString groupName(gid_t gid) {
+    if (const group* g = getgrgid(gid)) return QString::fromLocal8Bit(g->gr_name);
+    return QString::number(gid);
+}
+
+// Whether the process runs with the group now, as the kernel judges an open.
+bool processHasGroup(gid_t gid) {
+    if (getegid() == gid) return true;
+    const int count = getgroups(0, nullptr);
+    if (count <= 0) return false;
+    std::vector<gid_t> groups(static_cast<size_t>(count));
+    const int got = getgroups(count, groups.data());
+    for (int i = 0; i < got; ++i)
+        if (groups[static_cast<size_t>(i)] == gid) return true;
+    return false;
+}
+
+// Whether the user's account lists the group, which a new login session would bring.
+bool accountHasGroup(gid_t gid) {
+    const passwd* user = getpwuid(getuid());
+    if (!user) return false;
+    int count = 64;
+    std::vector<gid_t> groups(static_cast<size_t>(count));
+    if (getgrouplist(user->pw_name, user->pw_gid, groups.data(), &count) < 0) {
+        groups.resize(static_cast<size_t>(count));
+        if (getgrouplist(user->pw_name, user->pw_gid, groups.data(), &count) < 0) return false;
+    }
+    for (int i = 0; i < count; ++i)
+        if (groups[static_cast<size_t>(i)] == gid) return true;
+    return false;
+}
+#endif
+
+}  // namespace
+
+QString portLabel(int comPort, const QString& device) {
+    if (comPort < firstComPort || comPort > lastComPort) return device;
+    const QString name = comName(comPort);
+    if (device.isEmpty() || device.compare(name, Qt::CaseInsensitive) == 0) return name;
+    return name + QStringLiteral(" (") + device + QLatin1Char(')');
+}
+
+int comPortOfDevice(const QString& device) {
+    if (device.isEmpty()) return 0;
+    for (int n = firstComPort; n <= lastComPort; ++n)
+        if (deviceForComPort(n) == device) return n;
+    // A stable name and the device it leads to are the same port.
+    const QString target = QFileInfo(device).canonicalFilePath();
+    if (target.isEmpty()) return 0;
+    for (int n = firstComPort; n <= lastComPort; ++n)
+        if (QFileInfo(deviceForComPort(n)).canonicalFilePath() == target) return n;
+    return 0;
+}
+
+PortOpenProblem classifyOpenFailure(bool serialPermissionError, const QString& device) {
+    if (!serialPermissionError) return PortOpenProblem::Other;
+#ifdef Q_OS_UNIX
+    // The serial layer says "permission" both for a device the user may not open and for one
+    // another program has locked or opened exclusively; only the first is the user's rights.
+    const QByteArray path = QFile::encodeName(device);
+    if (access(path.constData(), R_OK | W_OK) == 0) return PortOpenProblem::Busy;
+    return PortOpenProblem::Permission;
+#else
+    Q_UNUSED(device);
+    // Windows reports a port another program has open as access denied.
+    return PortOpenProblem::Busy;
+#endif
+}
+
+QString permissionAdvice(const QString& device) {
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    const QByteArray path = QFile::encodeName(device);
+    if (stat(path.constData(), &info) != 0) return {};
+    const QString group = groupName(info.st_gid);
+    const bool groupMayUse = (info.st_mode & S_IRGRP) && (info.st_mode & S_IWGRP);
+    if (!groupMayUse || processHasGroup(info.st_gid)) {
+        // Joining a group would not help: only the device's rights can change.
+        return QStringLiteral(
+                   "The device lets neither your user nor its group %1 read and write it; ask "
+                   "the administrator to give the group %1 read and write rights (a udev rule).")
+            .arg(group);
+    }
+    if (accountHasGroup(info.st_gid)) {
+        return QStringLiteral(
+                   "Your user is in the %1 group, but this session started before it joined: "
+                   "log out and in again (or restart).")
+            .arg(group);
+    }
+    return QStringLiteral(
+               "To use this port, add your user to the %1 group (sudo usermod -aG %1 $USER), "
+               "then log in again.")
+        .arg(group);
+#else
+    Q_UNUSED(device);
+    return {};
+#endif
+}
+
+QString busyAdvice(const QString& device) {
+#ifdef Q_OS_LINUX
+    return QStringLiteral(
+               "Another program holds this port. Close it and try again; on Linux it is often "
+               "ModemManager (sudo systemctl stop ModemManager) or brltty (sudo apt remove "
+               "brltty), and fuser -v %1 shows which program it is.")
+        .arg(device);
+#else
+    Q_UNUSED(device);
+    return QStringLiteral("Another program holds this port. Close it and try again.");
+#endif
+}
+
+QString portOpenFailureText(const QString& label, PortOpenProblem problem, const QString& device,
+                            const QString& systemText) {
+    QString text = label.isEmpty() ? systemText : label + QStringLiteral(": ") + systemText;
+    QString advice;
+    if (problem == PortOpenProblem::Permission) advice = permissionAdvice(device);
+    if (problem == PortOpenProblem::Busy) advice = busyAdvice(device);
+    if (!advice.isEmpty()) text += QStringLiteral("\r\n") + advice;
+    return text;
+}
+
+QString timeoutAdvice() {
+    return QStringLiteral(
+        "Check that the cable is seated in both ends, that the radio is switched on, and that "
+        "this is the radio's port (Radio > Port Select > Find Radio..., or zr640-cli ports "
+        "--probe).");
+}
+
+QString communicationTimeoutText() {
+    return QString::fromLatin1(messageText(116).c_str()) + QStringLiteral("\r\n") +
+           timeoutAdvice();
+}
+
+}  // namespace zr

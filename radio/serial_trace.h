@@ -1,0 +1,90 @@
+// The serial trace: every byte the program sends and receives on any port, with the time to
+// the millisecond, for the user to attach to a problem report; and the same traffic as one
+// line per command and per reply, for --verbose. One recorder serves the whole process, since
+// the port the trace is about is opened by whichever dialog or command runs next.
+//
+// A file line: "14:23:10.123  ->  49 44 0D                                         ID."
+// that is the time of day, the direction (-> sent, <- received, <x received and then discarded
+// unread, -- an event of the port), up to 16 bytes in hex and the same bytes as text (bytes
+// outside printable ASCII shown as '.'). Longer chunks go on in lines without time and
+// direction.
+//
+// The file is a log, appended to as the bytes pass rather than written whole at the end: what
+// led up to a hang or a crash is exactly what a report needs, and an atomic save would leave
+// nothing until the recording stops. Lines are gathered in memory and written out when the port
+// closes, when a few kilobytes are waiting and when the recording stops, so that recording
+// costs a transfer no write to the disk per byte.
+#pragma once
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMutex>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+
+#include "store/io_result.h"
+
+namespace zr {
+
+class SerialTrace {
+public:
+    static SerialTrace& instance();
+
+    // True while a file is recorded or a summary sink is set; the port checks this first, so
+    // that without a trace nothing is formatted.
+    static bool active() { return active_.load(std::memory_order_relaxed); }
+
+    // Starts recording to a file, emptied first or appended to; a recording already running
+    // is stopped first. The header line names the program and the date.
+    IoResult startFile(const QString& path, bool append, const QString& program);
+    // Stops recording and writes out what is waiting. A failure tells the first write that
+    // failed since the start (the file then lacks lines from there on).
+    IoResult stopFile();
+    bool recordingFile() const;
+    QString filePath() const;
+
+    // Each command sent and each reply received as one short line ("-> ID", "<- ID QM640A"),
+    // handed to the sink as it happens; an empty sink turns it off.
+    void setSummarySink(std::function<void(const QString&)> sink);
+
+    // What the port reports; cheap to call, but callers check active() first.
+    void portOpened(const QString& device);
+    void portOpenFailed(const QString& device, const QString& text);
+    void portClosed(const QString& device);
+    void sent(const QByteArray& bytes);
+    void received(const QByteArray& bytes);
+    void discarded(const QByteArray& bytes);
+    void lineEvent(const QString& text);
+
+    // The lines of one chunk in the file's form, without the end of line of the last; the
+    // time is milliseconds since midnight.
+    static QByteArray formatChunk(qint64 msOfDay, const char* direction, const QByteArray& bytes);
+    // A command or reply as the summary shows it: control bytes escaped, a long one cut with
+    // its length.
+    static QString summaryOf(const QByteArray& bytes);
+
+private:
+    SerialTrace() = default;
+    void updateActive();
+    qint64 msOfDay() const;
+    void append(const char* direction, const QByteArray& bytes);
+    void note(const QString& text);
+    void writeOut();
+    void summarise(const QString& line);
+    void summariseReplyEnd();
+
+    static std::atomic<bool> active_;
+    mutable QMutex mutex_;
+    QFile file_;
+    QByteArray pending_;  // lines not yet written to the file
+    QString writeError_;
+    qint64 startMsOfDay_ = 0;
+    QElapsedTimer clock_;
+    std::function<void(const QString&)> sink_;
+    QByteArray replySoFar_;  // received bytes of a reply not ended by CR yet, for the summary
+};
+
+}  // namespace zr
