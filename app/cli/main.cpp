@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/cli/cli_common.h"
+#include "app/cli/link_watch.h"
 #include "files/atomic_save.h"
 
 namespace {
@@ -37,12 +38,17 @@ const std::array<VerbEntry, 10> verbs = {{
 std::string usage() {
     std::string text =
         "Usage: zr640-cli <verb> [options] [arguments]\n"
-        "       zr640-cli <verb> --help\n\nVerbs:\n";
+        "       zr640-cli <verb> --help\n"
+        "       zr640-cli --version\n\nVerbs:\n";
     for (const VerbEntry& v : verbs) {
         std::string name = v.name;
         name.resize(17, ' ');
         text += "  " + name + v.summary + "\n";
     }
+    text +=
+        "\nEvery verb that opens a port takes --trace FILE (every byte sent and received, with\n"
+        "the time, added to FILE; attach it when you report a problem) and --verbose (each\n"
+        "command and reply on standard error).\n";
     text +=
         "\nExit status: 0 success; 1 failure (the message is on standard error; standard output\n"
         "that could not be written counts too); 2 wrong command line; 3 import-csv skipped rows\n"
@@ -60,6 +66,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     // The desktop program's name, so that both find the same backups folder.
     QCoreApplication::setApplicationName(QStringLiteral("ZR-640"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZR640_VERSION));
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty() || arguments[0] == QLatin1String("--help") ||
         arguments[0] == QLatin1String("-h") || arguments[0] == QLatin1String("help")) {
@@ -67,11 +74,17 @@ int main(int argc, char** argv) {
         if (!zr::cli::finishStandardOutput()) return zr::cli::exitFailed;
         return arguments.isEmpty() ? zr::cli::exitUsage : zr::cli::exitOk;
     }
+    if (arguments[0] == QLatin1String("--version")) {
+        zr::cli::printOut("zr640-cli " ZR640_VERSION "\n");
+        return zr::cli::finishStandardOutput() ? zr::cli::exitOk : zr::cli::exitFailed;
+    }
     const QString verb = arguments.takeFirst();
     for (const VerbEntry& v : verbs) {
         if (verb != QLatin1String(v.name)) continue;
         const int status = v.run(arguments);
-        return zr::cli::finishStandardOutput() ? status : v.outputLost;
+        // A trace that could not be written whole is lost output, like standard output.
+        const bool traced = zr::cli::finishLinkWatch();
+        return zr::cli::finishStandardOutput() && traced ? status : v.outputLost;
     }
     zr::cli::printError(
         QStringLiteral("zr640-cli: unknown verb \"%1\"; see zr640-cli --help").arg(verb));

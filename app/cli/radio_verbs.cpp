@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/cli/cli_common.h"
+#include "app/cli/link_watch.h"
 #include "core/channel_defaults.h"
 #include "core/frequency_text.h"
 #include "core/table_differences.h"
@@ -119,7 +120,8 @@ TransferResult runWithProgress(TransferMode mode, ChannelTable& table, MainValue
                                const QString& device,
                                const std::function<bool(const QString&)>& ask,
                                RetryLimit retryLimit) {
-    const bool showProgress = standardErrorIsTerminal();
+    // The --verbose lines would break a progress line up.
+    const bool showProgress = standardErrorIsTerminal() && !linkWatchVerbose();
     bool shown = false;
     const TransferResult result = runTransfer(
         mode, table, values, device, ask,
@@ -134,16 +136,11 @@ TransferResult runWithProgress(TransferMode mode, ChannelTable& table, MainValue
     return result;
 }
 
-// A port that cannot be opened is named before the system's reason.
-QString portMessage(TransferOutcome outcome, const QString& device, const QString& message) {
-    return outcome == TransferOutcome::PortError ? device + QStringLiteral(": ") + message
-                                                 : message;
-}
-
 // The message a failed transfer leaves for the user.
-void reportOutcome(const TransferResult& result, const QString& device) {
+// A port that cannot be opened is named in the message itself, with its COM number.
+void reportOutcome(const TransferResult& result) {
     if (!result.message.isEmpty()) {
-        printError(portMessage(result.outcome, device, result.message));
+        printError(result.message);
     } else if (result.outcome == TransferOutcome::Declined) {
         printError(
             QStringLiteral("Write not done: the market code does not match and the warning "
@@ -177,7 +174,7 @@ int openFileForRadio(const QCommandLineParser& parser, int unreadableFileStatus,
                      FileForRadio& into) {
     if (!parsePart(parser, into.part) || !checkMaxRetries(parser)) return exitUsage;
     if (!loadDataFile(parser.positionalArguments()[0], into.file)) return unreadableFileStatus;
-    if (!resolveDevice(parser, into.device)) return exitFailed;
+    if (!resolveDevice(parser, into.device) || !startLinkWatch(parser)) return exitFailed;
     return -1;
 }
 
@@ -187,7 +184,7 @@ TransferResult readRadio(const QCommandLineParser& parser, TransferPart part, Lo
     const TransferResult result = runWithProgress(
         readMode(part), into.table, into.values, device, [](const QString&) { return false; },
         maxRetries(parser));
-    if (result.outcome != TransferOutcome::Completed) reportOutcome(result, device);
+    if (result.outcome != TransferOutcome::Completed) reportOutcome(result);
     backUp(parser, readMode(part), result, into.table, into.values.modelCode);
     return result;
 }
@@ -221,6 +218,7 @@ int readVerb(const QStringList& arguments) {
     const QCommandLineOption keepPartial(QStringLiteral("keep-partial"),
                                          QStringLiteral("Write what a failed read received."));
     parser.addOptions({base, output, keepPartial, noBackupOption, maxRetriesOption});
+    addLinkWatchOptions(parser);
     if (int s = parseVerbArguments(parser, arguments, QStringLiteral("read"),
                                    QStringLiteral("Reads the radio into a data file."), 0);
         s >= 0)
@@ -238,7 +236,7 @@ int readVerb(const QStringList& arguments) {
         printError(QString::fromStdString(checked.message()));
         return exitFailed;
     }
-    if (!resolveDevice(parser, device)) return exitFailed;
+    if (!resolveDevice(parser, device) || !startLinkWatch(parser)) return exitFailed;
 
     LoadedFile file;
     if (parser.isSet(base)) {
@@ -273,6 +271,7 @@ int writeVerb(const QStringList& arguments) {
                                     QStringLiteral("Read the part back after the write and fail "
                                                    "when the radio differs from the file."));
     parser.addOptions({yes, marketOk, verify, noBackupOption, maxRetriesOption});
+    addLinkWatchOptions(parser);
     parser.addPositionalArgument(QStringLiteral("FILE.ZR"),
                                  QStringLiteral("The data file to write."));
     if (int s =
@@ -302,7 +301,7 @@ int writeVerb(const QStringList& arguments) {
         writeMode(part), file.table, file.values, device,
         [acceptMismatch](const QString& text) { return acceptMismatch || askAtPrompt(text); },
         maxRetries(parser));
-    if (result.outcome != TransferOutcome::Completed) reportOutcome(result, device);
+    if (result.outcome != TransferOutcome::Completed) reportOutcome(result);
     backUp(parser, writeMode(part), result, file.table, file.values.modelCode);
     if (result.outcome != TransferOutcome::Completed) return exitFailed;
     if (!parser.isSet(verify)) return exitOk;
@@ -322,6 +321,7 @@ int verifyVerb(const QStringList& arguments) {
     parser.addOption(partOption);
     parser.addOption(noBackupOption);
     parser.addOption(maxRetriesOption);
+    addLinkWatchOptions(parser);
     parser.addPositionalArgument(QStringLiteral("FILE.ZR"),
                                  QStringLiteral("The data file to compare with."));
     if (int s = parseVerbArguments(
@@ -355,6 +355,7 @@ int displayProtectVerb(const QStringList& arguments) {
         QStringLiteral("0|1"));
     parser.addOption(set);
     parser.addOption(maxRetriesOption);
+    addLinkWatchOptions(parser);
     if (int s = parseVerbArguments(
             parser, arguments, QStringLiteral("display-protect"),
             QStringLiteral("Reads, and optionally sets, the radio's channel display "
@@ -369,7 +370,7 @@ int displayProtectVerb(const QStringList& arguments) {
     }
     if (!checkMaxRetries(parser)) return exitUsage;
     QString device;
-    if (!resolveDevice(parser, device)) return exitFailed;
+    if (!resolveDevice(parser, device) || !startLinkWatch(parser)) return exitFailed;
 
     MainValues values;
     DisplayProtectEngine engine(values, maxRetries(parser));
@@ -392,7 +393,7 @@ int displayProtectVerb(const QStringList& arguments) {
         }
         if (engine.busy()) loop.exec();
         if (outcome != TransferOutcome::Completed) {
-            printError(portMessage(outcome, device, message));
+            printError(message);
             return false;
         }
         return true;

@@ -143,6 +143,7 @@ void PtyRadio::onCommand(const QByteArray& command, qint64 commandEndNs) {
         return;
     }
     if (!reply) return;
+    emit replyQueued(*reply);
     const qint64 delayMs = (timing_ == Timing::Wire ? processingDelayMs_ : 0) + fault.extraDelayMs;
     schedule(*reply, commandEndNs + delayMs * nsPerMs);
 }

@@ -70,6 +70,8 @@ public:
 
 signals:
     void commandReceived(const QByteArray& command);
+    // The reply to the command just received, as it is queued for the line.
+    void replyQueued(const QByteArray& reply);
     void lineDropped();
 
 private:

@@ -12,6 +12,7 @@
 #include "core/messages.h"
 #include "core/report_lines.h"
 #include "files/data_file.h"
+#include "radio/port_advice.h"
 #include "radio/sim/pty_radio.h"
 #include "radio/sim/radio_seed.h"
 #include "tests/verify_ok.h"
@@ -427,7 +428,7 @@ void TstCli::radioFailures_data() {
     QTest::addColumn<QString>("message");
     QTest::newRow("refused market")
         << "MC1" << false << QString::fromStdString(messageLines({117, 118}));
-    QTest::newRow("silent radio") << "MKF" << true << QString::fromStdString(messageText(116));
+    QTest::newRow("silent radio") << "MKF" << true << communicationTimeoutText();
 }
 
 void TstCli::radioFailures() {
@@ -502,7 +503,7 @@ void TstCli::radioThatNeverAnswersRight() {
     const Run r = cli(arguments + bound);
     QCOMPARE(r.status, 1);
     QCOMPARE(QString::fromUtf8(r.err),
-             QString::fromStdString(messageText(116)) +
+             communicationTimeoutText().replace("\r\n", "\n") +
                  QStringLiteral("\nThe radio answered %1 wrongly %2 times in a row.\n")
                      .arg(command)
                      .arg(times));
@@ -525,7 +526,7 @@ void TstCli::backupOfAReadThatFails_data() {
     QTest::addColumn<bool>("folderPossible");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message");  // %1: the backup; %2: the test's folder
-    const QString timeout = QString::fromStdString(messageText(116));
+    const QString timeout = communicationTimeoutText().replace("\r\n", "\n");
     // CR ID CQ TY FL, ME and MN of the six channels in use, the ME of channels 6..18.
     QTest::newRow("radio falls silent") << "read" << true << false << true << 1
                                         << timeout + "\nThe 19 channels received are kept in %1.\n";

@@ -227,7 +227,8 @@ void TstCliWrites::settingsAreOnlyRead() {
     QCOMPARE(contents(settingsFile()), settings);
     // Said once, though a read asks for both the port and the model.
     QCOMPARE(QString::fromUtf8(r.err),
-             said.arg(settingsFile()) + "/dev/zr640-no-such-port: No such file or directory\n");
+             said.arg(settingsFile()) +
+                 "COM1 (/dev/zr640-no-such-port): No such file or directory\n");
 }
 
 // A read takes seconds; the file it ends in is checked before the port is opened, so a wrong

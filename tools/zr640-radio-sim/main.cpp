@@ -2,6 +2,8 @@
 // be tried without a radio. Prints the terminal's path and plays the radio until Ctrl+C.
 #include "sim_options.h"
 
+#include "radio/serial_trace.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
@@ -71,6 +73,15 @@ int main(int argc, char** argv) {
     if (options->logCommands) {
         QObject::connect(&radio, &zr::PtyRadio::commandReceived, [](const QByteArray& command) {
             print(QStringLiteral("<- \"%1\"").arg(QString::fromLatin1(command)));
+        });
+    }
+    if (options->verbose) {
+        QObject::connect(&radio, &zr::PtyRadio::commandReceived, [](const QByteArray& command) {
+            std::fputs(qPrintable("<- " + zr::SerialTrace::summaryOf(command + '\r') + '\n'),
+                       stderr);
+        });
+        QObject::connect(&radio, &zr::PtyRadio::replyQueued, [](const QByteArray& reply) {
+            std::fputs(qPrintable("-> " + zr::SerialTrace::summaryOf(reply) + '\n'), stderr);
         });
     }
     QObject::connect(&radio, &zr::PtyRadio::lineDropped, &app, [] {

@@ -76,6 +76,7 @@ std::optional<SimOptions> parseSimOptions(const QStringList& arguments, QString*
         {"processing-delay", "Milliseconds the radio takes before each reply. Default 1.", "ms",
          "1"},
         {"log", "Print every command received."},
+        {"verbose", "Print every command received and every reply on standard error."},
         {"silent", "Answer nothing at all."},
         {"silent-after", "Answer this many commands, then nothing.", "count"},
         {"wrong-id-length", "Answer ID with this many bytes (9 or 11) ...", "bytes"},
@@ -176,6 +177,7 @@ std::optional<SimOptions> parseSimOptions(const QStringList& arguments, QString*
     options.timing =
         parser.isSet("instant") ? zr::PtyRadio::Timing::Instant : zr::PtyRadio::Timing::Wire;
     options.logCommands = parser.isSet("log");
+    options.verbose = parser.isSet("verbose");
     *exitCode = 0;
     return options;
 }

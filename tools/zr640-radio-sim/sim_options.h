@@ -16,6 +16,7 @@ struct SimOptions {
     zr::PtyRadio::Timing timing = zr::PtyRadio::Timing::Wire;
     int processingDelayMs = 1;
     bool logCommands = false;
+    bool verbose = false;  // commands and replies on standard error
 };
 
 // Parses the arguments (program name first). Returns the options, or nothing with the text to

@@ -212,6 +212,10 @@ void frmMain::buildMenus() {
     connect(a.channelDisplay, &QAction::triggered, this, &frmMain::channelDisplay);
     connect(a.memoryChannelSelect, &QAction::triggered, this, &frmMain::memoryChannelSelect);
     connect(a.modeSelect, &QAction::triggered, this, &frmMain::modeSelect);
+    radio->addSeparator();
+    a.serialTrace = addItem(radio, "Serial &Trace...");
+    a.serialTrace->setCheckable(true);
+    connect(a.serialTrace, &QAction::triggered, this, &frmMain::serialTrace);
 
     QMenu* help = menuBar()->addMenu("&Help");
     a.about = addItem(help, "About..");

@@ -40,7 +40,8 @@ struct RadioLink {
     std::function<TransferResult(QWidget* parent, TransferMode transferMode, ChannelTable&,
                                  MainValues&, Prompts&)>
         cloneTransfer;
-    std::function<void(QWidget* parent, ChannelTable&, MainValues&, Prompts&)>
+    // Runs the channel display protect dialog; true when it wrote the setting to the radio.
+    std::function<bool(QWidget* parent, ChannelTable&, MainValues&, Prompts&)>
         channelDisplayProtect;
     // Opens port n, sends the probe text and closes it; a failure carries the system's reason.
     std::function<IoResult(int comPort)> probePort;
@@ -99,6 +100,7 @@ public:
         QAction *channelDisplay, *memoryChannelSelect, *modeSelect, *about;
         QAction *compareAll, *compareMemory, *compareMenu;  // Radio > Compare with Radio
         QAction* verifyAfterWriting;                        // a check item, remembered
+        QAction* serialTrace;  // Serial Trace...: checked while a trace is recorded
     };
     const Actions& actions() const { return actions_; }
     QMenu* editMenu() const { return editMenu_; }
@@ -142,6 +144,8 @@ public:
     void radioWrite(TransferPart part);
     void selectPort(int comPort);
     void channelDisplay();
+    // Starts recording the serial trace in a file the user chooses, or stops it.
+    void serialTrace();
     void memoryChannelSelect();
     void modeSelect();
     void about();
@@ -191,6 +195,9 @@ private:
     void setVerifyAfterWriting(bool on);
     // The message a transfer ended with and what became of its backup, in one box.
     void tellTransferEnd(const TransferResult& result, const BackupNote& note);
+    // What a command has done, in the status bar: no box to close for good news.
+    void showDone(const QString& text);
+    static constexpr int doneShownMs = 60000;
     void updatePortChecks();
     void unload();
 

@@ -1,5 +1,7 @@
 // The Radio and Help menus: transfers with the questions asked before them, the port choice,
 // the channel display protect, the model and channel-count dialogs, and the About box.
+#include <QElapsedTimer>
+#include <QStatusBar>
 #include <QString>
 
 #include "radio/transfer_backup.h"
@@ -14,6 +16,24 @@
 #include "ui/main/settings_tab.h"
 
 namespace zr {
+namespace {
+
+// "Read all: 200 channels in 18.2 s", "Write menu in 0.6 s".
+QString transferDoneText(TransferMode mode, int channelCount, qint64 elapsedMs) {
+    static const char* const parts[] = {"all", "memory", "menu"};
+    const TransferPart part = partOf(mode);
+    QString text = QStringLiteral("%1 %2")
+                       .arg(isRead(mode) ? QStringLiteral("Read") : QStringLiteral("Write"),
+                            QLatin1String(parts[static_cast<int>(part)]));
+    if (part != TransferPart::Menu) text += QStringLiteral(": %1 channels").arg(channelCount);
+    return text + QStringLiteral(" in %1 s").arg(QString::number(elapsedMs / 1000.0, 'f', 1));
+}
+
+}  // namespace
+
+void frmMain::showDone(const QString& text) {
+    statusBar()->showMessage(text, doneShownMs);
+}
 
 void frmMain::radioRead(TransferPart part) {
     commitTextBoxes();
@@ -50,7 +70,10 @@ void frmMain::runTransfer(TransferMode transferMode) {
     MainValues receivedValues = values_;
     ChannelTable& table = read ? received : table_;
     MainValues& values = read ? receivedValues : values_;
+    QElapsedTimer clock;
+    clock.start();
     const TransferResult result = radio_.cloneTransfer(this, transferMode, table, values, prompts_);
+    const qint64 elapsedMs = clock.elapsed();
     const BackupNote note = backUpTransfer(BackupFolder::standard(*store_.openSettings()),
                                            transferMode, result, table, values.modelCode);
     if (read && result.outcome != TransferOutcome::Completed) {
@@ -65,6 +88,8 @@ void frmMain::runTransfer(TransferMode transferMode) {
     applyModelBand(values_.modelCode, values_.band);
     applyChannelCount();
     refreshMainWindow();
+    if (result.outcome == TransferOutcome::Completed)
+        showDone(transferDoneText(transferMode, values_.channelCount, elapsedMs));
     tellTransferEnd(result, note);
     if (!read && result.outcome == TransferOutcome::Completed && verifyAfterWriting()) {
         verifyWrite(partOf(transferMode));
@@ -102,7 +127,11 @@ void frmMain::channelDisplay() {
     if (prompts_.message(this, messageQText(124), Prompts::Icon::Question,
                          Prompts::Buttons::OkCancel) != Prompts::Answer::Ok)
         return;
-    radio_.channelDisplayProtect(this, table_, values_, prompts_);
+    if (radio_.channelDisplayProtect(this, table_, values_, prompts_)) {
+        showDone(QStringLiteral("Channel Display Protect set to %1")
+                     .arg(values_.displayProtectFlag ? QStringLiteral("on")
+                                                     : QStringLiteral("off")));
+    }
 }
 
 void frmMain::memoryChannelSelect() {

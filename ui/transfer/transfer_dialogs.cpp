@@ -13,10 +13,11 @@ TransferResult runCloneTransfer(QWidget* parent, TransferMode transferMode, Chan
     return dialog.transferResult();
 }
 
-void runChannelDisplayProtect(QWidget* parent, ChannelTable&, MainValues& values,
+bool runChannelDisplayProtect(QWidget* parent, ChannelTable&, MainValues& values,
                               Prompts& prompts) {
     frmCP dialog(values, prompts, parent);
-    dialog.exec();
+    // frmCP is accepted only by a completed write.
+    return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace zr

@@ -21,8 +21,8 @@ enum class EndMessage { ShownByDialog, LeftToCaller };
 TransferResult runCloneTransfer(QWidget* parent, TransferMode transferMode, ChannelTable& table,
                                 MainValues& values, Prompts& prompts,
                                 EndMessage endMessage = EndMessage::ShownByDialog);
-// Runs frmCP (channel display protect) modally.
-void runChannelDisplayProtect(QWidget* parent, ChannelTable& table, MainValues& values,
+// Runs frmCP (channel display protect) modally; true when the setting was written to the radio.
+bool runChannelDisplayProtect(QWidget* parent, ChannelTable& table, MainValues& values,
                               Prompts& prompts);
 
 }  // namespace zr

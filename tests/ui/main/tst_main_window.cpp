@@ -32,6 +32,8 @@ namespace {
 struct RecordingRadio {
     QList<TransferMode> transfers;
     int protects = 0;
+    bool protectWritten = false;  // what the channel display dialog answers
+    TransferOutcome outcome = TransferOutcome::Completed;  // how every transfer ends
     QList<int> probes;
     QList<int> unavailablePorts;
     std::function<void(ChannelTable&, MainValues&)> onTransfer;
@@ -42,12 +44,14 @@ struct RecordingRadio {
                                      MainValues& values, Prompts&) {
             transfers.append(mode);
             if (onTransfer) onTransfer(table, values);
-            TransferResult completed;
-            completed.outcome = TransferOutcome::Completed;
-            return completed;
+            TransferResult ended;
+            ended.outcome = outcome;
+            if (outcome != TransferOutcome::Completed) ended.message = "Communication timeout error.";
+            return ended;
         };
         radio.channelDisplayProtect = [this](QWidget*, ChannelTable&, MainValues&, Prompts&) {
             ++protects;
+            return protectWritten;
         };
         radio.probePort = [this](int port) {
             probes.append(port);
@@ -783,6 +787,69 @@ private slots:
         window->actions().port[9]->trigger();  // probed again, still checked
         QVERIFY(window->actions().port[9]->isChecked());
         QCOMPARE(radio.probes, (QList<int>{4, 10, 10}));
+    }
+
+    // A completed transfer is told in the status bar, with no box to close; a failed one keeps
+    // its message box and claims nothing.
+    void completedTransfersAreToldInTheStatusBar_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("completes");
+        QTest::addColumn<QString>("said");  // a pattern; empty: nothing
+        const QString seconds = QStringLiteral(" in \\d+\\.\\d s$");
+        QTest::newRow("read all") << "readAll" << true << "^Read all: 200 channels" + seconds;
+        QTest::newRow("read memory") << "readMemory" << true
+                                     << "^Read memory: 200 channels" + seconds;
+        QTest::newRow("read menu") << "readMenu" << true << "^Read menu" + seconds;
+        QTest::newRow("write all") << "writeAll" << true << "^Write all: 100 channels" + seconds;
+        QTest::newRow("write menu") << "writeMenu" << true << "^Write menu" + seconds;
+        QTest::newRow("read all fails") << "readAll" << false << QString();
+        QTest::newRow("write all fails") << "writeAll" << false << QString();
+    }
+    void completedTransfersAreToldInTheStatusBar() {
+        QFETCH(QString, item);
+        QFETCH(bool, completes);
+        QFETCH(QString, said);
+        auto window = makeWindow();
+        window->statusBar()->clearMessage();
+        radio.outcome = completes ? TransferOutcome::Completed : TransferOutcome::Failed;
+        radio.onTransfer = [](ChannelTable& table, MainValues& values) {
+            if (!isRead(values.transferMode)) return;
+            values.channelCount = 200;
+            table.at(systemSlot, field::channelCount) = 200;
+        };
+        prompts.answers = {Answer::Yes};  // the write's confirmation
+        const std::map<QString, QAction*> items = {{"readAll", window->actions().readAll},
+                                                   {"readMemory", window->actions().readMemory},
+                                                   {"readMenu", window->actions().readMenu},
+                                                   {"writeAll", window->actions().writeAll},
+                                                   {"writeMenu", window->actions().writeMenu}};
+        items.at(item)->trigger();
+        QCOMPARE(radio.transfers.size(), 1);
+        const QString message = window->statusBar()->currentMessage();
+        const bool write = item.startsWith("write");
+        if (said.isEmpty()) {
+            QCOMPARE(message, QString());
+            QCOMPARE(prompts.shown.size(), write ? 2 : 1);
+            QCOMPARE(prompts.shown.last().text, QString("Communication timeout error."));
+        } else {
+            QVERIFY2(QRegularExpression(said).match(message).hasMatch(), qPrintable(message));
+            QCOMPARE(prompts.shown.size(), write ? 1 : 0);  // only the write's confirmation
+        }
+    }
+
+    void channelDisplayChangeIsToldInTheStatusBar() {
+        auto window = makeWindow();
+        window->statusBar()->clearMessage();
+        prompts.answers = {Answer::Ok, Answer::Ok};
+        radio.protectWritten = false;  // cancelled in the dialog
+        window->actions().channelDisplay->trigger();
+        QCOMPARE(window->statusBar()->currentMessage(), QString());
+        radio.protectWritten = true;
+        window->values().displayProtectFlag = 1;
+        window->actions().channelDisplay->trigger();
+        QCOMPARE(window->statusBar()->currentMessage(),
+                 QString("Channel Display Protect set to on"));
+        QCOMPARE(prompts.shown.size(), 2);  // the two questions before the dialog, no more
     }
 
     void channelDisplayAsksFirst() {

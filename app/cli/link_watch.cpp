@@ -1,0 +1,57 @@
+#include "app/cli/link_watch.h"
+
+#include <QCoreApplication>
+
+#include "app/cli/cli_common.h"
+#include "radio/serial_trace.h"
+
+namespace zr::cli {
+
+const QCommandLineOption traceOption(
+    QStringLiteral("trace"),
+    QStringLiteral("Record every byte sent and received, with the time, in FILE (added to its "
+                   "end); attach it when you report a problem."),
+    QStringLiteral("FILE"));
+const QCommandLineOption verboseOption(
+    QStringLiteral("verbose"),
+    QStringLiteral("Print each command sent and each reply received on standard error."));
+
+namespace {
+bool verbose = false;
+}
+
+void addLinkWatchOptions(QCommandLineParser& parser) {
+    parser.addOption(traceOption);
+    parser.addOption(verboseOption);
+}
+
+bool startLinkWatch(const QCommandLineParser& parser) {
+    SerialTrace& trace = SerialTrace::instance();
+    if (parser.isSet(traceOption)) {
+        const IoResult started = trace.startFile(
+            parser.value(traceOption), true,
+            QStringLiteral("zr640-cli ") + QCoreApplication::applicationVersion());
+        if (!started.ok()) {
+            printError(QStringLiteral("zr640-cli: trace ") + started.text());
+            return false;
+        }
+    }
+    verbose = parser.isSet(verboseOption);
+    if (verbose) trace.setSummarySink([](const QString& line) { printError(line); });
+    return true;
+}
+
+bool linkWatchVerbose() {
+    return verbose;
+}
+
+bool finishLinkWatch() {
+    SerialTrace& trace = SerialTrace::instance();
+    trace.setSummarySink({});
+    if (!trace.recordingFile()) return true;
+    const IoResult stopped = trace.stopFile();
+    if (!stopped.ok()) printError(QStringLiteral("zr640-cli: trace ") + stopped.text());
+    return stopped.ok();
+}
+
+}  // namespace zr::cli

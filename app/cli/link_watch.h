@@ -1,0 +1,26 @@
+// --trace FILE and --verbose for every verb that opens a port: the serial trace of every byte
+// (appended to the file, so that the verbs of one script build one trace) and a line for each
+// command and reply on standard error.
+#pragma once
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+namespace zr::cli {
+
+extern const QCommandLineOption traceOption;
+extern const QCommandLineOption verboseOption;
+
+// Adds both options to a verb that opens a port.
+void addLinkWatchOptions(QCommandLineParser& parser);
+// Starts what the options ask for, before the port is opened. False, with the reason on
+// standard error, when the trace file cannot be opened: the user asked for a record, so the
+// radio is not touched without one.
+bool startLinkWatch(const QCommandLineParser& parser);
+// Whether --verbose lines are being written (a progress line would break them up).
+bool linkWatchVerbose();
+// At exit: stops the trace. False, with the reason on standard error, when the trace could not
+// be written whole.
+bool finishLinkWatch();
+
+}  // namespace zr::cli

@@ -1,0 +1,169 @@
+// zr640-cli's --trace, --verbose and --version, the simulated radio's --version, and the port
+// errors a user meets first: a port that is not there, and one the user may not open.
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "radio/sim/pty_radio.h"
+#include "tests/verify_ok.h"
+
+using namespace zr;
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs a program to its end, turning the event loop so that a simulated radio here answers.
+Run run(const QString& program, const QStringList& arguments, const QString& home,
+        const QMap<QString, QString>& more = {}, std::function<void()> inChild = {}) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (auto it = more.begin(); it != more.end(); ++it) env.insert(it.key(), it.value());
+    process.setProcessEnvironment(env);
+    if (inChild) process.setChildProcessModifier(inChild);
+    QSignalSpy finished(&process, &QProcess::finished);
+    process.start(program, arguments);
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 1, 60000); }();
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QList<QByteArray> linesOf(const QByteArray& text) {
+    QList<QByteArray> lines = text.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+}  // namespace
+
+class TstCliTrace : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString path(const QString& name) const { return dir_->filePath(name); }
+    Run cli(const QStringList& arguments, const QMap<QString, QString>& more = {}) {
+        return run(QStringLiteral(ZR640_CLI_PATH), arguments, dir_->path(), more);
+    }
+
+private slots:
+    void init() { dir_ = std::make_unique<QTemporaryDir>(); }
+
+    void versions_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("zr640-cli") << ZR640_CLI_PATH << "zr640-cli";
+        QTest::newRow("zr640-radio-sim") << ZR640_SIM_PATH << "zr640-radio-sim";
+#ifdef ZR640_GUI_PATH
+        QTest::newRow("zr640") << ZR640_GUI_PATH << "zr640";
+#endif
+    }
+    void versions() {
+        QFETCH(QString, program);
+        QFETCH(QString, name);
+        const Run r = run(program, {"--version"}, dir_->path());
+        QCOMPARE(r.status, 0);
+        QCOMPARE(QString::fromUtf8(r.out), name + " " ZR640_VERSION "\n");
+        QCOMPARE(r.err, QByteArray());
+    }
+
+    // --verbose: a line for every command and every reply, in the order they passed; --trace:
+    // every byte, appended to the file by each verb.
+    void verboseAndTrace() {
+        PtyRadio radio;
+        ZR_VERIFY_OK(radio.open());
+        const QString trace = path("trace.txt");
+        const Run r = cli({"read", "--part", "menu", "--port", radio.slavePath(), "-o",
+                           path("menu.ZR"), "--no-backup", "--verbose", "--trace", trace});
+        QCOMPARE(r.status, 0);
+        const QList<QByteArray> lines = linesOf(r.err);
+        QVERIFY2(lines.size() >= 4, r.err.constData());
+        QCOMPARE(lines.mid(0, 4), (QList<QByteArray>{"-> CR (1 byte)", "<- E (2 bytes)",
+                                                    "-> ID (3 bytes)", "<- ID QM640A (10 bytes)"}));
+        // Commands and replies alternate, one each, for every command the radio received.
+        QCOMPARE(lines.size(), 2 * radio.commandLog().size());
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QVERIFY2(lines[i].startsWith(i % 2 ? "<- " : "-> "), lines[i].constData());
+            if (i % 2 == 0 && radio.commandLog()[i / 2].size() > 0)
+                QVERIFY2(lines[i].startsWith("-> " + radio.commandLog()[i / 2].left(2)),
+                         lines[i].constData());
+        }
+
+        const Run again = cli({"display-protect", "--port", radio.slavePath(), "--trace", trace});
+        QCOMPARE(again.status, 0);
+        QCOMPARE(again.err, QByteArray());  // no --verbose this time
+        QFile file(trace);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        QCOMPARE(content.count("# zr640-cli " ZR640_VERSION " serial trace, started "), 2);
+        QVERIFY(content.indexOf("->  4D 55 0D") >= 0);  // MU of the read
+        QVERIFY(content.indexOf("->  43 50 0D") > content.indexOf("->  4D 55 0D"));  // then CP
+    }
+
+    // A trace that cannot be recorded stops the verb before the radio hears anything.
+    void traceFileThatCannotBeOpened() {
+        PtyRadio radio;
+        ZR_VERIFY_OK(radio.open());
+        const Run r = cli({"display-protect", "--port", radio.slavePath(), "--trace", dir_->path()});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.startsWith("zr640-cli: trace " + QFile::encodeName(dir_->path()) + ": "),
+                 r.err.constData());
+        QTest::qWait(100);
+        QVERIFY(radio.commandLog().isEmpty());
+    }
+
+    // The message names the number the user chose and the device behind it.
+    void portErrorNamesNumberAndDevice() {
+        const Run r = cli({"display-protect", "--port", "COM3"},
+                          {{"ZR640_COM3", "/dev/zr640-no-such-port"}});
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.err, "COM3 (/dev/zr640-no-such-port): " +
+                            QByteArray(strerror(ENOENT)) + "\n");
+    }
+
+    // A user outside the device's group is told which group, read from the device, and how to
+    // join it. The run is as the unprivileged user "nobody", which takes root to arrange.
+    void permissionErrorNamesTheGroup() {
+        const passwd* nobody = getpwnam("nobody");
+        const group* dialout = getgrnam("dialout");
+        if (geteuid() != 0 || !nobody || !dialout)
+            QSKIP("needs root, the user nobody and the group dialout");
+        QVERIFY(QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                        QFile::ExeOwner | QFile::ReadOther |
+                                                        QFile::ExeOther));
+        const QString device = path("ttyUSB9");
+        QFile file(device);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QByteArray native = QFile::encodeName(device);
+        QCOMPARE(chown(native.constData(), 0, dialout->gr_gid), 0);
+        QCOMPARE(chmod(native.constData(), 0660), 0);
+        const uid_t uid = nobody->pw_uid;
+        const gid_t gid = nobody->pw_gid;
+        const Run r = run(QStringLiteral(ZR640_CLI_PATH), {"display-protect", "--port", "COM3"},
+                          dir_->path(), {{"ZR640_COM3", device}}, [uid, gid] {
+                              if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 ||
+                                  setuid(uid) != 0)
+                                  _exit(99);
+                          });
+        QCOMPARE(r.status, 1);
+        QCOMPARE(QString::fromUtf8(r.err),
+                 QStringLiteral("COM3 (%1): %2\nTo use this port, add your user to the dialout "
+                                "group (sudo usermod -aG dialout $USER), then log in again.\n")
+                     .arg(device, QString::fromLocal8Bit(strerror(EACCES))));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstCliTrace)
+#include "tst_cli_trace.moc"
