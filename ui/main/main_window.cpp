@@ -195,15 +195,7 @@ void frmMain::buildMenus() {
     connect(a.verifyAfterWriting, &QAction::toggled, this,
             [this](bool on) { setVerifyAfterWriting(on); });
     radio->addSeparator();
-    QMenu* ports = radio->addMenu("&Port Select");
-    for (int i = 0; i < static_cast<int>(a.port.size()); ++i) {
-        const int comPort = i + 1;
-        a.port[i] = addItem(ports, QStringLiteral("Com&%1").arg(comPort));
-        a.port[i]->setCheckable(true);
-        a.port[i]->setObjectName(QStringLiteral("menuRadio_Port1_%1").arg(i));
-        if (radio_.describePort) a.port[i]->setStatusTip(radio_.describePort(comPort));
-        connect(a.port[i], &QAction::triggered, this, [this, comPort] { selectPort(comPort); });
-    }
+    buildPortMenu(radio);
     radio->addSeparator();
     a.channelDisplay = addItem(radio, "&Channel Display...");
     radio->addSeparator();
@@ -443,6 +435,7 @@ void frmMain::unload() {
 void frmMain::updatePortChecks() {
     for (int i = 0; i < static_cast<int>(actions_.port.size()); ++i)
         actions_.port[i]->setChecked(i + 1 == values_.comPort);
+    refreshPorts();
 }
 
 }  // namespace zr

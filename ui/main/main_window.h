@@ -15,6 +15,7 @@
 
 #include "core/channel_table.h"
 #include "core/main_values.h"
+#include "radio/present_ports.h"
 #include "radio/transfer_runner.h"
 #include "store/io_result.h"
 #include "store/remembered_values.h"
@@ -47,6 +48,8 @@ struct RadioLink {
     std::function<IoResult(int comPort)> probePort;
     // What device port n stands for, shown beside the Port Select items.
     std::function<QString(int comPort)> describePort;
+    // The serial devices the system lists now; none when not given.
+    PortLister listPorts;
 };
 
 // The link to the real radio: the transfer dialogs and the port probe.
@@ -96,7 +99,9 @@ public:
         QAction *editCut, *editCopy, *editPaste, *editDelete, *editLockOut, *editSort;
         QAction *extraCut, *extraCopy, *extraPaste, *extraDelete;
         QAction *readAll, *readMemory, *readMenu, *writeAll, *writeMemory, *writeMenu;
-        std::array<QAction*, 10> port;  // menuRadio_Port1(0..9): Com1..Com10
+        std::array<QAction*, 10> port;   // menuRadio_Port1(0..9): Com1..Com10
+        QAction* findRadio;              // Port Select > Find Radio...
+        QList<QAction*> presentDevices;  // Port Select: the devices present when it last opened
         QAction *channelDisplay, *memoryChannelSelect, *modeSelect, *about;
         QAction *compareAll, *compareMemory, *compareMenu;  // Radio > Compare with Radio
         QAction* verifyAfterWriting;                        // a check item, remembered
@@ -143,6 +148,14 @@ public:
     void radioRead(TransferPart part);
     void radioWrite(TransferPart part);
     void selectPort(int comPort);
+    // Sets the selected COM number to a present device, kept by its stable name.
+    void selectPresentDevice(const PresentPort& port);
+    void findRadio();
+    // The devices present now: the system's list and the ones a COM number is set to by hand.
+    QList<PresentPort> presentPorts() const;
+    // The Port Select items and the port in the status bar, against the devices present now.
+    void refreshPorts();
+    QLabel* portLabel() const { return portLabel_; }
     void channelDisplay();
     // Starts recording the serial trace in a file the user chooses, or stops it.
     void serialTrace();
@@ -199,6 +212,7 @@ private:
     void showDone(const QString& text);
     static constexpr int doneShownMs = 60000;
     void updatePortChecks();
+    void buildPortMenu(QMenu* radio);
     void unload();
 
     // Grid events: the current cell, the mouse, double-click and keys, the context menu.
@@ -237,6 +251,8 @@ private:
     SettingsTab* settingsTab_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     std::array<QLabel*, 4> statusPanels_{};
+    QLabel* portLabel_ = nullptr;  // "COM1 /dev/ttyUSB0", always shown
+    QMenu* portMenu_ = nullptr;
     Actions actions_{};
     QMenu* editMenu_ = nullptr;
     QMenu* extraMenu_ = nullptr;

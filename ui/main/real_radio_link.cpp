@@ -16,6 +16,7 @@ RadioLink realRadioLink() {
     radio.channelDisplayProtect = runChannelDisplayProtect;
     radio.probePort = [](int comPort) { return zr::probePort(comPort); };
     radio.describePort = [](int comPort) { return describeComPort(comPort); };
+    radio.listPorts = listedSerialPorts;
     return radio;
 }
 
