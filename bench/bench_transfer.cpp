@@ -2,7 +2,8 @@
 // simulated radio at 9600-baud wire timing. Prints the time each took, the floor the line sets
 // (every command and reply byte at 10 bits, plus the 5 ms pause before each command) and their
 // ratio; then the same with the simulated radio's own time to answer each command added to the
-// floor, since no program can save that time.
+// floor, since no program can save that time. With --trace FILE every byte is recorded in the
+// serial trace as well, to show that recording costs a transfer nothing.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
@@ -12,6 +13,7 @@
 #include "core/main_values.h"
 #include "radio/sim/pty_radio.h"
 #include "radio/sim/radio_seed.h"
+#include "radio/serial_trace.h"
 #include "radio/transfer_engine.h"
 #include "radio/transfer_record.h"
 #include "radio/transfer_runner.h"
@@ -124,6 +126,21 @@ bool measure(const char* what, TransferMode mode, const sim::RadioMemory& memory
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    const qsizetype traceAt = arguments.indexOf(QStringLiteral("--trace"));
+    if (traceAt > 0) {
+        if (traceAt + 1 >= arguments.size()) {
+            std::fprintf(stderr, "usage: bench_transfer [--trace FILE]\n");
+            return 2;
+        }
+        const IoResult started = SerialTrace::instance().startFile(arguments[traceAt + 1], false,
+                                                                   QStringLiteral("bench_transfer"));
+        if (!started.ok()) {
+            std::fprintf(stderr, "%s\n", qPrintable(started.text()));
+            return 1;
+        }
+        std::printf("recording the serial trace in %s\n", qPrintable(arguments[traceAt + 1]));
+    }
     sim::RadioMemory full = *sim::factoryMemory("MKF", 200);
     sim::seedChannels(full, 200);
 
@@ -147,5 +164,9 @@ int main(int argc, char** argv) {
         "(target: within 1.015 of the floor; \"with radio\" adds the simulated radio's %d ms "
         "before each reply)\n",
         PtyRadio::defaultProcessingDelayMs);
+    if (const IoResult stopped = SerialTrace::instance().stopFile(); !stopped.ok()) {
+        std::fprintf(stderr, "%s\n", qPrintable(stopped.text()));
+        return 1;
+    }
     return 0;
 }
