@@ -101,6 +101,12 @@ QString PortFinder::describe(const FoundRadio& radio) {
         .arg(radio.channelCount);
 }
 
+QString PortFinder::describe(const PortMiss& miss) {
+    // A port error names its device already.
+    if (miss.reason.contains(miss.device)) return miss.reason;
+    return miss.device + QStringLiteral(": ") + miss.reason;
+}
+
 void PortFinder::tryNext() {
     if (cancelled_ || next_ >= ports_.size()) {
         finish();

@@ -56,6 +56,8 @@ public:
 
     // One line for a radio that answered: device, model, market code and channel count.
     static QString describe(const FoundRadio& radio);
+    // One line for a device where none answered: the device and why.
+    static QString describe(const PortMiss& miss);
 
 signals:
     // Before each device: its index from 0 and how many there are.

@@ -113,7 +113,7 @@ int parseVerbArguments(QCommandLineParser& parser, const QStringList& arguments,
         printOut(parser.helpText().toStdString());
         return exitOk;
     }
-    if (parser.positionalArguments().size() != positionalCount) {
+    if (positionalCount >= 0 && parser.positionalArguments().size() != positionalCount) {
         printError(QStringLiteral("zr640-cli %1: wrong number of arguments; see --help").arg(verb));
         return exitUsage;
     }

@@ -51,7 +51,8 @@ bool saveDataFile(const QString& path, const ChannelTable& table);
 void adoptTableValues(const ChannelTable& table, MainValues& values);
 
 // Parses a verb's command line (its arguments without the verb): prints the help or the
-// problem and returns the exit status to end with, or -1 to go on.
+// problem and returns the exit status to end with, or -1 to go on. positionalCount -1 takes
+// any number of positional arguments.
 int parseVerbArguments(QCommandLineParser& parser, const QStringList& arguments,
                        const QString& verb, const QString& description, int positionalCount);
 
@@ -67,5 +68,6 @@ int writeVerb(const QStringList& arguments);
 int verifyVerb(const QStringList& arguments);
 int displayProtectVerb(const QStringList& arguments);
 int backupsVerb(const QStringList& arguments);
+int portsVerb(const QStringList& arguments);
 
 }  // namespace zr::cli

@@ -20,7 +20,7 @@ struct VerbEntry {
 
 constexpr int diffTrouble = 2;
 
-const std::array<VerbEntry, 10> verbs = {{
+const std::array<VerbEntry, 11> verbs = {{
     {"read", zr::cli::readVerb, "read the radio into a data file"},
     {"write", zr::cli::writeVerb, "write a data file to the radio (--verify reads it back)"},
     {"verify", zr::cli::verifyVerb, "show what differs between the radio and a data file",
@@ -33,6 +33,8 @@ const std::array<VerbEntry, 10> verbs = {{
     {"display-protect", zr::cli::displayProtectVerb,
      "read or set the radio's channel display protect"},
     {"backups", zr::cli::backupsVerb, "list the automatic backups of reads and writes"},
+    {"ports", zr::cli::portsVerb,
+     "list the serial devices present and their COM numbers (--probe: find the radio)"},
 }};
 
 std::string usage() {

@@ -59,7 +59,11 @@ bool resolveDevice(const QCommandLineParser& parser, QString& device) {
     } else if (port.startsWith(QLatin1String("COM"), Qt::CaseInsensitive)) {
         bool ok = false;
         comNumber = port.mid(3).toInt(&ok);
-        if (!ok) comNumber = 0;
+        if (!ok) {
+            printError(QStringLiteral("--port takes COM1 to COM10 or a device path, not \"%1\"")
+                           .arg(port));
+            return false;
+        }
     } else {
         device = port;
         return true;

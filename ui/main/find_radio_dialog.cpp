@@ -87,7 +87,7 @@ void FindRadioDialog::searchFinished() {
             "No radio answered. Check that the cable is seated at both ends and "
             "the radio is switched on.");
         for (const PortMiss& miss : finder_.missed()) {
-            auto* item = new QListWidgetItem(miss.device + QStringLiteral(": ") + miss.reason);
+            auto* item = new QListWidgetItem(PortFinder::describe(miss));
             item->setFlags(Qt::ItemIsEnabled);
             list_->addItem(item);
         }
