@@ -76,7 +76,7 @@ struct CommandRow {
     WriteArgument writeArgument = WriteArgument::None;
     std::string_view writeText{};
     bool step = false;                   // the progress bar advances when the reply leads on
-    bool pauseAfterReadCommand = false;  // the radio needs a moment before its input is cleared
+    bool pauseAfterReadCommand = false;  // the radio needs a moment after the command
     bool readDiscardsWaiting = false;    // bytes already waiting after the reply are dropped
 };
 

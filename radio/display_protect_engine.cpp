@@ -59,7 +59,9 @@ TransferActions DisplayProtectEngine::sendTimerFired() {
     TransferAction send = action(Kind::Send);
     send.bytes = lastCommand_;
     phase_ = Phase::Awaiting;
-    return {send, action(Kind::DiscardReceived), action(Kind::ArmTimeout, replyTimeoutMs)};
+    // Drop what came before the command before sending it, so that a reply that arrives at
+    // once is not dropped with it.
+    return {action(Kind::DiscardReceived), send, action(Kind::ArmTimeout, replyTimeoutMs)};
 }
 
 TransferActions DisplayProtectEngine::bytesArrived(const QByteArray& bytes) {

@@ -85,7 +85,7 @@ bool SerialLink::write(const QByteArray& bytes) {
     writeFailed_ = false;
     const bool accepted = port_->write(bytes) == bytes.size();
     // Push the bytes to the driver now rather than on the next pass of the event loop, so the
-    // command is on its way while the caller pauses or discards its receive buffer.
+    // command is on its way while the caller goes on (or pauses, after a name request).
     port_->flush();
     // Recorded once the bytes are on their way, so that the trace never holds the command up.
     if (SerialTrace::active()) SerialTrace::instance().sent(bytes);

@@ -34,8 +34,9 @@ public:
     QByteArray readAll();
     // Discards what is waiting in the receive buffer and what has not yet been sent.
     void discardBuffers();
-    // Discards only what is waiting in the receive buffer. Use this right after a write: a
-    // real UART may still be shifting the command out, and discarding output would cut it.
+    // Discards only what is waiting in the receive buffer, leaving anything not yet sent to
+    // go out whole. Use it before a command, not after: a fast radio's reply may already be
+    // waiting by the time a write returns.
     void discardReceived();
     QString device() const { return device_; }
 

@@ -83,14 +83,18 @@ TransferActions TransferEngine::sendTimerFired() {
     const std::string command =
         isRead(transferMode_) ? composeReadCommand(c) : composeWriteCommand(c);
     lastCommand_ = QByteArray(command.data(), static_cast<qsizetype>(command.size()));
+    // Whatever waits at the port now came before this command (the tail of a reply given up
+    // on, noise of the line): drop it before sending, not after. A radio or adapter that
+    // answers within a millisecond has its reply here before the send has returned, and a
+    // discard after the send would take that reply with it.
+    actions.push_back(action(Kind::DiscardReceived));
     TransferAction send = action(Kind::Send);
     send.bytes = lastCommand_;
     actions.push_back(send);
-    // The radio needs a moment after a name request before its receive side is cleared.
+    // The radio needs a moment after a name request; a reply that comes meanwhile is kept.
     if (isRead(transferMode_) && commandRow(record_.transferState).pauseAfterReadCommand) {
         actions.push_back(action(Kind::Pause, namePauseMs));
     }
-    actions.push_back(action(Kind::DiscardReceived));
     actions.push_back(action(Kind::ArmTimeout, replyTimeoutMs));
     phase_ = Phase::Awaiting;
     return actions;

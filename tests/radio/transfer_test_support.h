@@ -41,8 +41,10 @@ inline ChannelTable modelTable(int modelCode) {
     return table;
 }
 
-// Runs a machine against an in-process radio. Replies arrive after the send's discard, in
-// pieces of pieceSize bytes when set; timers fire at once, the send timer first.
+// Runs a machine against an in-process radio that answers at once: its reply is waiting as soon
+// as the command is sent, so a discard after the send loses it, as it would with a radio or
+// adapter that answers within a millisecond. Replies come in pieces of pieceSize bytes when
+// set; timers fire at once, the send timer first.
 class Driver {
 public:
     Driver(LinkMachine& machine, SimulatedRadio& radio) : machine_(machine), radio_(radio) {}
@@ -88,7 +90,8 @@ public:
                     ++pauses;
                     break;
                 case Kind::DiscardReceived:
-                    break;  // the reply has not crossed the wire yet
+                    inFlight_.reset();
+                    break;
                 case Kind::ArmSendTimer:
                     sendArmed_ = true;
                     break;

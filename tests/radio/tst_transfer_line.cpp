@@ -12,6 +12,7 @@
 #include "radio/link_runner.h"
 #include "radio/port_probe.h"
 #include "radio/sim/pty_radio.h"
+#include "radio/sim/pty_radio_thread.h"
 #include "radio/sim/radio_seed.h"
 #include "radio/transfer_runner.h"
 #include "tests/radio/transfer_tables.h"
@@ -107,6 +108,50 @@ private slots:
         QCOMPARE(read.values.channelCount, channelCount);
         read.table.at(vfoSlot, field::txStepCode) = source.at(vfoSlot, field::txStepCode);
         QCOMPARE(read.table, source);
+    }
+
+    // A radio (or adapter) that answers at once, on a thread of its own as a real radio is a
+    // machine of its own: its reply can be waiting before the program has returned from sending
+    // the command, and after a name request (MN, read of a 100-channel radio) well before the
+    // program's pause has ended. A full write and a full read keep every reply.
+    void radioThatAnswersAtOnce_data() {
+        QTest::addColumn<int>("channelCount");
+        QTest::newRow("100 channels") << 100;
+        QTest::newRow("200 channels") << 200;
+    }
+    void radioThatAnswersAtOnce() {
+        QFETCH(int, channelCount);
+        PtyRadioThread radio(*sim::factoryMemory("MKF", 100));
+        IoResult opened = IoResult::success();
+        QString device;
+        radio.run([&](PtyRadio& r) {
+            r.setTiming(PtyRadio::Timing::Instant);
+            opened = r.open();
+            device = r.slavePath();
+        });
+        ZR_VERIFY_OK(opened);
+
+        const ChannelTable source = zr::test::variedTable(channelCount, 12);
+        ChannelTable written = source;
+        MainValues writeValues;
+        writeValues.channelCount = channelCount;
+        const TransferResult write = runTransfer(TransferMode::WriteAll, written, writeValues,
+                                                 device, [](const QString&) { return true; });
+        QCOMPARE(write.outcome, TransferOutcome::Completed);
+        QCOMPARE(write.message, QString());
+
+        ChannelTable read = zr::test::modelTable(8);
+        writeText(read, commentSlot, field::comment, "never sent");  // kept in the file only
+        MainValues readValues;
+        const TransferResult result = runTransfer(TransferMode::ReadAll, read, readValues, device);
+        QCOMPARE(result.outcome, TransferOutcome::Completed);
+        QCOMPARE(result.message, QString());
+        QCOMPARE(readValues.channelCount, channelCount);
+        read.at(vfoSlot, field::txStepCode) = source.at(vfoSlot, field::txStepCode);
+        QCOMPARE(read, source);
+        QList<QByteArray> log;
+        radio.run([&](PtyRadio& r) { log = r.commandLog(); });
+        QCOMPARE(log.count("MN 000"), channelCount == 100 ? 1 : 0);
     }
 
     // The bytes of a write as the radio receives them.
