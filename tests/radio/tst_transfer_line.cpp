@@ -1,6 +1,7 @@
 // Transfers over a real pseudo-terminal through the program's serial port code, against the
-// simulated radio at 9600-baud wire timing: the bytes on the line, the faults a cable and a
-// radio can show, and how every ending leaves the table.
+// simulated radio: the bytes on the line, the faults a cable and a radio can show, and how every
+// ending leaves the table. Full transfers run at 9600-baud wire timing; the rest against a radio
+// that answers at once, which any radio must be free to do, so that they do not wait on the wire.
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -42,7 +43,10 @@ struct LineTransfer {
     TransferResult result;
     QStringList questions;
 
-    explicit LineTransfer(const sim::RadioMemory& memory) : radio(memory) {
+    explicit LineTransfer(const sim::RadioMemory& memory,
+                          PtyRadio::Timing timing = PtyRadio::Timing::Instant)
+        : radio(memory) {
+        radio.setTiming(timing);
         if (const IoResult opened = radio.open(); !opened.ok())
             qFatal("pseudo-terminal: %s", qPrintable(opened.text()));
     }
@@ -84,7 +88,8 @@ class TestTransferLine : public QObject {
     Q_OBJECT
 
 private slots:
-    // A full write, then a full read of the same radio, gives back the table.
+    // A full write, then a full read of the same radio at the line's own pace, gives back the
+    // table.
     void writeThenRead_data() {
         QTest::addColumn<int>("channelCount");
         QTest::newRow("100 channels") << 100;
@@ -93,14 +98,14 @@ private slots:
     void writeThenRead() {
         QFETCH(int, channelCount);
         const ChannelTable source = zr::test::variedTable(channelCount, 12);
-        LineTransfer write(*sim::factoryMemory("MKF", 100));
+        LineTransfer write(*sim::factoryMemory("MKF", 100), PtyRadio::Timing::Wire);
         write.table = source;
         write.values.channelCount = channelCount;
         write.run(TransferMode::WriteAll);
         QCOMPARE(write.result.outcome, TransferOutcome::Completed);
         QCOMPARE(write.result.message, QString());
 
-        LineTransfer read(write.radio.radio().memory());
+        LineTransfer read(write.radio.radio().memory(), PtyRadio::Timing::Wire);
         read.table = zr::test::modelTable(8);
         writeText(read.table, commentSlot, field::comment, "never sent");
         read.run(TransferMode::ReadAll);
@@ -361,6 +366,7 @@ private slots:
         sim::RadioMemory memory = *sim::factoryMemory("MKF", 100);
         memory.displayProtect = radioSetting;
         PtyRadio radio(memory);
+        radio.setTiming(PtyRadio::Timing::Instant);
         ZR_VERIFY_OK(radio.open());
         if (badWakeUp) radio.radio().misbehaviour().garbageTimes = 1;
         MainValues values;
