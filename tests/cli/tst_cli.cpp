@@ -1,5 +1,6 @@
 // The command-line companion run as a user runs it, as a separate process; the simulated radio
-// answers over a pseudo-terminal in this process's event loop.
+// answers over a pseudo-terminal in this process's event loop, at once (a radio may answer
+// within a millisecond, and these tests are not about the line's pace).
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -15,6 +16,7 @@
 #include "radio/port_advice.h"
 #include "radio/sim/pty_radio.h"
 #include "radio/sim/radio_seed.h"
+#include "tests/cli/process_wait.h"
 #include "tests/verify_ok.h"
 
 using namespace zr;
@@ -67,9 +69,8 @@ Run TstCli::cli(const QStringList& arguments) {
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome_);
     process.setProcessEnvironment(env);
-    QSignalSpy finished(&process, &QProcess::finished);
     process.start(QStringLiteral(ZR640_CLI_PATH), arguments);
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 1, 60000); }();
+    [&] { QVERIFY2(zr::test::waitForExit(process, 60000), "zr640-cli did not finish"); }();
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
@@ -325,6 +326,7 @@ void TstCli::readAndWriteAgainstTheRadio() {
     QVERIFY(memory);
     sim::seedChannels(*memory, 100);
     PtyRadio radio(*memory);
+    radio.setTiming(PtyRadio::Timing::Instant);
     ZR_VERIFY_OK(radio.open());
 
     Run r = cli({"read", "--port", radio.slavePath(), "-o", path("radio.ZR")});
@@ -386,6 +388,7 @@ void TstCli::verifyAgainstTheRadio() {
     QVERIFY(memory);
     sim::seedChannels(*memory, 6);
     PtyRadio radio(*memory);
+    radio.setTiming(PtyRadio::Timing::Instant);
     ZR_VERIFY_OK(radio.open());
     QCOMPARE(cli({"read", "--port", radio.slavePath(), "-o", path("w.ZR"), "--no-backup"}).status,
              0);
@@ -438,6 +441,7 @@ void TstCli::radioFailures() {
     auto memory = sim::factoryMemory(market.toLatin1(), 100);
     QVERIFY(memory);
     PtyRadio radio(*memory);
+    radio.setTiming(PtyRadio::Timing::Instant);
     radio.radio().misbehaviour().silent = silent;
     ZR_VERIFY_OK(radio.open());
     QVERIFY(writeTableFile(path("w.ZR").toStdString(), sampleTable(3)).ok());
@@ -486,6 +490,7 @@ void TstCli::radioThatNeverAnswersRight() {
     QFETCH(QString, command);
     QFETCH(int, times);
     PtyRadio radio(*sim::factoryMemory("MKF", 100));
+    radio.setTiming(PtyRadio::Timing::Instant);
     Misbehaviour& fault = radio.radio().misbehaviour();
     if (verb == "read") {
         fault.wrongIdLength = 11;
@@ -549,6 +554,7 @@ void TstCli::backupOfAReadThatFails() {
     QVERIFY(memory);
     sim::seedChannels(*memory, 6);
     PtyRadio radio(*memory);
+    radio.setTiming(PtyRadio::Timing::Instant);
     if (fallsSilent) radio.radio().misbehaviour().silentAfterCommands = 30;
     ZR_VERIFY_OK(radio.open());
     if (!folderPossible) {

@@ -9,6 +9,7 @@
 #include "files/data_file.h"
 #include "radio/sim/pty_radio.h"
 #include "radio/sim/radio_seed.h"
+#include "tests/cli/process_wait.h"
 #include "tests/verify_ok.h"
 
 using namespace zr;
@@ -41,9 +42,8 @@ class TstCliPorts : public QObject {
         env.insert(QStringLiteral("ZR640_COM4"), silent_.slavePath());
         env.insert(QStringLiteral("ZR640_COM5"), absent_);
         process.setProcessEnvironment(env);
-        QSignalSpy finished(&process, &QProcess::finished);
         process.start(QStringLiteral(ZR640_CLI_PATH), arguments);
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 1, 60000); }();
+        [&] { QVERIFY2(zr::test::waitForExit(process, 60000), "zr640-cli did not finish"); }();
         return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
                 QString::fromUtf8(process.readAllStandardError())};
     }

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "radio/sim/pty_radio.h"
+#include "tests/cli/process_wait.h"
 #include "tests/verify_ok.h"
 
 using namespace zr;
@@ -34,9 +35,8 @@ Run run(const QString& program, const QStringList& arguments, const QString& hom
     for (auto it = more.begin(); it != more.end(); ++it) env.insert(it.key(), it.value());
     process.setProcessEnvironment(env);
     if (inChild) process.setChildProcessModifier(inChild);
-    QSignalSpy finished(&process, &QProcess::finished);
     process.start(program, arguments);
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 1, 60000); }();
+    [&] { QVERIFY2(zr::test::waitForExit(process, 60000), "the program did not finish"); }();
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardOutput(), process.readAllStandardError()};
 }

@@ -17,6 +17,7 @@
 #include "core/channel_defaults.h"
 #include "core/main_values.h"
 #include "files/data_file.h"
+#include "tests/cli/process_wait.h"
 
 using namespace zr;
 
@@ -80,9 +81,8 @@ Run TstCliWrites::cli(const QStringList& arguments, const SetUp& setUp) {
     env.insert(QStringLiteral("ZR640_COM1"), QStringLiteral("/dev/zr640-no-such-port"));
     process.setProcessEnvironment(env);
     if (setUp) setUp(process);
-    QSignalSpy finished(&process, &QProcess::finished);
     process.start(QStringLiteral(ZR640_CLI_PATH), arguments);
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 1, 60000); }();
+    [&] { QVERIFY2(zr::test::waitForExit(process, 60000), "zr640-cli did not finish"); }();
     const int status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return {status, process.readAllStandardOutput(), process.readAllStandardError()};
 }
