@@ -88,6 +88,8 @@ private slots:
         sim::RadioMemory memory = *sim::factoryMemory("MC1", 100);
         sim::seedChannels(memory, 6);
         radio = std::make_unique<PtyRadio>(memory);
+        // Not a test of the line's pace: the radio answers at once.
+        radio->setTiming(PtyRadio::Timing::Instant);
         ZR_VERIFY_OK(radio->open());
         qputenv("ZR640_COM1", radio->slavePath().toLocal8Bit());
     }

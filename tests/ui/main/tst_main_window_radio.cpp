@@ -30,6 +30,8 @@ private slots:
         QVERIFY(memory);
         sim::seedChannels(*memory, 6);
         radio = std::make_unique<PtyRadio>(*memory);
+        // Not a test of the line's pace: the radio answers at once.
+        radio->setTiming(PtyRadio::Timing::Instant);
         ZR_VERIFY_OK(radio->open());
         qputenv("ZR640_COM1", radio->slavePath().toLocal8Bit());
     }
