@@ -77,6 +77,7 @@ void frmMain::fileImportCsv() {
     }
     table_ = imported;
     fillGrids(grids_, table_, values_);
+    recordEdit(QStringLiteral("Import CSV"));
 
     QString message =
         QStringLiteral("%1 channel(s) imported from %2.").arg(result.imported).arg(fileName);

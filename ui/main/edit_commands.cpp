@@ -58,6 +58,7 @@ void frmMain::copyOrCut(bool cut) {
         mem.setFocus();
         clip.clipKind = ChannelClipboard::Channel;
         setPasteEnabled(true);
+        if (cut) recordEdit(QStringLiteral("Cut"));
     } else if (activeGrid_ == grids_.vfoGrid || activeGrid_ == grids_.callGrid) {
         if (cut) return;  // the VFO and the CALL channel cannot be taken away
         const int s = activeGrid_ == grids_.vfoGrid ? vfoSlot : callSlot;
@@ -81,6 +82,7 @@ void frmMain::copyOrCut(bool cut) {
         if (cut) dtmf.setText(r, valueCol, QString());
         clip.clipKind = ChannelClipboard::Dtmf;
         setPasteEnabled(true);
+        if (cut) recordEdit(QStringLiteral("Cut"));
     }
 }
 
@@ -113,6 +115,7 @@ void frmMain::editPaste() {
         for (int f = 0; f < FIELD_COUNT; ++f) table_.at(s, f) = clip.clipBytes[f];
         activeGrid_->setText(1, valueCol, clip.valueText);
     }
+    recordEdit(QStringLiteral("Paste"));
 }
 
 void frmMain::editDelete() {
@@ -130,11 +133,13 @@ void frmMain::editDelete() {
         for (int f = 0; f < dtmfFieldCount; ++f) table_.at(s, f) = EMPTY_BYTE;
         dtmf.setText(r, valueCol, QString());
     }
+    recordEdit(QStringLiteral("Delete"));
 }
 
 void frmMain::editSort() {
     frmCHSort dialog(*grids_.memGrid, table_, values_.channelCount, this);
     dialog.exec();
+    recordEdit(QStringLiteral("Sort"));
 }
 
 }  // namespace zr

@@ -44,6 +44,7 @@ void frmMain::fileNew() {
     takeSnapshot(table_, tableSnapshot_);
     applyChannelCount();
     refreshMainWindow();
+    resetEditHistory();
 }
 
 bool frmMain::readDataFile(const QString& path, ChannelTable& table) {
@@ -72,6 +73,7 @@ void frmMain::fileOpen() {
     applyModelBand(values_.modelCode, values_.band);
     refreshMainWindow();
     takeSnapshot(table_, tableSnapshot_);
+    resetEditHistory();
 }
 
 bool frmMain::fileSave() {

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QTabWidget>
 
+#include "core/slot_names.h"
 #include "ui/editors/frm_call_edit.h"
 #include "ui/editors/frm_dtmf_edit.h"
 #include "ui/editors/frm_mem_edit.h"
@@ -122,35 +123,41 @@ void frmMain::openEditor(GridControl* grid) {
     if (grid == grids_.memGrid) {
         if (currentRow_ < 1 || currentRow_ > values_.channelCount + specialSlotCount) return;
         frmMemEdit editor(table_, values_, prompts_, currentRow_, this);
-        connect(&editor, &frmMemEdit::slotStored, this, &frmMain::refreshGridSlot);
+        connect(&editor, &frmMemEdit::slotStored, this, &frmMain::storedBy);
         connect(&editor, &frmMemEdit::summaryDue, this,
                 [this] { showChannelSummary(currentSlot_); });
         editor.exec();
         currentRow_ = editor.currentRow();
     } else if (grid == grids_.vfoGrid) {
         frmVFOEdit editor(table_, values_, prompts_, this);
-        connect(&editor, &frmVFOEdit::slotStored, this, &frmMain::refreshGridSlot);
+        connect(&editor, &frmVFOEdit::slotStored, this, &frmMain::storedBy);
         connect(&editor, &frmVFOEdit::summaryDue, this,
                 [this] { showChannelSummary(currentSlot_); });
         editor.exec();
     } else if (grid == grids_.callGrid) {
         frmCALLEdit editor(table_, values_, prompts_, this);
-        connect(&editor, &frmCALLEdit::slotStored, this, &frmMain::refreshGridSlot);
+        connect(&editor, &frmCALLEdit::slotStored, this, &frmMain::storedBy);
         connect(&editor, &frmCALLEdit::summaryDue, this,
                 [this] { showChannelSummary(currentSlot_); });
         editor.exec();
     } else if (grid == grids_.dtmfGrid) {
         if (currentRow_ < 1 || currentRow_ > dtmfMemoryCount) return;
         frmDTMFEdit editor(table_, prompts_, currentRow_, this);
-        connect(&editor, &frmDTMFEdit::slotStored, this, &frmMain::refreshGridSlot);
+        connect(&editor, &frmDTMFEdit::slotStored, this, &frmMain::storedBy);
         editor.exec();
         currentRow_ = editor.currentRow();
     }
 }
 
+void frmMain::storedBy(int slot) {
+    refreshGridSlot(slot);
+    recordEdit(QString::fromStdString(slotName(slot)));
+}
+
 void frmMain::memoryMap() {
     frmMemoryMap dialog(table_, this);
     dialog.exec();
+    recordEdit(QStringLiteral("Memory Map"));
 }
 
 void frmMain::tabChanged(int index) {

@@ -35,8 +35,8 @@ namespace {
 constexpr int summaryPanelCount = 4;
 // Long enough to be read, short enough to give the summary panels back.
 constexpr int settingsProblemShownMs = 30000;
-const char* const toolbarKeys[] = {"New",   "Open", "Save", "Print", "Read",
-                                   "Write", "Cut",  "Copy", "Paste"};
+const char* const toolbarKeys[] = {"New", "Open", "Save",  "Print", "Read", "Write",
+                                   "Cut", "Copy", "Paste", "Undo",  "Redo"};
 
 QAction* addItem(QMenu* menu, const QString& text, const QKeySequence& shortcut = {}) {
     QAction* action = menu->addAction(text);
@@ -77,6 +77,7 @@ frmMain::frmMain(Prompts& prompts, RememberedValuesStore store, RadioLink radio,
     setObjectName("frmMain");
     setWindowIcon(programIcon());
     settingsTab_ = new SettingsTab(table_, this);
+    connect(settingsTab_, &SettingsTab::changed, this, &frmMain::recordEdit);
     buildMenus();
     buildToolbar();
 
@@ -144,6 +145,11 @@ void frmMain::buildMenus() {
     connect(a.fileExit, &QAction::triggered, this, &frmMain::fileExit);
 
     editMenu_ = menuBar()->addMenu("&Edit");
+    a.editUndo = addItem(editMenu_, "&Undo", QKeySequence::Undo);
+    a.editRedo = addItem(editMenu_, "&Redo");
+    a.editRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    editMenu_->addSeparator();
     a.editCut = addItem(editMenu_, "Cu&t");
     a.editCopy = addItem(editMenu_, "&Copy");
     a.editPaste = addItem(editMenu_, "&Paste");
@@ -152,6 +158,8 @@ void frmMain::buildMenus() {
     a.editLockOut->setVisible(false);
     editMenu_->addSeparator();
     a.editSort = addItem(editMenu_, "Memory Channel &Sort...");
+    connect(a.editUndo, &QAction::triggered, this, &frmMain::editUndo);
+    connect(a.editRedo, &QAction::triggered, this, &frmMain::editRedo);
     connect(a.editCut, &QAction::triggered, this, &frmMain::editCut);
     connect(a.editCopy, &QAction::triggered, this, &frmMain::editCopy);
     connect(a.editPaste, &QAction::triggered, this, &frmMain::editPaste);
@@ -249,6 +257,8 @@ void frmMain::buildToolbar() {
     connect(toolbarButton("Cut"), &QAction::triggered, this, &frmMain::editCut);
     connect(toolbarButton("Copy"), &QAction::triggered, this, &frmMain::editCopy);
     connect(toolbarButton("Paste"), &QAction::triggered, this, &frmMain::editPaste);
+    connect(toolbarButton("Undo"), &QAction::triggered, this, &frmMain::editUndo);
+    connect(toolbarButton("Redo"), &QAction::triggered, this, &frmMain::editRedo);
 }
 
 QAction* frmMain::toolbarButton(const QString& key) const {
@@ -324,6 +334,7 @@ void frmMain::startUp(bool showSplash) {
 
     applyChannelCount();
     refreshMainWindow();
+    resetEditHistory();
     // Told once, where it does not stop the user; the values go back at exit.
     if (!remembered.problems.isEmpty())
         statusBar()->showMessage(remembered.problems.join(QLatin1Char(' ')),

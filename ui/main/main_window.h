@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/channel_table.h"
+#include "core/edit_history.h"
 #include "core/main_values.h"
 #include "radio/present_ports.h"
 #include "radio/transfer_runner.h"
@@ -96,6 +97,7 @@ public:
             *filePrint, *filePrintPreview, *fileExportPdf, *fileOpenBackups, *fileExit;
         QAction* fileCompare;  // Compare with File...
         // Edit and the grids' context menu ("Extra").
+        QAction *editUndo, *editRedo;  // named after the step they take: "&Undo Paste"
         QAction *editCut, *editCopy, *editPaste, *editDelete, *editLockOut, *editSort;
         QAction *extraCut, *extraCopy, *extraPaste, *extraDelete;
         QAction *readAll, *readMemory, *readMenu, *writeAll, *writeMemory, *writeMenu;
@@ -111,7 +113,7 @@ public:
     QMenu* editMenu() const { return editMenu_; }
     QMenu* extraMenu() const { return extraMenu_; }
     // The toolbar buttons by key: "New", "Open", "Save", "Print", "Read", "Write", "Cut",
-    // "Copy", "Paste".
+    // "Copy", "Paste", "Undo", "Redo".
     QAction* toolbarButton(const QString& key) const;
 
     // Redraws everything shown from the table: grids, settings tab, caption, comment box.
@@ -170,6 +172,15 @@ public:
     void editPaste();
     void editDelete();
     void editSort();
+    // Undo and Redo: every command that changes the table is one step, named after it.
+    void editUndo();
+    void editRedo();
+    // After a command: the change since the last step becomes one step ("Undo Paste"); a command
+    // that changed nothing leaves none.
+    void recordEdit(const QString& name);
+    // Start-up, New and Open: the history starts afresh from the table as it is now.
+    void resetEditHistory();
+    const EditHistory& editHistory() const { return history_; }
     const ChannelClipboard& clipboard() const { return clipboard_; }
     // Both the Edit menu item "&Paste" and the toolbar button "Paste".
     void setPasteEnabled(bool enabled);
@@ -227,9 +238,15 @@ private:
     void showContextMenu(GridControl* grid, const QPoint& globalPos);
     // Opens the grid's editor on currentRow_.
     void openEditor(GridControl* grid);
+    // An editor stored a slot: its row is redrawn and the store is one undo step.
+    void storedBy(int slot);
     void memoryMap();
     void tabChanged(int index);
     void copyOrCut(bool cut);
+    EditState editState() const;
+    // Puts a step's table and values back and redraws every view of them.
+    void restoreEditState(const EditState& state);
+    void updateUndoActions();
 
     Prompts& prompts_;
     RememberedValuesStore store_;
@@ -244,6 +261,8 @@ private:
     int enteredCol_ = 0;
     bool writeFailed_ = false;
     ChannelClipboard clipboard_;
+    EditHistory history_;
+    EditState undoBase_;  // the state the last step left, or the history started from
 
     ChannelGrids grids_;
     std::array<QGroupBox*, 4> gridFrames_{};

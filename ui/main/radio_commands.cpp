@@ -18,13 +18,23 @@
 namespace zr {
 namespace {
 
+QString partName(TransferPart part) {
+    switch (part) {
+        case TransferPart::Memory:
+            return QStringLiteral("Memory");
+        case TransferPart::Menu:
+            return QStringLiteral("Menu");
+        case TransferPart::All:
+            break;
+    }
+    return QStringLiteral("All");
+}
+
 // "Read all: 200 channels in 18.2 s", "Write menu in 0.6 s".
 QString transferDoneText(TransferMode mode, int channelCount, qint64 elapsedMs) {
-    static const char* const parts[] = {"all", "memory", "menu"};
     const TransferPart part = partOf(mode);
-    QString text = QStringLiteral("%1 %2")
-                       .arg(isRead(mode) ? QStringLiteral("Read") : QStringLiteral("Write"),
-                            QLatin1String(parts[static_cast<int>(part)]));
+    QString text = QStringLiteral("%1 %2").arg(
+        isRead(mode) ? QStringLiteral("Read") : QStringLiteral("Write"), partName(part).toLower());
     if (part != TransferPart::Menu) text += QStringLiteral(": %1 channels").arg(channelCount);
     return text + QStringLiteral(" in %1 s").arg(QString::number(elapsedMs / 1000.0, 'f', 1));
 }
@@ -88,6 +98,7 @@ void frmMain::runTransfer(TransferMode transferMode) {
     applyModelBand(values_.modelCode, values_.band);
     applyChannelCount();
     refreshMainWindow();
+    if (read) recordEdit(QStringLiteral("Read ") + partName(partOf(transferMode)));
     if (result.outcome == TransferOutcome::Completed)
         showDone(transferDoneText(transferMode, values_.channelCount, elapsedMs));
     tellTransferEnd(result, note);
@@ -128,10 +139,11 @@ void frmMain::channelDisplay() {
                          Prompts::Buttons::OkCancel) != Prompts::Answer::Ok)
         return;
     if (radio_.channelDisplayProtect(this, table_, values_, prompts_)) {
-        showDone(QStringLiteral("Channel Display Protect set to %1")
-                     .arg(values_.displayProtectFlag ? QStringLiteral("on")
-                                                     : QStringLiteral("off")));
+        showDone(
+            QStringLiteral("Channel Display Protect set to %1")
+                .arg(values_.displayProtectFlag ? QStringLiteral("on") : QStringLiteral("off")));
     }
+    recordEdit(QStringLiteral("Channel Display"));
 }
 
 void frmMain::memoryChannelSelect() {
@@ -144,6 +156,7 @@ void frmMain::memoryChannelSelect() {
             static_cast<std::uint8_t>(values_.channelCount);
     }
     applyChannelCount();
+    recordEdit(QStringLiteral("Memory Channel Select"));
 }
 
 void frmMain::modeSelect() {
@@ -155,6 +168,7 @@ void frmMain::modeSelect() {
     resetTableAndGrids();
     applyChannelCount();
     refreshMainWindow();
+    recordEdit(QStringLiteral("Mode Select"));
 }
 
 void frmMain::about() {

@@ -184,6 +184,37 @@ void SettingsTab::bind(const SettingControl& control, QObject* widget) {
         case SettingKind::PowerOnMessage:
             break;
     }
+    tellChanges(control, widget);
+}
+
+// After the handler above has written the field: the window records one undo step per change.
+void SettingsTab::tellChanges(const SettingControl& control, QObject* widget) {
+    const QString what = QString::fromLatin1(control.caption).remove(QLatin1Char('&'));
+    const auto tell = [this, what] { emit changed(what); };
+    switch (control.kind) {
+        case SettingKind::Check:
+        case SettingKind::InvertedCheck:
+            connect(static_cast<QCheckBox*>(widget), &QCheckBox::toggled, this, tell);
+            break;
+        case SettingKind::List:
+        case SettingKind::PfKey:
+            connect(static_cast<QComboBox*>(widget), &QComboBox::currentIndexChanged, this, tell);
+            break;
+        case SettingKind::Options:
+            connect(static_cast<QButtonGroup*>(widget), &QButtonGroup::idToggled, this, tell);
+            break;
+        case SettingKind::Brightness: {
+            // A drag is one change, told when the slider is let go.
+            auto* slider = static_cast<QSlider*>(widget);
+            connect(slider, &QSlider::valueChanged, this, [slider, tell] {
+                if (!slider->isSliderDown()) tell();
+            });
+            connect(slider, &QSlider::sliderReleased, this, tell);
+            break;
+        }
+        case SettingKind::PowerOnMessage:
+            break;
+    }
 }
 
 // Shows a field without writing it back; values outside a control's range show as nothing
@@ -237,12 +268,14 @@ void SettingsTab::commitPowerOnMessage() {
     if (!txtOther_->isEdited()) return;
     writeText(table_, menuSlot, field::powerOnMessage, toTableBytes(txtOther_->text()));
     txtOther_->markStored();
+    emit changed(QStringLiteral("Power-on Message"));
 }
 
 void SettingsTab::commitComment() {
     if (!txtComment_->isEdited()) return;
     writeText(table_, commentSlot, field::comment, toTableBytes(txtComment_->text()));
     txtComment_->markStored();
+    emit changed(QStringLiteral("Comment"));
 }
 
 void SettingsTab::applyChannelCount(int channelCount) {

@@ -36,11 +36,16 @@ public:
     void applyChannelCount(int channelCount);
     bool priorityScanChecked() const;
 
+signals:
+    // The user changed a setting or stored a box's text; `what` is its caption ("Key Beep").
+    void changed(const QString& what);
+
 private:
     QWidget* buildPage(int page);
     QWidget* buildControl(const SettingControl& control);
     void bind(const SettingControl& control, QObject* widget);
     void show(const SettingControl& control, QObject* widget);
+    void tellChanges(const SettingControl& control, QObject* widget);
 
     ChannelTable& table_;
     QWidget* menu1_ = nullptr;

@@ -41,6 +41,26 @@ void arrow(QPainter& p, QPointF from, QPointF to, const QColor& colour) {
     p.drawPolygon(head);
 }
 
+// Undo and Redo: a hooked arrow turning back to the left, or mirrored to the right.
+void turningArrow(QPainter& p, bool toTheRight) {
+    p.save();
+    if (toTheRight) {
+        p.translate(16, 0);
+        p.scale(-1, 1);
+    }
+    const QColor colour(0x2f, 0x5d, 0x9e);
+    QPainterPath hook;
+    hook.moveTo(12.5, 13);
+    hook.cubicTo(15.5, 8, 11, 4.5, 5.5, 5.5);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(hook);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPolygon(QPolygonF{{1.5, 5.5}, {6.5, 1.5}, {6.5, 9.5}});
+    p.restore();
+}
+
 void radio(QPainter& p, const QColor& ink) {
     p.setPen(QPen(ink, 1));
     p.setBrush(QColor(0x4a, 0x55, 0x63));
@@ -92,6 +112,8 @@ const std::map<QString, Drawing>& drawings() {
              radio(p, ink);
              arrow(p, QPointF(8, 1), QPointF(8, 6.5), QColor(0xc0, 0x39, 0x2b));
          }},
+        {"Undo", [](QPainter& p, const QColor&, const QColor&) { turningArrow(p, false); }},
+        {"Redo", [](QPainter& p, const QColor&, const QColor&) { turningArrow(p, true); }},
         {"Cut",
          [](QPainter& p, const QColor& ink, const QColor&) {
              p.setPen(QPen(ink, 1.2));

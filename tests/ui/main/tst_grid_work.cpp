@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,8 +21,10 @@
 #include "ui/editors/frm_mem_edit.h"
 #include "ui/editors/frm_vfo_edit.h"
 #include "ui/main/grid_control.h"
+#include "ui/main/limited_text_box.h"
 #include "ui/main/main_window.h"
 #include "ui/main/memory_map_dialog.h"
+#include "ui/main/settings_tab.h"
 
 using namespace zr;
 
@@ -111,6 +114,7 @@ private slots:
         putChannel(priorityChannelSlot, 145500000, "PRIO");
         writeText(table(), firstDtmfSlot + 2, field::dtmfCode, "123#");
         window->refreshMainWindow();
+        window->resetEditHistory();  // as if the table had been opened from a file
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -398,6 +402,117 @@ private slots:
         for (int slot = 100; slot < firstSpecialSlot + specialSlotCount; ++slot)
             QCOMPARE(slotBytes(table(), slot), slotBytes(before, slot));
         QCOMPARE(mem->text(107, 1), QString("PR"));
+    }
+
+    // Every command that changes the table is one step named after it; Undo puts back the table
+    // and what the grids and the settings tab show, Redo brings the change again.
+    void everyEditIsOneUndoStep() {
+        QCheckBox* keyBeep = window->settingsTab().menu1Page()->findChild<QCheckBox*>("ChkRT1");
+        QVERIFY(keyBeep);
+        const QString csv = dir->filePath("one.csv");
+        QFile out(csv);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("Location,Name,Frequency\r\n5,FIVE,146.940000\r\n");
+        out.close();
+        const auto editName = [this](const char* name) {
+            onModalDialog([name](QDialog* editor) {
+                auto* box = editor->findChild<QLineEdit*>("TxtMemEd(4)");
+                box->setFocus();
+                box->selectAll();
+                QTest::keyClicks(box, name);
+                QTest::mouseClick(editor->findChild<QPushButton*>("CmdMemEd(0)"), Qt::LeftButton);
+            });
+            QTest::mouseDClick(mem->viewport(), Qt::LeftButton, {}, cellCentre(mem, 4, 2));
+        };
+        const struct {
+            const char* step;
+            std::function<void()> command;
+        } commands[] = {
+            {"Cut",
+             [&] {
+                 click(mem, 1);
+                 window->editCut();
+             }},
+            {"Paste",
+             [&] {
+                 click(mem, 3);
+                 window->editPaste();
+             }},
+            {"Delete",
+             [&] {
+                 click(dtmf, 3);
+                 window->editDelete();
+             }},
+            {"Channel 03", [&] { editName("NEW"); }},
+            {"Key Beep", [&] { keyBeep->click(); }},
+            {"Comment",
+             [&] {
+                 window->settingsTab().commentBox()->setText("club list");
+                 window->commitTextBoxes();
+             }},
+            {"Import CSV",
+             [&] {
+                 prompts.openResults = {csv};
+                 window->actions().fileImportCsv->trigger();
+             }},
+        };
+        const auto shown = [this] {
+            return QStringList{mem->text(1, 2), mem->text(3, 3),
+                               mem->text(4, 3), dtmf->text(3, 2),
+                               mem->text(6, 3), window->settingsTab().commentBox()->text()};
+        };
+        for (const auto& c : commands) {
+            const ChannelTable before = table();
+            const QStringList shownBefore = shown();
+            const bool beepBefore = keyBeep->isChecked();
+            c.command();
+            QVERIFY2(table() != before, c.step);
+            QCOMPARE(window->actions().editUndo->text(), QStringLiteral("&Undo ") + c.step);
+            const ChannelTable after = table();
+            const QStringList shownAfter = shown();
+
+            window->actions().editUndo->trigger();
+            QVERIFY2(table() == before, c.step);
+            QCOMPARE(shown(), shownBefore);
+            QCOMPARE(keyBeep->isChecked(), beepBefore);
+            QCOMPARE(window->actions().editRedo->text(), QStringLiteral("&Redo ") + c.step);
+
+            toolbar("Redo")->trigger();
+            QVERIFY2(table() == after, c.step);
+            QCOMPARE(shown(), shownAfter);
+            QVERIFY(!window->actions().editRedo->isEnabled());
+        }
+        // Back through all of them to the table the window started with.
+        for (std::size_t k = 0; k < std::size(commands); ++k) window->editUndo();
+        QVERIFY(!window->actions().editUndo->isEnabled());
+        QVERIFY(!toolbar("Undo")->isEnabled());
+        QCOMPARE(mem->text(1, 3), QString("ZERO"));
+        QCOMPARE(dtmf->text(3, 2), QString("123#"));
+    }
+
+    void copyAndCommandsThatChangeNothingAreNoStep() {
+        click(mem, 1);
+        window->editCopy();
+        click(mem, 10);  // an empty row: nothing to delete
+        window->editDelete();
+        QVERIFY(!window->actions().editUndo->isEnabled());
+        QCOMPARE(window->actions().editUndo->text(), QString("&Undo"));
+    }
+
+    void undoAndRedoKeysWorkInTheGrids() {
+        const ChannelTable before = table();
+        click(mem, 1);
+        QTest::keyClick(mem, Qt::Key_Delete, ctrl);
+        const ChannelTable after = table();
+        QVERIFY(after != before);
+        QTest::keyClick(mem, Qt::Key_Z, ctrl);
+        QVERIFY(table() == before);
+        QTest::keyClick(mem, Qt::Key_Y, ctrl);
+        QVERIFY(table() == after);
+        QTest::keyClick(dtmf, Qt::Key_Z, ctrl);
+        QVERIFY(table() == before);
+        QTest::keyClick(dtmf, Qt::Key_Z, ctrl | Qt::ShiftModifier);
+        QVERIFY(table() == after);
     }
 
     void doubleClickOpensTheMemoryEditorAndItsStoreRedrawsTheRow() {

@@ -567,6 +567,73 @@ private slots:
         QCOMPARE(radio.transfers.size(), command == "read" || command == "write" ? 1 : 0);
     }
 
+    // A read, a model change and a channel-count change are steps like any edit: Undo puts back
+    // the table, the model with its band, the channel count and every view of them.
+    void readAndModelAndCountChangesUndo() {
+        auto window = makeWindow();
+        const ChannelTable start = window->table();
+        radio.onTransfer = [](ChannelTable& table, MainValues& values) {
+            values.channelCount = 200;
+            table.at(systemSlot, field::channelCount) = 200;
+            writeDigits(table, 150, field::rxFrequency, 145'500'000);
+        };
+        window->actions().readAll->trigger();
+        QCOMPARE(window->actions().editUndo->text(), QString("&Undo Read All"));
+        QCOMPARE(window->grids().memGrid->rows(), 208);
+        chooseModel(*window, 14);
+        QCOMPARE(window->actions().editUndo->text(), QString("&Undo Mode Select"));
+        chooseChannelCount(*window, 100);
+        QCOMPARE(window->actions().editUndo->text(), QString("&Undo Memory Channel Select"));
+
+        window->editUndo();
+        QCOMPARE(window->values().channelCount, 200);
+        QCOMPARE(window->grids().memGrid->rows(), 208);
+        window->editUndo();  // the model change
+        QCOMPARE(window->values().modelCode, 7);
+        QCOMPARE(window->grids().vfoGrid->text(1, 1), QString("144MHz"));
+        QVERIFY(window->windowTitle().startsWith("ZR-640 [QM-640A -1]"));
+        QCOMPARE(window->grids().memGrid->text(151, 2), QString("145.500"));
+        window->editUndo();  // the read
+        QCOMPARE(window->table(), start);
+        QCOMPARE(window->values().channelCount, 100);
+        QCOMPARE(window->grids().memGrid->rows(), 108);
+        QVERIFY(!window->actions().editUndo->isEnabled());
+
+        window->editRedo();
+        window->editRedo();
+        QCOMPARE(window->values().modelCode, 14);
+        QCOMPARE(window->grids().vfoGrid->text(1, 1), QString("350MHz"));
+        QCOMPARE(window->actions().editRedo->text(), QString("&Redo Memory Channel Select"));
+    }
+
+    // Undoing back to the table last saved leaves nothing to save; New and Open start afresh.
+    void undoToTheSavedTableAsksNoSaveQuestion() {
+        auto window = makeWindow();
+        const QString file = path("saved.ZR");
+        changeComment(*window, "first");
+        prompts.saveResults = {file};
+        window->actions().fileSave->trigger();
+        changeComment(*window, "second");
+        window->editUndo();
+        QVERIFY(!window->isDataChanged());
+        QCOMPARE(window->settingsTab().commentBox()->text(), QString("first"));
+        window->editUndo();  // before the save: changed again
+        QVERIFY(window->isDataChanged());
+        window->editRedo();
+        QVERIFY(!window->isDataChanged());
+
+        prompts.shown.clear();
+        window->actions().fileNew->trigger();
+        QVERIFY(prompts.shown.isEmpty());
+        QVERIFY(!window->actions().editUndo->isEnabled());
+        QVERIFY(!window->actions().editRedo->isEnabled());
+        changeComment(*window, "third");
+        prompts.answers = {Answer::No};
+        prompts.openResults = {file};
+        window->actions().fileOpen->trigger();
+        QVERIFY(!window->actions().editUndo->isEnabled());
+    }
+
     // Text typed and still in its box is stored by the commands that use the table.
     void typedTextIsStoredWithoutLeavingTheBox_data() {
         QTest::addColumn<QString>("box");
