@@ -6,12 +6,12 @@
 // serial trace as well, to show that recording costs a transfer nothing.
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QThread>
 #include <cstdio>
 
 #include "core/channel_table.h"
 #include "core/main_values.h"
 #include "radio/sim/pty_radio.h"
+#include "radio/sim/pty_radio_thread.h"
 #include "radio/sim/radio_seed.h"
 #include "radio/serial_trace.h"
 #include "radio/transfer_engine.h"
@@ -56,34 +56,9 @@ void printRow(const char* what, const QString& commands, double measured, const 
         measured / floor.withRadio);
 }
 
-// The radio runs on a thread of its own, as a real radio is a machine of its own: sharing the
-// program's event loop, each would wait for the other's work and the figures would show it.
-class RadioOnItsThread {
-public:
-    explicit RadioOnItsThread(const sim::RadioMemory& memory) : radio_(new PtyRadio(memory)) {
-        thread_.start();
-        radio_->moveToThread(&thread_);
-    }
-    ~RadioOnItsThread() {
-        QMetaObject::invokeMethod(radio_, [this] { delete radio_; }, Qt::BlockingQueuedConnection);
-        thread_.quit();
-        thread_.wait();
-    }
-    // Runs f(radio) on the radio's thread and waits for it.
-    template <typename F>
-    void run(F f) {
-        QMetaObject::invokeMethod(radio_, [this, &f] { f(*radio_); },
-                                  Qt::BlockingQueuedConnection);
-    }
-
-private:
-    QThread thread_;
-    PtyRadio* radio_;
-};
-
 bool measure(const char* what, TransferMode mode, const sim::RadioMemory& memory,
              ChannelTable& table, MainValues& values, double& measured, Floor& floor) {
-    RadioOnItsThread radio(memory);
+    PtyRadioThread radio(memory);
     IoResult opened = IoResult::success();
     QString device;
     radio.run([&](PtyRadio& r) {
