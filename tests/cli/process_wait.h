@@ -4,11 +4,19 @@
 // commands would pay on every one).
 #pragma once
 
+#include <QByteArray>
 #include <QEventLoop>
 #include <QProcess>
 #include <QTimer>
 
 namespace zr::test {
+
+// How zr640-cli (or another program) ended, and what it wrote.
+struct Run {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
 
 // True once the process has finished; false when it could not start or ran past timeoutMs.
 inline bool waitForExit(QProcess& process, int timeoutMs) {

@@ -23,11 +23,7 @@ using namespace zr;
 
 namespace {
 
-struct Run {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using test::Run;
 
 class TstCli : public QObject {
     Q_OBJECT

@@ -18,11 +18,7 @@ using namespace zr;
 
 namespace {
 
-struct Run {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using test::Run;
 
 // Runs a program to its end, turning the event loop so that a simulated radio here answers.
 Run run(const QString& program, const QStringList& arguments, const QString& home,
@@ -89,8 +85,9 @@ private slots:
         QCOMPARE(r.status, 0);
         const QList<QByteArray> lines = linesOf(r.err);
         QVERIFY2(lines.size() >= 4, r.err.constData());
-        QCOMPARE(lines.mid(0, 4), (QList<QByteArray>{"-> CR (1 byte)", "<- E (2 bytes)",
-                                                    "-> ID (3 bytes)", "<- ID QM640A (10 bytes)"}));
+        QCOMPARE(lines.mid(0, 4),
+                 (QList<QByteArray>{"-> CR (1 byte)", "<- E (2 bytes)", "-> ID (3 bytes)",
+                                    "<- ID QM640A (10 bytes)"}));
         // Commands and replies alternate, one each, for every command the radio received.
         QCOMPARE(lines.size(), 2 * radio.commandLog().size());
         for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -115,7 +112,8 @@ private slots:
     void traceFileThatCannotBeOpened() {
         PtyRadio radio;
         ZR_VERIFY_OK(radio.open());
-        const Run r = cli({"display-protect", "--port", radio.slavePath(), "--trace", dir_->path()});
+        const Run r =
+            cli({"display-protect", "--port", radio.slavePath(), "--trace", dir_->path()});
         QCOMPARE(r.status, 1);
         QVERIFY2(r.err.startsWith("zr640-cli: trace " + QFile::encodeName(dir_->path()) + ": "),
                  r.err.constData());
@@ -125,11 +123,10 @@ private slots:
 
     // The message names the number the user chose and the device behind it.
     void portErrorNamesNumberAndDevice() {
-        const Run r = cli({"display-protect", "--port", "COM3"},
-                          {{"ZR640_COM3", "/dev/zr640-no-such-port"}});
+        const Run r =
+            cli({"display-protect", "--port", "COM3"}, {{"ZR640_COM3", "/dev/zr640-no-such-port"}});
         QCOMPARE(r.status, 1);
-        QCOMPARE(r.err, "COM3 (/dev/zr640-no-such-port): " +
-                            QByteArray(strerror(ENOENT)) + "\n");
+        QCOMPARE(r.err, "COM3 (/dev/zr640-no-such-port): " + QByteArray(strerror(ENOENT)) + "\n");
     }
 
     // A user outside the device's group is told which group, read from the device, and how to
@@ -151,12 +148,12 @@ private slots:
         QCOMPARE(chmod(native.constData(), 0660), 0);
         const uid_t uid = nobody->pw_uid;
         const gid_t gid = nobody->pw_gid;
-        const Run r = run(QStringLiteral(ZR640_CLI_PATH), {"display-protect", "--port", "COM3"},
-                          dir_->path(), {{"ZR640_COM3", device}}, [uid, gid] {
-                              if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 ||
-                                  setuid(uid) != 0)
-                                  _exit(99);
-                          });
+        const Run r =
+            run(QStringLiteral(ZR640_CLI_PATH), {"display-protect", "--port", "COM3"}, dir_->path(),
+                {{"ZR640_COM3", device}}, [uid, gid] {
+                    if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)
+                        _exit(99);
+                });
         QCOMPARE(r.status, 1);
         QCOMPARE(QString::fromUtf8(r.err),
                  QStringLiteral("COM3 (%1): %2\nTo use this port, add your user to the dialout "

@@ -23,11 +23,7 @@ using namespace zr;
 
 namespace {
 
-struct Run {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using test::Run;
 
 using SetUp = std::function<void(QProcess&)>;
 
@@ -226,9 +222,9 @@ void TstCliWrites::settingsAreOnlyRead() {
     QCOMPARE(r.status, 1);  // the port cannot be opened
     QCOMPARE(contents(settingsFile()), settings);
     // Said once, though a read asks for both the port and the model.
-    QCOMPARE(QString::fromUtf8(r.err),
-             said.arg(settingsFile()) +
-                 "COM1 (/dev/zr640-no-such-port): No such file or directory\n");
+    QCOMPARE(
+        QString::fromUtf8(r.err),
+        said.arg(settingsFile()) + "COM1 (/dev/zr640-no-such-port): No such file or directory\n");
 }
 
 // A read takes seconds; the file it ends in is checked before the port is opened, so a wrong

@@ -3,33 +3,17 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <pty.h>
-#include <unistd.h>
-
 #include "radio/port_finder.h"
 #include "radio/sim/pty_radio.h"
 #include "radio/sim/radio_seed.h"
+#include "tests/silent_pty.h"
 #include "tests/verify_ok.h"
 
 using namespace zr;
 
 namespace {
 
-// A pseudo-terminal nobody answers on.
-struct SilentPty {
-    int master = -1;
-    int slave = -1;
-    QString path;
-    SilentPty() {
-        char name[256] = {};
-        if (openpty(&master, &slave, name, nullptr, nullptr) != 0) qFatal("openpty failed");
-        path = QString::fromLocal8Bit(name);
-    }
-    ~SilentPty() {
-        ::close(master);
-        ::close(slave);
-    }
-};
+using test::SilentPty;
 
 PresentPort port(const QString& device) {
     return {device, "", "", "", "", ""};

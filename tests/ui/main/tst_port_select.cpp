@@ -10,11 +10,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include <pty.h>
-#include <unistd.h>
-
 #include "radio/sim/pty_radio.h"
 #include "radio/sim/radio_seed.h"
+#include "tests/silent_pty.h"
 #include "tests/verify_ok.h"
 #include "ui/common/scripted_prompts.h"
 #include "ui/main/find_radio_dialog.h"
@@ -24,21 +22,7 @@ using namespace zr;
 
 namespace {
 
-// A pseudo-terminal nobody answers on.
-struct SilentPty {
-    int master = -1;
-    int slave = -1;
-    QString path;
-    SilentPty() {
-        char name[256] = {};
-        if (openpty(&master, &slave, name, nullptr, nullptr) != 0) qFatal("openpty failed");
-        path = QString::fromLocal8Bit(name);
-    }
-    ~SilentPty() {
-        ::close(master);
-        ::close(slave);
-    }
-};
+using test::SilentPty;
 
 PresentPort plain(const QString& device) {
     return {device, "", "", "", "", ""};
