@@ -291,6 +291,33 @@ private slots:
         QCOMPARE(mem->text(100, markCol), QString());
     }
 
+    void changeStepShiftAndOffset() {
+        // Rows 1..4: channels 00 .. 03 at 145.000, 145.500, 144.800 and 145.525 MHz.
+        click(1);
+        click(4, Qt::ShiftModifier);
+        onModalDialog([](QDialog* dialog) {
+            auto* step = dialog->findChild<QComboBox*>("Step");
+            step->setCurrentIndex(step->findText("50KHz"));
+            auto* shift = dialog->findChild<QComboBox*>("Shift");
+            shift->setCurrentIndex(shift->findText("Plus Shift"));
+            QTest::keyClicks(dialog->findChild<QLineEdit*>("Offset"), "0.63x");
+            dialog->accept();
+        });
+        actions().editChangeSelected->trigger();
+
+        QCOMPARE(lastMessage(),
+                 QString("These settings could not be applied:\n"
+                         "Channel 03: Step: with the 50KHz step 145.525 MHz would become "
+                         "145.500 MHz"));
+        const int step50k = 8, step5k = 0;
+        for (int slot : {0, 1, 2, 3}) {
+            QCOMPARE(table().at(slot, field::stepCode), slot == 3 ? step5k : step50k);
+            QCOMPARE(table().at(slot, field::shift), 1);
+            QCOMPARE(readNumber(table(), slot, field::offset), 600'000.0);  // the offset rule
+        }
+        QCOMPARE(undoText(), QString("&Undo Change Selected Channels"));
+    }
+
     void changeLeftAllUnchangedChangesNothing() {
         click(2);
         const ChannelTable before = table();
