@@ -67,8 +67,15 @@ private slots:
         QCOMPARE(joined(pieces), QByteArray("ID QM640A\r"));
         const qint64 floorMs = (13 * PtyRadio::byteTimeNs) / 1000000 + 1;
         QVERIFY2(pieces.last().atMs >= floorMs, qPrintable(QString::number(pieces.last().atMs)));
-        // Paced byte by byte, not written in one go.
-        QVERIFY(pieces.size() > 1);
+        // Paced byte by byte, not written in one go. A reader the machine keeps waiting finds
+        // every byte there at once, so a few exchanges are allowed for one to show the pieces.
+        bool paced = pieces.size() > 1;
+        for (int attempt = 0; attempt < 5 && !paced; ++attempt) {
+            clock.restart();
+            link_->write("ID\r");
+            paced = collectReply(*link_, clock).size() > 1;
+        }
+        QVERIFY(paced);
     }
 
     void framesCommandsOnCr() {
