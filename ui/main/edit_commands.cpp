@@ -1,6 +1,7 @@
 // Cut, Copy, Paste and Delete move whole slots between the table and the program's own
 // clipboard, then rewrite exactly the cells of the row they changed. They act on the current row
-// of the active grid; the status-bar summary stays as it was.
+// of the active grid, or on the row a selection of several rows started from; the status-bar
+// summary stays as it was.
 #include <QAction>
 #include <QSignalBlocker>
 
@@ -36,7 +37,7 @@ void frmMain::copyOrCut(bool cut) {
     ChannelClipboard& clip = clipboard_;
     if (activeGrid_ == grids_.memGrid) {
         GridControl& mem = *grids_.memGrid;
-        const int r = mem.row();
+        const int r = mem.anchorRow();
         if (r < 1) return;
         const int s = memGridSlot(r, values_.channelCount);
         if (table_.at(s, 0) == EMPTY_BYTE) return;  // no frequency: nothing to take
@@ -70,7 +71,7 @@ void frmMain::copyOrCut(bool cut) {
         setPasteEnabled(true);
     } else if (activeGrid_ == grids_.dtmfGrid) {
         GridControl& dtmf = *grids_.dtmfGrid;
-        const int r = dtmf.row();
+        const int r = dtmf.anchorRow();
         if (r < 1) return;
         const int s = dtmfGridSlot(r);
         // An empty memory is taken as an empty code.
@@ -96,7 +97,7 @@ void frmMain::editPaste() {
 
     if (activeGrid_ == grids_.memGrid) {
         GridControl& mem = *grids_.memGrid;
-        const int r = mem.row();
+        const int r = mem.anchorRow();
         if (r < 1) return;
         const int s = memGridSlot(r, values_.channelCount);
         for (int f = 0; f < FIELD_COUNT; ++f) table_.at(s, f) = clip.clipBytes[f];
@@ -105,7 +106,7 @@ void frmMain::editPaste() {
         mem.setText(r, markCol, clip.markText);
     } else if (dtmfGrid) {
         GridControl& dtmf = *grids_.dtmfGrid;
-        const int r = dtmf.row();
+        const int r = dtmf.anchorRow();
         if (r < 1) return;
         const int s = dtmfGridSlot(r);
         for (int f = 0; f < dtmfFieldCount; ++f) table_.at(s, f) = clip.clipBytes[f];
@@ -121,13 +122,13 @@ void frmMain::editPaste() {
 void frmMain::editDelete() {
     if (activeGrid_ == grids_.memGrid) {
         GridControl& mem = *grids_.memGrid;
-        const int r = mem.row();
+        const int r = mem.anchorRow();
         if (r < 1) return;
         table_.fillSlot(memGridSlot(r, values_.channelCount), EMPTY_BYTE);
         for (int c : {markCol, valueCol, nameCol}) mem.setText(r, c, QString());
     } else if (activeGrid_ == grids_.dtmfGrid) {
         GridControl& dtmf = *grids_.dtmfGrid;
-        const int r = dtmf.row();
+        const int r = dtmf.anchorRow();
         if (r < 1) return;
         const int s = dtmfGridSlot(r);
         for (int f = 0; f < dtmfFieldCount; ++f) table_.at(s, f) = EMPTY_BYTE;

@@ -89,6 +89,17 @@ int GridControl::col() const {
     return currentColumn() < 0 ? 0 : currentColumn() + 1;
 }
 
+int GridControl::anchorRow() const {
+    const int current = currentRow();
+    // The selection is one contiguous block; the current cell is one end of it, the anchor the
+    // other.
+    for (const QTableWidgetSelectionRange& range : selectedRanges()) {
+        if (current < range.topRow() || current > range.bottomRow()) continue;
+        return (current == range.topRow() ? range.bottomRow() : range.topRow()) + 1;
+    }
+    return row();
+}
+
 void GridControl::setCurrent(int row, int col) {
     if (row < 1 || col < 1 || row >= rows() || col >= cols()) return;
     setCurrentCell(row - 1, col - 1, QItemSelectionModel::ClearAndSelect);

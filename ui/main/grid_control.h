@@ -26,6 +26,10 @@ public:
     // The current cell; 0 when the grid has no data cell current.
     int row() const;
     int col() const;
+    // The row a selection of several rows started from (where the drag, Shift+click or
+    // Shift+arrow began), which the current cell has moved away from; the current row when the
+    // selection is one row or none.
+    int anchorRow() const;
     // Makes (row, col) current without touching any text.
     void setCurrent(int row, int col);
     // Selects the current row from the current column to col.
