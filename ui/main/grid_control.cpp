@@ -21,7 +21,10 @@ GridControl::GridControl(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     verticalHeader()->setHighlightSections(false);
-    verticalHeader()->setSectionsClickable(false);
+    // A click in the fixed column selects its row, a drag there several rows.
+    verticalHeader()->setSectionsClickable(true);
+    horizontalHeader()->viewport()->installEventFilter(this);
+    verticalHeader()->viewport()->installEventFilter(this);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -89,15 +92,20 @@ int GridControl::col() const {
     return currentColumn() < 0 ? 0 : currentColumn() + 1;
 }
 
-int GridControl::anchorRow() const {
+std::pair<int, int> GridControl::selectedRows() const {
     const int current = currentRow();
-    // The selection is one contiguous block; the current cell is one end of it, the anchor the
-    // other.
-    for (const QTableWidgetSelectionRange& range : selectedRanges()) {
-        if (current < range.topRow() || current > range.bottomRow()) continue;
-        return (current == range.topRow() ? range.bottomRow() : range.topRow()) + 1;
-    }
-    return row();
+    for (const QTableWidgetSelectionRange& range : selectedRanges())
+        if (current >= range.topRow() && current <= range.bottomRow())
+            return {range.topRow() + 1, range.bottomRow() + 1};
+    return {row(), row()};
+}
+
+void GridControl::selectRows(int first, int last, int lastCol) {
+    if (currentRow() < 0 || first < 1 || last >= rows() || lastCol < 1 || lastCol >= cols()) return;
+    selectionModel()->setCurrentIndex(model()->index(currentRow(), 0),
+                                      QItemSelectionModel::NoUpdate);
+    clearSelection();
+    setRangeSelected(QTableWidgetSelectionRange(first - 1, 0, last - 1, lastCol - 1), true);
 }
 
 void GridControl::setCurrent(int row, int col) {
@@ -155,7 +163,8 @@ bool isCommandKey(const QKeyEvent* event) {
         case Qt::Key_V:
         case Qt::Key_X:
         case Qt::Key_Delete:
-            return event->modifiers() & Qt::ControlModifier;
+            return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier ||
+                   (event->modifiers() & Qt::ControlModifier);
         default:
             return false;
     }
@@ -192,6 +201,34 @@ void GridControl::mouseDoubleClickEvent(QMouseEvent* event) {
     }
     QTableWidget::mouseDoubleClickEvent(event);
     emit gridDoubleClick();
+}
+
+bool GridControl::eventFilter(QObject* watched, QEvent* event) {
+    const bool inHeader =
+        watched == horizontalHeader()->viewport() || watched == verticalHeader()->viewport();
+    if (!inHeader) return QTableWidget::eventFilter(watched, event);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    // As in the cells, only the left button moves the current cell (in the fixed column; the
+    // heading row moves nothing), and the other buttons are left to the grid's own signals.
+    const bool left = mouse->button() == Qt::LeftButton;
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            emit mouseDown(mouse->button(), mouse->modifiers());
+            return !left || watched == horizontalHeader()->viewport();
+        case QEvent::MouseButtonRelease:
+            emit gridClick();
+            emit mouseUp(mouse->button(), mouse->modifiers(), mouse->globalPosition().toPoint());
+            return !left || watched == horizontalHeader()->viewport();
+        case QEvent::MouseButtonDblClick:
+            if (!left || watched == horizontalHeader()->viewport()) {
+                emit mouseDown(mouse->button(), mouse->modifiers());
+                return true;
+            }
+            emit gridDoubleClick();
+            return true;
+        default:
+            return QTableWidget::eventFilter(watched, event);
+    }
 }
 
 }  // namespace zr

@@ -243,6 +243,11 @@ private:
     void memoryMap();
     void tabChanged(int index);
     void copyOrCut(bool cut);
+    // Paste from the system clipboard's text into the memory grid.
+    void pasteSystemText();
+    // The system clipboard holds text that this program's clipboard did not put there.
+    bool systemClipboardIsNewer() const;
+    void systemClipboardChanged();
     EditState editState() const;
     // Puts a step's table and values back and redraws every view of them.
     void restoreEditState(const EditState& state);

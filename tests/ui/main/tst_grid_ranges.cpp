@@ -113,20 +113,129 @@ private slots:
         window.reset();
     }
 
-    void selectionsActOnTheirAnchorRow_data() {
+    void aSelectionOfSeveralRowsIsOneRange_data() {
         QTest::addColumn<QString>("how");
-        QTest::newRow("drag") << "drag";
-        QTest::newRow("shift+click") << "shift+click";
-        QTest::newRow("shift+arrows") << "shift+arrows";
+        QTest::addColumn<int>("fromRow");
+        QTest::addColumn<int>("toRow");
+        QTest::newRow("drag down") << "drag" << 6 << 11;
+        QTest::newRow("drag up") << "drag" << 11 << 6;
+        QTest::newRow("shift+click") << "shift+click" << 6 << 11;
+        QTest::newRow("shift+arrows up") << "shift+arrows" << 11 << 6;
     }
-    void selectionsActOnTheirAnchorRow() {
+    // A user who selects channels 05..10 and deletes empties 05..10, nothing else, in one step.
+    void aSelectionOfSeveralRowsIsOneRange() {
         QFETCH(QString, how);
-        // Rows 6..11 hold channels 05..10; the selection starts on channel 05 and ends on 10.
-        select(mem, how, 6, 11);
-        const QByteArray ten = slotBytes(table(), 10);
+        QFETCH(int, fromRow);
+        QFETCH(int, toRow);
+        const ChannelTable before = table();
+        select(mem, how, fromRow, toRow);
         QTest::keyClick(mem, Qt::Key_Delete, ctrl);
-        QCOMPARE(slotBytes(table(), 5), emptySlot);
-        QCOMPARE(slotBytes(table(), 10), ten);
+        for (int s = 0; s < 12; ++s)
+            QCOMPARE(slotBytes(table(), s), s >= 5 && s <= 10 ? emptySlot : slotBytes(before, s));
+        QCOMPARE(memTexts(6, 11), QStringList(6, "||"));
+        QCOMPARE(mem->text(12, 3), QString("CH11"));
+        QCOMPARE(window->actions().editUndo->text(), QString("&Undo Delete"));
+        window->editUndo();
+        QVERIFY(table() == before);
+        QCOMPARE(mem->text(6, 3), QString("CH05"));
+    }
+
+    // Cut takes every row of the range, empty ones too, so that a paste lays them out again;
+    // Paste writes the run from the first selected row down, each row as a single paste would.
+    void rangeCutAndPasteKeepTheLayout() {
+        table().fillSlot(2, EMPTY_BYTE);  // channel 02 empty inside the range
+        window->refreshMainWindow();
+        window->resetEditHistory();
+        const ChannelTable before = table();
+        const QStringList shown = memTexts(2, 5);  // channels 01..04, 03 locked out
+        QCOMPARE(shown[2], QString("*|145.075|CH03"));
+        select(mem, "shift+click", 2, 5);
+        window->actions().editCut->trigger();
+        for (int s = 1; s <= 4; ++s) QCOMPARE(slotBytes(table(), s), emptySlot);
+        QCOMPARE(memTexts(2, 5), QStringList(4, "||"));
+        QCOMPARE(window->clipboard().runLength(), 4);
+        QCOMPARE(window->actions().editUndo->text(), QString("&Undo Cut"));
+
+        // Pasting over a selection of two rows still writes the whole run from its first row.
+        select(mem, "shift+click", 31, 30);
+        window->actions().editPaste->trigger();
+        QCOMPARE(memTexts(30, 33), shown);
+        for (int i = 0; i < 4; ++i) QCOMPARE(slotBytes(table(), 29 + i), slotBytes(before, 1 + i));
+        QCOMPARE(window->actions().editUndo->text(), QString("&Undo Paste"));
+        window->editUndo();
+        for (int i = 0; i < 4; ++i) QCOMPARE(slotBytes(table(), 29 + i), emptySlot);
+        window->editUndo();
+        QVERIFY(table() == before);
+    }
+
+    // A run stops at the last channel row; a special row, the VFO and the CALL channel take
+    // the run's first channel only.
+    void aRunStopsAtTheLastChannelRow_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QList<int>>("written");  // slots that take the run, in order
+        const int count = 100;
+        QTest::newRow("last two channel rows") << "mem" << count - 1 << QList<int>{98, 99};
+        QTest::newRow("special row L0") << "mem" << count + 1 << QList<int>{firstSpecialSlot};
+        QTest::newRow("PR, the last row") << "mem" << count + 7 << QList<int>{priorityChannelSlot};
+        QTest::newRow("VFO") << "vfo" << 1 << QList<int>{vfoSlot};
+        QTest::newRow("CALL") << "call" << 1 << QList<int>{callSlot};
+    }
+    void aRunStopsAtTheLastChannelRow() {
+        QFETCH(QString, target);
+        QFETCH(int, row);
+        QFETCH(QList<int>, written);
+        QCOMPARE(window->values().channelCount, 100);
+        ChannelTable expected = table();
+        select(mem, "shift+click", 5, 8);  // channels 04..07
+        window->actions().editCopy->trigger();
+        for (int i = 0; i < written.size(); ++i)
+            for (int f = 0; f < FIELD_COUNT; ++f) expected.at(written[i], f) = table().at(4 + i, f);
+        GridControl* grid = target == "vfo"    ? window->grids().vfoGrid
+                            : target == "call" ? window->grids().callGrid
+                                               : mem;
+        click(grid, row);
+        window->actions().editPaste->trigger();
+        QVERIFY(table() == expected);
+        QCOMPARE(grid->text(row, 2), QString("145.100"));
+        QCOMPARE(window->editHistory().undoName(), std::string("Paste"));
+    }
+
+    void dtmfRanges() {
+        const ChannelTable before = table();
+        select(dtmf, "drag", 1, 3);  // memories 0..2: "100", "101", "102"
+        QTest::keyClick(dtmf, Qt::Key_X, ctrl);
+        for (int r = 1; r <= 3; ++r) QCOMPARE(dtmf->text(r, 2), QString());
+        // Into the last two memories: the third code finds no row.
+        click(dtmf, dtmfMemoryCount - 1);
+        QTest::keyClick(dtmf, Qt::Key_V, ctrl);
+        QCOMPARE(dtmf->text(dtmfMemoryCount - 1, 2), QString("100"));
+        QCOMPARE(dtmf->text(dtmfMemoryCount, 2), QString("101"));
+        QCOMPARE(readText(table(), firstDtmfSlot + dtmfMemoryCount - 1, field::dtmfCode),
+                 std::string("101"));
+        // Back where they came from: the table is as it was but for the two pasted memories.
+        click(dtmf, 1);
+        QTest::keyClick(dtmf, Qt::Key_V, ctrl);
+        select(dtmf, "shift+click", dtmfMemoryCount - 1, dtmfMemoryCount);
+        QTest::keyClick(dtmf, Qt::Key_Delete);
+        QVERIFY(table() == before);
+    }
+
+    // The Delete key alone deletes, in both grids that have rows to delete.
+    void theDeleteKeyDeletes() {
+        click(mem, 4);
+        QTest::keyClick(mem, Qt::Key_Delete);
+        QCOMPARE(slotBytes(table(), 3), emptySlot);
+        QCOMPARE(mem->text(4, 0), QString());
+        click(dtmf, 2);
+        QTest::keyClick(dtmf, Qt::Key_Delete);
+        QCOMPARE(dtmf->text(2, 2), QString());
+        QCOMPARE(readText(table(), firstDtmfSlot + 1, field::dtmfCode), std::string());
+        // The VFO has no row to lose.
+        const ChannelTable before = table();
+        click(window->grids().vfoGrid, 1);
+        QTest::keyClick(window->grids().vfoGrid, Qt::Key_Delete);
+        QVERIFY(table() == before);
     }
 };
 
