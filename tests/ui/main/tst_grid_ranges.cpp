@@ -3,6 +3,8 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -10,6 +12,7 @@
 #include "ui/common/scripted_prompts.h"
 #include "ui/main/grid_control.h"
 #include "ui/main/main_window.h"
+#include "ui/main/memory_map_dialog.h"
 
 using namespace zr;
 
@@ -24,6 +27,19 @@ QByteArray slotBytes(const ChannelTable& table, int slot) {
 }
 
 const QByteArray emptySlot(FIELD_COUNT, char(EMPTY_BYTE));
+
+// Acts on the modal dialog that the next call opens.
+void onModalDialog(std::function<void(QDialog*)> act) {
+    QTimer::singleShot(0, [act] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        act(dialog);
+    });
+}
+
+QString systemClipboard() {
+    return QGuiApplication::clipboard()->text();
+}
 
 }  // namespace
 
@@ -82,11 +98,37 @@ class TestGridRanges : public QObject {
         }
         QCOMPARE(grid->row(), toRow);
     }
-    QStringList memTexts(int firstRow, int lastRow) {
+    static QStringList memTexts(GridControl* grid, int firstRow, int lastRow) {
         QStringList texts;
         for (int r = firstRow; r <= lastRow; ++r)
-            texts << mem->text(r, 0) + "|" + mem->text(r, 2) + "|" + mem->text(r, 3);
+            texts << grid->text(r, 0) + "|" + grid->text(r, 2) + "|" + grid->text(r, 3);
         return texts;
+    }
+    QStringList memTexts(int firstRow, int lastRow) { return memTexts(mem, firstRow, lastRow); }
+
+    // A click in the fixed mark column (row >= 1) or the heading row (row 0).
+    void clickHeader(int row, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {}) {
+        if (row == 0) {
+            QHeaderView* heading = mem->horizontalHeader();
+            const QPoint at(heading->sectionViewportPosition(1) + heading->sectionSize(1) / 2,
+                            heading->height() / 2);
+            QTest::mouseClick(heading->viewport(), button, modifiers, at);
+            return;
+        }
+        mem->scrollTo(mem->model()->index(row - 1, 0));
+        QHeaderView* marks = mem->verticalHeader();
+        const QPoint at(marks->width() / 2,
+                        marks->sectionViewportPosition(row - 1) + marks->sectionSize(row - 1) / 2);
+        QTest::mouseClick(marks->viewport(), button, modifiers, at);
+    }
+    QStringList visibleMenuItems() {
+        QStringList items;
+        QMenu* menu = window->extraMenu();
+        if (!menu->isVisible()) return items;
+        for (QAction* action : menu->actions())
+            if (action->isVisible()) items << action->text();
+        menu->hide();
+        return items;
     }
 
 private slots:
@@ -236,6 +278,138 @@ private slots:
         click(window->grids().vfoGrid, 1);
         QTest::keyClick(window->grids().vfoGrid, Qt::Key_Delete);
         QVERIFY(table() == before);
+    }
+
+    // Two copies of the program: channels copied in one paste into the other through the system
+    // clipboard, and what a spreadsheet sends back, a bad row among good ones, is checked as an
+    // import checks it.
+    void systemClipboardRoundTrip() {
+        ScriptedPrompts otherPrompts;
+        QTemporaryDir otherDir;
+        frmMain other(otherPrompts,
+                      RememberedValuesStore::iniFile(otherDir.filePath("settings.ini")),
+                      RadioLink{}, false);
+        other.show();
+        select(mem, "shift+click", 1, 4);  // channels 00..03
+        window->actions().editCopy->trigger();
+        const QStringList lines = systemClipboard().split("\r\n", Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 5);
+        QVERIFY(lines[0].startsWith("Location\tName\tFrequency\t"));
+        QVERIFY(lines[4].startsWith("3\tCH03\t145.075000\t"));
+
+        GridControl* otherMem = other.grids().memGrid;
+        QTest::mouseClick(otherMem->viewport(), Qt::LeftButton, {}, cellCentre(otherMem, 41, 2));
+        QVERIFY(other.actions().editPaste->isEnabled());  // nothing copied there, but text waits
+        other.actions().editPaste->trigger();
+        QCOMPARE(memTexts(otherMem, 41, 44), memTexts(1, 4));
+        QVERIFY(otherPrompts.shown.isEmpty());
+        QCOMPARE(other.editHistory().undoName(), std::string("Paste"));
+        // What it pasted is no longer newer than its own clipboard: a copy there pastes itself.
+        QTest::mouseClick(otherMem->viewport(), Qt::LeftButton, {}, cellCentre(otherMem, 44, 2));
+        other.actions().editCopy->trigger();
+        QTest::mouseClick(otherMem->viewport(), Qt::LeftButton, {}, cellCentre(otherMem, 60, 2));
+        other.actions().editPaste->trigger();
+        QCOMPARE(memTexts(otherMem, 60, 60), memTexts(4, 4));
+        QCOMPARE(memTexts(otherMem, 61, 61), QStringList{"||"});
+
+        // This copy's own clipboard is now older than the text the other one put there.
+        click(mem, 51);
+        window->actions().editPaste->trigger();
+        QCOMPARE(memTexts(51, 51), memTexts(4, 4));
+    }
+
+    void spreadsheetPasteWithABadRow_data() {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<bool>("header");
+        QTest::newRow("tabs, no header") << "\t" << false;
+        QTest::newRow("tabs, header") << "\t" << true;
+        QTest::newRow("commas, no header") << "," << false;
+        QTest::newRow("commas, header") << "," << true;
+    }
+    void spreadsheetPasteWithABadRow() {
+        QFETCH(QString, separator);
+        QFETCH(bool, header);
+        select(mem, "shift+click", 6, 9);  // channels 05..08
+        window->actions().editCopy->trigger();
+        QStringList lines = systemClipboard().split("\r\n", Qt::SkipEmptyParts);
+        // The spreadsheet's second channel gets a frequency no band of the radio has, and its
+        // Location column says nothing about where the rows go.
+        QStringList second = lines[2].split('\t');
+        second[0] = "77";
+        second[2] = "999.000000";
+        lines[2] = second.join('\t');
+        if (!header) lines.removeFirst();
+        const QString text = lines.join("\n").replace('\t', separator) + "\n";
+        QGuiApplication::clipboard()->setText(text);
+
+        const ChannelTable before = table();
+        click(mem, 31);
+        window->actions().editPaste->trigger();
+        QCOMPARE(memTexts(31, 34),
+                 (QStringList{memTexts(6, 6)[0], "||", memTexts(8, 8)[0], memTexts(9, 9)[0]}));
+        QCOMPARE(slotBytes(table(), 31), emptySlot);
+        QCOMPARE(prompts.shown.size(), 1);
+        const QString message = prompts.shown[0].text;
+        QVERIFY2(message.startsWith("3 channel(s) pasted.\r\nline " +
+                                    QString::number(header ? 3 : 2) + ": "),
+                 qPrintable(message));
+        QVERIFY2(message.contains("999.000000"), qPrintable(message));
+        QCOMPARE(message.count("\r\n"), 1);
+        // One step takes the whole paste back.
+        window->editUndo();
+        QVERIFY(table() == before);
+    }
+
+    void textThatHoldsNoChannelsPastesNothing() {
+        QGuiApplication::clipboard()->setText("shopping list\nmilk\n");
+        const ChannelTable before = table();
+        click(mem, 31);
+        QVERIFY(window->actions().editPaste->isEnabled());
+        window->actions().editPaste->trigger();
+        QVERIFY(table() == before);
+        QVERIFY(!window->editHistory().canUndo());
+        QCOMPARE(prompts.shown.size(), 1);
+        QVERIFY(
+            prompts.shown[0].text.startsWith("Nothing pasted: the clipboard holds no channels."));
+    }
+
+    // The mark column and the heading row take part in activation, the context menu and the
+    // memory-map gesture like the cells.
+    void markColumnAndHeadingRowClicks() {
+        clickHeader(6, Qt::LeftButton);
+        QCOMPARE(window->activeGrid(), mem);
+        QCOMPARE(mem->row(), 6);
+        QCOMPARE(window->currentSlot(), 5);
+        QCOMPARE(mem->selectedRows(), std::make_pair(6, 6));
+        clickHeader(9, Qt::LeftButton, Qt::ShiftModifier);
+        QCOMPARE(mem->selectedRows(), std::make_pair(6, 9));
+
+        click(dtmf, 1);
+        clickHeader(12, Qt::RightButton);
+        QCOMPARE(window->activeGrid(), mem);
+        QCOMPARE(visibleMenuItems(), (QStringList{"Cu&t", "&Copy", "&Paste", "&Delete"}));
+        QCOMPARE(mem->selectedRows(), std::make_pair(6, 9));  // a right-click moves nothing
+
+        click(dtmf, 1);
+        clickHeader(0, Qt::RightButton);
+        QCOMPARE(window->activeGrid(), mem);
+        QCOMPARE(visibleMenuItems().size(), 4);
+        click(dtmf, 1);
+        clickHeader(0, Qt::LeftButton);
+        QCOMPARE(window->activeGrid(), mem);
+        QCOMPARE(mem->selectedRows(), std::make_pair(6, 9));
+
+        for (int row : {12, 0}) {
+            bool mapOpened = false;
+            onModalDialog([&](QDialog* dialog) {
+                mapOpened = qobject_cast<frmMemoryMap*>(dialog) != nullptr;
+                dialog->reject();
+            });
+            clickHeader(row, Qt::RightButton,
+                        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+            QVERIFY(mapOpened);
+            QVERIFY(visibleMenuItems().isEmpty());
+        }
     }
 };
 
