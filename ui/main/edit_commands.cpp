@@ -147,8 +147,9 @@ void frmMain::editPaste() {
     const ChannelClipboard& clip = clipboard_;
     if (activeGrid_ == grids_.memGrid &&
         (clip.clipKind == ChannelClipboard::Nothing || systemClipboardIsNewer())) {
-        pasteSystemText();
-        return;
+        // Text copied elsewhere that holds no channels (a web address, say) leaves the channels
+        // this program copied to be pasted.
+        if (pasteSystemText(clip.clipKind != ChannelClipboard::Channel)) return;
     }
     // A channel never goes into a DTMF memory nor a DTMF code into a channel: the toolbar's
     // "Paste" can be on for a clipboard of the other kind, and then it does nothing.
@@ -192,10 +193,10 @@ void frmMain::editPaste() {
     recordEdit(QStringLiteral("Paste"));
 }
 
-void frmMain::pasteSystemText() {
+bool frmMain::pasteSystemText(bool tellNoChannels) {
     GridControl& mem = *grids_.memGrid;
     const int r = mem.selectedRows().first;
-    if (r < 1) return;
+    if (r < 1) return true;
     std::vector<int> targets;
     const int lastRow = r <= values_.channelCount ? values_.channelCount : r;
     for (int row = r; row <= lastRow; ++row)
@@ -213,9 +214,10 @@ void frmMain::pasteSystemText() {
     if (int(result.problems.size()) > listed)
         lines += QStringLiteral("\r\n... and %1 more.").arg(int(result.problems.size()) - listed);
     if (result.refused) {
+        if (!tellNoChannels) return false;
         prompts_.tell(this, "Nothing pasted: the clipboard holds no channels." + lines,
                       Prompts::Icon::Exclamation);
-        return;
+        return true;
     }
     table_ = pasted;
     for (int slot : targets) refreshGridSlot(slot);
@@ -223,6 +225,7 @@ void frmMain::pasteSystemText() {
     if (!result.problems.empty())
         prompts_.tell(this, QStringLiteral("%1 channel(s) pasted.").arg(result.pasted) + lines,
                       Prompts::Icon::Exclamation);
+    return true;
 }
 
 void frmMain::editDelete() {

@@ -243,8 +243,9 @@ private:
     void memoryMap();
     void tabChanged(int index);
     void copyOrCut(bool cut);
-    // Paste from the system clipboard's text into the memory grid.
-    void pasteSystemText();
+    // Paste from the system clipboard's text into the memory grid; false when the text holds no
+    // channels and tellNoChannels is off (nothing was pasted nor said).
+    bool pasteSystemText(bool tellNoChannels);
     // The system clipboard holds text that this program's clipboard did not put there.
     bool systemClipboardIsNewer() const;
     void systemClipboardChanged();

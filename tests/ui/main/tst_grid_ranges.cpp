@@ -371,6 +371,14 @@ private slots:
         QCOMPARE(prompts.shown.size(), 1);
         QVERIFY(
             prompts.shown[0].text.startsWith("Nothing pasted: the clipboard holds no channels."));
+        // Channels the program copied itself are pasted instead of such text.
+        click(mem, 2);
+        window->actions().editCopy->trigger();
+        QGuiApplication::clipboard()->setText("https://example.org/");
+        click(mem, 31);
+        window->actions().editPaste->trigger();
+        QCOMPARE(memTexts(31, 31), memTexts(2, 2));
+        QCOMPARE(prompts.shown.size(), 1);
     }
 
     // The mark column and the heading row take part in activation, the context menu and the
