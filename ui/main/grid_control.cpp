@@ -204,30 +204,31 @@ void GridControl::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 bool GridControl::eventFilter(QObject* watched, QEvent* event) {
-    const bool inHeader =
-        watched == horizontalHeader()->viewport() || watched == verticalHeader()->viewport();
-    if (!inHeader) return QTableWidget::eventFilter(watched, event);
-    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const bool heading = watched == horizontalHeader()->viewport();
+    const bool marks = watched == verticalHeader()->viewport();
+    const QEvent::Type type = event->type();
+    const bool mouseButton = type == QEvent::MouseButtonPress ||
+                             type == QEvent::MouseButtonRelease ||
+                             type == QEvent::MouseButtonDblClick;
+    if (!(heading || marks) || !mouseButton) return QTableWidget::eventFilter(watched, event);
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
     // As in the cells, only the left button moves the current cell (in the fixed column; the
-    // heading row moves nothing), and the other buttons are left to the grid's own signals.
-    const bool left = mouse->button() == Qt::LeftButton;
-    switch (event->type()) {
+    // heading row moves nothing): the header sees no other button.
+    const bool headerSees = marks && mouse->button() == Qt::LeftButton;
+    switch (type) {
         case QEvent::MouseButtonPress:
             emit mouseDown(mouse->button(), mouse->modifiers());
-            return !left || watched == horizontalHeader()->viewport();
+            return !headerSees;
         case QEvent::MouseButtonRelease:
             emit gridClick();
             emit mouseUp(mouse->button(), mouse->modifiers(), mouse->globalPosition().toPoint());
-            return !left || watched == horizontalHeader()->viewport();
-        case QEvent::MouseButtonDblClick:
-            if (!left || watched == horizontalHeader()->viewport()) {
+            return !headerSees;
+        default:  // a double-click: on a row's mark it opens the editor, elsewhere it is a press
+            if (headerSees)
+                emit gridDoubleClick();
+            else
                 emit mouseDown(mouse->button(), mouse->modifiers());
-                return true;
-            }
-            emit gridDoubleClick();
             return true;
-        default:
-            return QTableWidget::eventFilter(watched, event);
     }
 }
 

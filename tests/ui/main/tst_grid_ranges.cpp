@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "ui/common/scripted_prompts.h"
+#include "ui/editors/frm_mem_edit.h"
 #include "ui/main/grid_control.h"
 #include "ui/main/main_window.h"
 #include "ui/main/memory_map_dialog.h"
@@ -406,6 +407,20 @@ private slots:
         clickHeader(0, Qt::LeftButton);
         QCOMPARE(window->activeGrid(), mem);
         QCOMPARE(mem->selectedRows(), std::make_pair(6, 9));
+
+        // A double-click on a row's mark opens its editor.
+        bool editorOpened = false;
+        onModalDialog([&](QDialog* dialog) {
+            editorOpened = qobject_cast<frmMemEdit*>(dialog) != nullptr;
+            dialog->reject();
+        });
+        clickHeader(7, Qt::LeftButton);  // a double-click's first press and release
+        QHeaderView* marks = mem->verticalHeader();
+        QTest::mouseDClick(marks->viewport(), Qt::LeftButton, {},
+                           QPoint(marks->width() / 2,
+                                  marks->sectionViewportPosition(6) + marks->sectionSize(6) / 2));
+        QVERIFY(editorOpened);
+        QCOMPARE(window->enteredRow(), 7);
 
         for (int row : {12, 0}) {
             bool mapOpened = false;
