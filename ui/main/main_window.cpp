@@ -165,6 +165,7 @@ void frmMain::buildMenus() {
     connect(a.editPaste, &QAction::triggered, this, &frmMain::editPaste);
     connect(a.editDelete, &QAction::triggered, this, &frmMain::editDelete);
     connect(a.editSort, &QAction::triggered, this, &frmMain::editSort);
+    addChannelListItems();
 
     QMenu* radio = menuBar()->addMenu("&Radio");
     QMenu* read = radio->addMenu("&Read ");

@@ -99,6 +99,8 @@ public:
         // Edit and the grids' context menu ("Extra").
         QAction *editUndo, *editRedo;  // named after the step they take: "&Undo Paste"
         QAction *editCut, *editCopy, *editPaste, *editDelete, *editLockOut, *editSort;
+        QAction *editInsertChannel, *editRemoveChannel, *editFind, *editFindNext,
+            *editChangeSelected;
         QAction *extraCut, *extraCopy, *extraPaste, *extraDelete;
         QAction *readAll, *readMemory, *readMenu, *writeAll, *writeMemory, *writeMenu;
         std::array<QAction*, 10> port;   // menuRadio_Port1(0..9): Com1..Com10
@@ -172,6 +174,16 @@ public:
     void editPaste();
     void editDelete();
     void editSort();
+    // Memory channels of the memory grid's current row and below move down by one ("Insert
+    // Empty Channel", the last channel must be empty) or up by one ("Remove Channel").
+    void editInsertChannel();
+    void editRemoveChannel();
+    // Asks for a name or the start of a frequency and makes the next matching memory-grid row
+    // current; Find Next goes on from there, round from the end to the top.
+    void editFind();
+    void editFindNext();
+    // The settings of the memory editor for every selected channel of the memory grid at once.
+    void editChangeSelected();
     // Undo and Redo: every command that changes the table is one step, named after it.
     void editUndo();
     void editRedo();
@@ -249,6 +261,10 @@ private:
     // The system clipboard holds text that this program's clipboard did not put there.
     bool systemClipboardIsNewer() const;
     void systemClipboardChanged();
+    void addChannelListItems();  // Insert, Remove, Find, Find Next, Change Selected Channels
+    void moveChannels(bool insert);
+    // The slots of the memory grid's selected rows, or of its current row when none is selected.
+    std::vector<int> selectedMemSlots() const;
     EditState editState() const;
     // Puts a step's table and values back and redraws every view of them.
     void restoreEditState(const EditState& state);
@@ -267,6 +283,7 @@ private:
     int enteredCol_ = 0;
     bool writeFailed_ = false;
     ChannelClipboard clipboard_;
+    QString findText_;  // what Find... was last given, for Find Next
     EditHistory history_;
     EditState undoBase_;  // the state the last step left, or the history started from
 
