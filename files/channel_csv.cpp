@@ -22,14 +22,6 @@ std::string locationLabel(int slot) {
     return integerText(slot);
 }
 
-// A line whose first field starts with '#' is a comment, wherever it stands.
-bool isCommentLine(const CsvRecord& record) {
-    if (record.fields.empty()) return false;
-    const std::string& first = record.fields.front();
-    const size_t start = first.find_first_not_of(" \t");
-    return start != std::string::npos && first[start] == '#';
-}
-
 // The memory channels in use, then the special rows.
 std::vector<int> exportedSlots(int channelCount) {
     std::vector<int> slots;
@@ -73,7 +65,7 @@ void CsvImporter::readUtf8(std::string_view bytes) {
 }
 
 void CsvImporter::takeRecord(const CsvRecord& record) {
-    if (refused() || isCommentLine(record)) return;
+    if (refused() || isCsvCommentLine(record)) return;
     if (columns_) return takeRow(record);
     columns_ = columnsOfHeader(record);
     for (const char* required : {"Location", "Frequency"}) {

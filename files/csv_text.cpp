@@ -24,7 +24,7 @@ void CsvReader::read(std::string_view text, const RecordSink& sink) {
 
 // Where the run of ordinary characters that starts at `from` ends.
 size_t CsvReader::endOfRun(std::string_view text, size_t from) const {
-    const char stop = state_ == State::Quoted ? '"' : ',';
+    const char stop = state_ == State::Quoted ? '"' : separator_;
     size_t end = from;
     while (end < text.size() && text[end] != stop && text[end] != '\n' && text[end] != '\r') ++end;
     return end;
@@ -81,7 +81,7 @@ void CsvReader::consume(std::string_view text, const RecordSink& sink) {
                 break;
         }
 
-        if (c == ',') {
+        if (c == separator_) {
             endField();
         } else if (lineBreak) {
             endRecord(sink);
@@ -128,8 +128,10 @@ void CsvReader::endRecord(const RecordSink& sink) {
     state_ = State::FieldStart;
 }
 
-std::string quoted(const std::string& field) {
-    if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
+std::string quoted(const std::string& field, char separator) {
+    if (field.find_first_of(",\"\r\n") == std::string::npos &&
+        field.find(separator) == std::string::npos)
+        return field;
     std::string out = "\"";
     for (char c : field) {
         if (c == '"') out += '"';
@@ -138,13 +140,20 @@ std::string quoted(const std::string& field) {
     return out + "\"";
 }
 
-std::vector<CsvRecord> parseCsv(std::string_view text) {
+std::vector<CsvRecord> parseCsv(std::string_view text, char separator) {
     std::vector<CsvRecord> records;
     const auto keep = [&](const CsvRecord& record) { records.push_back(record); };
-    CsvReader reader;
+    CsvReader reader(separator);
     reader.read(text, keep);
     reader.finish(keep);
     return records;
+}
+
+bool isCsvCommentLine(const CsvRecord& record) {
+    if (record.fields.empty()) return false;
+    const std::string& first = record.fields.front();
+    const size_t start = first.find_first_not_of(" \t");
+    return start != std::string::npos && first[start] == '#';
 }
 
 std::string trimmed(const std::string& s) {
@@ -153,9 +162,12 @@ std::string trimmed(const std::string& s) {
     return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
-std::string csvLine(const std::vector<std::string>& fields) {
+std::string csvLine(const std::vector<std::string>& fields, char separator) {
     std::string line;
-    for (size_t i = 0; i < fields.size(); ++i) line += (i ? "," : "") + quoted(fields[i]);
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i) line += separator;
+        line += quoted(fields[i], separator);
+    }
     return line + "\r\n";
 }
 

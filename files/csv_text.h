@@ -36,6 +36,10 @@ class CsvReader {
 public:
     using RecordSink = std::function<void(const CsvRecord&)>;
 
+    // Fields are separated by commas, or by another character such as the tab of the text that
+    // spreadsheets put on the clipboard.
+    explicit CsvReader(char separator = ',') : separator_(separator) {}
+
     // Reads the next piece; every record it completes goes to sink.
     void read(std::string_view text, const RecordSink& sink);
     // Ends the text: the last record goes to sink unless it is inside a quote that was never
@@ -51,6 +55,7 @@ private:
     void endField();
     void endRecord(const RecordSink& sink);
 
+    char separator_;
     State state_ = State::FieldStart;
     CsvRecord current_{1, {}};
     std::string field_;
@@ -63,15 +68,19 @@ private:
     std::optional<CsvOpenQuote> openQuote_;
 };
 
-// The field as it must stand in a record: quoted when it holds a comma, a quote or a line break.
-std::string quoted(const std::string& field);
+// The field as it must stand in a record: quoted when it holds a comma, the separator, a quote or
+// a line break.
+std::string quoted(const std::string& field, char separator = ',');
 // Splits whole text into records (see CsvReader); a record inside a quote that is never closed
 // is left out.
-std::vector<CsvRecord> parseCsv(std::string_view text);
+std::vector<CsvRecord> parseCsv(std::string_view text, char separator = ',');
+// A record whose first field starts with '#' is a comment, wherever it stands.
+bool isCsvCommentLine(const CsvRecord& record);
 // The text without leading and trailing spaces and tabs.
 std::string trimmed(const std::string& s);
-// One record as a line: the fields quoted where they must be, joined by commas, ended by CR LF.
-std::string csvLine(const std::vector<std::string>& fields);
+// One record as a line: the fields quoted where they must be, joined by commas (or the
+// separator), ended by CR LF.
+std::string csvLine(const std::vector<std::string>& fields, char separator = ',');
 
 // Column positions by the trimmed names of a header record; of two equal names the later counts.
 using CsvColumns = std::map<std::string, size_t, std::less<>>;

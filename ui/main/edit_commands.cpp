@@ -1,9 +1,18 @@
-// Cut, Copy, Paste and Delete move whole slots between the table and the program's own
-// clipboard, then rewrite exactly the cells of the row they changed. They act on the current row
-// of the active grid; the status-bar summary stays as it was.
+// Cut, Copy, Paste and Delete move whole taken between the table and the program's own
+// clipboard, then rewrite exactly the cells of the rows they changed. In the memory and DTMF grids
+// they act on every row of the selection (the current row when one row is selected); a paste
+// writes the clipboard's run from the first selected row down. The status-bar summary stays as
+// it was. Copy in the memory grid also puts the channels on the system clipboard as the rows of a
+// CSV channel list, and Paste takes such rows from there when they are newer than what the
+// program itself copied.
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QSignalBlocker>
 
+#include "files/channel_clipboard_text.h"
+#include "ui/common/prompts.h"
+#include "ui/common/table_text.h"
 #include "ui/main/grid_control.h"
 #include "ui/main/main_window.h"
 #include "ui/main/sort_dialog.h"
@@ -16,12 +25,23 @@ constexpr int numberCol = 1;
 constexpr int valueCol = 2;
 constexpr int nameCol = 3;
 constexpr int dtmfFieldCount = field::dtmfCode.length;
+// A message box taller than the screen helps nobody.
+constexpr int maxListedLines = 20;
+
+QString systemClipboardText() {
+    return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+}
 
 }  // namespace
 
 void frmMain::setPasteEnabled(bool enabled) {
     actions_.editPaste->setEnabled(enabled);
     toolbarButton("Paste")->setEnabled(enabled);
+}
+
+bool frmMain::systemClipboardIsNewer() const {
+    const QString text = systemClipboardText();
+    return !text.isEmpty() && text != clipboard_.systemText;
 }
 
 void frmMain::editCopy() {
@@ -34,29 +54,56 @@ void frmMain::editCut() {
 
 void frmMain::copyOrCut(bool cut) {
     ChannelClipboard& clip = clipboard_;
+    // Whatever the system clipboard holds now is older than this copy.
+    const auto takeSystemText = [&clip](const QString& text) {
+        if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+        clip.systemText = text.isEmpty() ? systemClipboardText() : text;
+    };
     if (activeGrid_ == grids_.memGrid) {
         GridControl& mem = *grids_.memGrid;
-        const int r = mem.row();
-        if (r < 1) return;
-        const int s = memGridSlot(r, values_.channelCount);
-        if (table_.at(s, 0) == EMPTY_BYTE) return;  // no frequency: nothing to take
-        for (int f = 0; f < FIELD_COUNT; ++f) {
-            clip.clipBytes[f] = table_.at(s, f);
-            if (cut) table_.at(s, f) = EMPTY_BYTE;
+        const auto [first, last] = mem.selectedRows();
+        if (first < 1) return;
+        std::vector<int> taken;
+        for (int r = first; r <= last; ++r) taken.push_back(memGridSlot(r, values_.channelCount));
+        const bool anyChannel = std::any_of(
+            taken.begin(), taken.end(), [this](int s) { return table_.at(s, 0) != EMPTY_BYTE; });
+        if (!anyChannel) return;  // no frequency: nothing to take
+        const QString text = fromTableBytes(channelsClipboardText(table_, taken));
+        clip.moreRows.clear();
+        for (int r = first; r <= last; ++r) {
+            const int s = taken[size_t(r - first)];
+            ChannelClipboard::Row row;
+            for (int f = 0; f < FIELD_COUNT; ++f) {
+                row.bytes[f] = table_.at(s, f);
+                if (cut) table_.at(s, f) = EMPTY_BYTE;
+            }
+            row.valueText = mem.text(r, valueCol);
+            row.nameText = mem.text(r, nameCol);
+            row.markText = mem.text(r, markCol);
+            if (cut)
+                for (int c : {valueCol, nameCol, markCol}) mem.setText(r, c, QString());
+            if (r == first) {
+                clip.clipBytes = row.bytes;
+                clip.valueText = row.valueText;
+                clip.nameText = row.nameText;
+                clip.markText = row.markText;
+            } else {
+                clip.moreRows.push_back(std::move(row));
+            }
         }
-        clip.valueText = mem.text(r, valueCol);
-        clip.nameText = mem.text(r, nameCol);
-        clip.markText = mem.text(r, markCol);
-        if (cut)
-            for (int c : {valueCol, nameCol, markCol}) mem.setText(r, c, QString());
         {
-            // Selecting the whole row is no entering of a cell: the summary stays.
+            // Selecting whole rows is no entering of a cell: the summary stays.
             const QSignalBlocker quiet(mem);
-            mem.setCurrent(r, numberCol);
+            if (first == last) {
+                mem.setCurrent(first, numberCol);
+                mem.setSelectionEndColumn(nameCol);
+            } else {
+                mem.selectRows(first, last, nameCol);
+            }
         }
-        mem.setSelectionEndColumn(nameCol);
         mem.setFocus();
         clip.clipKind = ChannelClipboard::Channel;
+        takeSystemText(text);
         setPasteEnabled(true);
         if (cut) recordEdit(QStringLiteral("Cut"));
     } else if (activeGrid_ == grids_.vfoGrid || activeGrid_ == grids_.callGrid) {
@@ -66,21 +113,30 @@ void frmMain::copyOrCut(bool cut) {
         clip.valueText = activeGrid_->text(1, valueCol);
         clip.nameText.clear();
         clip.markText.clear();
+        clip.moreRows.clear();
         clip.clipKind = ChannelClipboard::Channel;
+        takeSystemText(QString());
         setPasteEnabled(true);
     } else if (activeGrid_ == grids_.dtmfGrid) {
         GridControl& dtmf = *grids_.dtmfGrid;
-        const int r = dtmf.row();
-        if (r < 1) return;
-        const int s = dtmfGridSlot(r);
-        // An empty memory is taken as an empty code.
-        for (int f = 0; f < dtmfFieldCount; ++f) {
-            clip.clipBytes[f] = table_.at(s, f);
-            if (cut) table_.at(s, f) = EMPTY_BYTE;
+        const auto [first, last] = dtmf.selectedRows();
+        if (first < 1) return;
+        clip.moreRows.clear();
+        for (int r = first; r <= last; ++r) {
+            const int s = dtmfGridSlot(r);
+            // An empty memory is taken as an empty code. A DTMF copy leaves the clipboard's
+            // fields past the code as they were.
+            auto& bytes = r == first ? clip.clipBytes : clip.moreRows.emplace_back().bytes;
+            if (r > first) bytes = clip.clipBytes;
+            for (int f = 0; f < dtmfFieldCount; ++f) {
+                bytes[f] = table_.at(s, f);
+                if (cut) table_.at(s, f) = EMPTY_BYTE;
+            }
+            (r == first ? clip.valueText : clip.moreRows.back().valueText) = dtmf.text(r, valueCol);
+            if (cut) dtmf.setText(r, valueCol, QString());
         }
-        clip.valueText = dtmf.text(r, valueCol);
-        if (cut) dtmf.setText(r, valueCol, QString());
         clip.clipKind = ChannelClipboard::Dtmf;
+        takeSystemText(QString());
         setPasteEnabled(true);
         if (cut) recordEdit(QStringLiteral("Cut"));
     }
@@ -89,27 +145,46 @@ void frmMain::copyOrCut(bool cut) {
 void frmMain::editPaste() {
     if (!activeGrid_) return;
     const ChannelClipboard& clip = clipboard_;
+    if (activeGrid_ == grids_.memGrid &&
+        (clip.clipKind == ChannelClipboard::Nothing || systemClipboardIsNewer())) {
+        // Text copied elsewhere that holds no channels (a web address, say) leaves the channels
+        // this program copied to be pasted.
+        if (pasteSystemText(clip.clipKind != ChannelClipboard::Channel)) return;
+    }
     // A channel never goes into a DTMF memory nor a DTMF code into a channel: the toolbar's
     // "Paste" can be on for a clipboard of the other kind, and then it does nothing.
     const bool dtmfGrid = activeGrid_ == grids_.dtmfGrid;
     if (clip.clipKind != (dtmfGrid ? ChannelClipboard::Dtmf : ChannelClipboard::Channel)) return;
+    const auto rowOfRun = [&clip](int i) {
+        return i == 0 ? ChannelClipboard::Row{clip.clipBytes, clip.markText, clip.valueText,
+                                              clip.nameText}
+                      : clip.moreRows[size_t(i - 1)];
+    };
 
     if (activeGrid_ == grids_.memGrid) {
         GridControl& mem = *grids_.memGrid;
-        const int r = mem.row();
+        const int r = mem.selectedRows().first;
         if (r < 1) return;
-        const int s = memGridSlot(r, values_.channelCount);
-        for (int f = 0; f < FIELD_COUNT; ++f) table_.at(s, f) = clip.clipBytes[f];
-        mem.setText(r, valueCol, clip.valueText);
-        mem.setText(r, nameCol, clip.nameText);
-        mem.setText(r, markCol, clip.markText);
+        // A run fills channel rows down to the last; a special row takes one channel.
+        const int lastRow = r <= values_.channelCount ? values_.channelCount : r;
+        for (int i = 0; i < clip.runLength() && r + i <= lastRow; ++i) {
+            const ChannelClipboard::Row row = rowOfRun(i);
+            const int s = memGridSlot(r + i, values_.channelCount);
+            for (int f = 0; f < FIELD_COUNT; ++f) table_.at(s, f) = row.bytes[f];
+            mem.setText(r + i, valueCol, row.valueText);
+            mem.setText(r + i, nameCol, row.nameText);
+            mem.setText(r + i, markCol, row.markText);
+        }
     } else if (dtmfGrid) {
         GridControl& dtmf = *grids_.dtmfGrid;
-        const int r = dtmf.row();
+        const int r = dtmf.selectedRows().first;
         if (r < 1) return;
-        const int s = dtmfGridSlot(r);
-        for (int f = 0; f < dtmfFieldCount; ++f) table_.at(s, f) = clip.clipBytes[f];
-        dtmf.setText(r, valueCol, clip.valueText);
+        for (int i = 0; i < clip.runLength() && r + i <= dtmfMemoryCount; ++i) {
+            const ChannelClipboard::Row row = rowOfRun(i);
+            const int s = dtmfGridSlot(r + i);
+            for (int f = 0; f < dtmfFieldCount; ++f) table_.at(s, f) = row.bytes[f];
+            dtmf.setText(r + i, valueCol, row.valueText);
+        }
     } else {
         const int s = activeGrid_ == grids_.vfoGrid ? vfoSlot : callSlot;
         for (int f = 0; f < FIELD_COUNT; ++f) table_.at(s, f) = clip.clipBytes[f];
@@ -118,20 +193,59 @@ void frmMain::editPaste() {
     recordEdit(QStringLiteral("Paste"));
 }
 
+bool frmMain::pasteSystemText(bool tellNoChannels) {
+    GridControl& mem = *grids_.memGrid;
+    const int r = mem.selectedRows().first;
+    if (r < 1) return true;
+    std::vector<int> targets;
+    const int lastRow = r <= values_.channelCount ? values_.channelCount : r;
+    for (int row = r; row <= lastRow; ++row)
+        targets.push_back(memGridSlot(row, values_.channelCount));
+    // What the system clipboard holds now is what this paste took: it is no longer newer.
+    const QString text = systemClipboardText();
+    clipboard_.systemText = text;
+
+    ChannelTable pasted = table_;
+    const ClipboardPaste result = pasteChannelsText(
+        toTableBytes(text), targets, pasted, values_.modelCode, values_.band, values_.channelCount);
+    QString lines;
+    const int listed = std::min<int>(int(result.problems.size()), maxListedLines);
+    for (int i = 0; i < listed; ++i) lines += "\r\n" + fromTableBytes(result.problems[size_t(i)]);
+    if (int(result.problems.size()) > listed)
+        lines += QStringLiteral("\r\n... and %1 more.").arg(int(result.problems.size()) - listed);
+    if (result.refused) {
+        if (!tellNoChannels) return false;
+        prompts_.tell(this, "Nothing pasted: the clipboard holds no channels." + lines,
+                      Prompts::Icon::Exclamation);
+        return true;
+    }
+    table_ = pasted;
+    for (int slot : targets) refreshGridSlot(slot);
+    recordEdit(QStringLiteral("Paste"));
+    if (!result.problems.empty())
+        prompts_.tell(this, QStringLiteral("%1 channel(s) pasted.").arg(result.pasted) + lines,
+                      Prompts::Icon::Exclamation);
+    return true;
+}
+
 void frmMain::editDelete() {
     if (activeGrid_ == grids_.memGrid) {
         GridControl& mem = *grids_.memGrid;
-        const int r = mem.row();
-        if (r < 1) return;
-        table_.fillSlot(memGridSlot(r, values_.channelCount), EMPTY_BYTE);
-        for (int c : {markCol, valueCol, nameCol}) mem.setText(r, c, QString());
+        const auto [first, last] = mem.selectedRows();
+        if (first < 1) return;
+        for (int r = first; r <= last; ++r) {
+            table_.fillSlot(memGridSlot(r, values_.channelCount), EMPTY_BYTE);
+            for (int c : {markCol, valueCol, nameCol}) mem.setText(r, c, QString());
+        }
     } else if (activeGrid_ == grids_.dtmfGrid) {
         GridControl& dtmf = *grids_.dtmfGrid;
-        const int r = dtmf.row();
-        if (r < 1) return;
-        const int s = dtmfGridSlot(r);
-        for (int f = 0; f < dtmfFieldCount; ++f) table_.at(s, f) = EMPTY_BYTE;
-        dtmf.setText(r, valueCol, QString());
+        const auto [first, last] = dtmf.selectedRows();
+        if (first < 1) return;
+        for (int r = first; r <= last; ++r) {
+            const int s = dtmfGridSlot(r);
+            for (int f = 0; f < dtmfFieldCount; ++f) table_.at(s, f) = EMPTY_BYTE;
+            dtmf.setText(r, valueCol, QString());
+        }
     }
     recordEdit(QStringLiteral("Delete"));
 }

@@ -21,7 +21,10 @@ GridControl::GridControl(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     verticalHeader()->setHighlightSections(false);
-    verticalHeader()->setSectionsClickable(false);
+    // A click in the fixed column selects its row, a drag there several rows.
+    verticalHeader()->setSectionsClickable(true);
+    horizontalHeader()->viewport()->installEventFilter(this);
+    verticalHeader()->viewport()->installEventFilter(this);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -89,6 +92,22 @@ int GridControl::col() const {
     return currentColumn() < 0 ? 0 : currentColumn() + 1;
 }
 
+std::pair<int, int> GridControl::selectedRows() const {
+    const int current = currentRow();
+    for (const QTableWidgetSelectionRange& range : selectedRanges())
+        if (current >= range.topRow() && current <= range.bottomRow())
+            return {range.topRow() + 1, range.bottomRow() + 1};
+    return {row(), row()};
+}
+
+void GridControl::selectRows(int first, int last, int lastCol) {
+    if (currentRow() < 0 || first < 1 || last >= rows() || lastCol < 1 || lastCol >= cols()) return;
+    selectionModel()->setCurrentIndex(model()->index(currentRow(), 0),
+                                      QItemSelectionModel::NoUpdate);
+    clearSelection();
+    setRangeSelected(QTableWidgetSelectionRange(first - 1, 0, last - 1, lastCol - 1), true);
+}
+
 void GridControl::setCurrent(int row, int col) {
     if (row < 1 || col < 1 || row >= rows() || col >= cols()) return;
     setCurrentCell(row - 1, col - 1, QItemSelectionModel::ClearAndSelect);
@@ -144,7 +163,8 @@ bool isCommandKey(const QKeyEvent* event) {
         case Qt::Key_V:
         case Qt::Key_X:
         case Qt::Key_Delete:
-            return event->modifiers() & Qt::ControlModifier;
+            return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier ||
+                   (event->modifiers() & Qt::ControlModifier);
         default:
             return false;
     }
@@ -181,6 +201,35 @@ void GridControl::mouseDoubleClickEvent(QMouseEvent* event) {
     }
     QTableWidget::mouseDoubleClickEvent(event);
     emit gridDoubleClick();
+}
+
+bool GridControl::eventFilter(QObject* watched, QEvent* event) {
+    const bool heading = watched == horizontalHeader()->viewport();
+    const bool marks = watched == verticalHeader()->viewport();
+    const QEvent::Type type = event->type();
+    const bool mouseButton = type == QEvent::MouseButtonPress ||
+                             type == QEvent::MouseButtonRelease ||
+                             type == QEvent::MouseButtonDblClick;
+    if (!(heading || marks) || !mouseButton) return QTableWidget::eventFilter(watched, event);
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    // As in the cells, only the left button moves the current cell (in the fixed column; the
+    // heading row moves nothing): the header sees no other button.
+    const bool headerSees = marks && mouse->button() == Qt::LeftButton;
+    switch (type) {
+        case QEvent::MouseButtonPress:
+            emit mouseDown(mouse->button(), mouse->modifiers());
+            return !headerSees;
+        case QEvent::MouseButtonRelease:
+            emit gridClick();
+            emit mouseUp(mouse->button(), mouse->modifiers(), mouse->globalPosition().toPoint());
+            return !headerSees;
+        default:  // a double-click: on a row's mark it opens the editor, elsewhere it is a press
+            if (headerSees)
+                emit gridDoubleClick();
+            else
+                emit mouseDown(mouse->button(), mouse->modifiers());
+            return true;
+    }
 }
 
 }  // namespace zr

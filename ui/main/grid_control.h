@@ -7,6 +7,8 @@
 #include <QTableWidget>
 #include <QVector>
 
+#include <utility>
+
 namespace zr {
 
 class GridControl : public QTableWidget {
@@ -26,6 +28,12 @@ public:
     // The current cell; 0 when the grid has no data cell current.
     int row() const;
     int col() const;
+    // The first and last row of the selection around the current cell; the current row twice
+    // when nothing is selected.
+    std::pair<int, int> selectedRows() const;
+    // Keeps the current row, moves the current column to 1 and selects rows first..last from
+    // column 1 to lastCol.
+    void selectRows(int first, int last, int lastCol);
     // Makes (row, col) current without touching any text.
     void setCurrent(int row, int col);
     // Selects the current row from the current column to col.
@@ -47,6 +55,7 @@ signals:
     // Raised before the grid's own cursor movement; the current cell is still the old one.
     // Enter and the Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Delete family are the window's commands:
     // the grid itself does nothing with them (nor with the system clipboard).
+    // The Delete key alone is a command as well.
     void keyDown(int key, Qt::KeyboardModifiers modifiers);
 
 protected:
@@ -54,6 +63,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // The heading row and the fixed column are headers: their mouse events are the grid's too.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Typing moves no cursor: letters and digits are no search.
     void keyboardSearch(const QString&) override {}
 

@@ -2,6 +2,8 @@
 // the active grid with the Paste state it brings, the context menu, the editors and the hidden
 // memory map; and the tab switch that turns the Edit commands off away from the grids.
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QTabWidget>
 
@@ -32,6 +34,10 @@ void frmMain::connectGridEvents() {
                     gridKeyDown(grid, key, modifiers);
                 });
     }
+    // Text on the system clipboard before the program started is no paste the user meant for it.
+    clipboard_.systemText = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            &frmMain::systemClipboardChanged);
 }
 
 void frmMain::enterCell(GridControl* grid) {
@@ -54,10 +60,20 @@ void frmMain::gridMouseDown(GridControl* grid) {
 
 void frmMain::activateGrid(GridControl* grid) {
     setActiveGrid(grid);
+    // Channels copied in another program (or another copy of this one) paste into the memory
+    // grid whatever this program's clipboard holds.
+    if (grid == grids_.memGrid && systemClipboardIsNewer()) {
+        setPasteEnabled(true);
+        return;
+    }
     if (clipboard_.clipKind == ChannelClipboard::Nothing) return;
     const bool dtmfGrid = grid == grids_.dtmfGrid;
     const bool dtmfClip = clipboard_.clipKind == ChannelClipboard::Dtmf;
     setPasteEnabled(dtmfGrid == dtmfClip);
+}
+
+void frmMain::systemClipboardChanged() {
+    if (activeGrid_ == grids_.memGrid && systemClipboardIsNewer()) setPasteEnabled(true);
 }
 
 void frmMain::gridMouseUp(GridControl* grid, Qt::MouseButton button,
@@ -98,9 +114,14 @@ void frmMain::gridKeyDown(GridControl* grid, int key, Qt::KeyboardModifiers modi
         openEditor(grid);
         return;
     }
+    const bool rowsGoAway = grid == grids_.memGrid || grid == grids_.dtmfGrid;
+    // The Delete key alone deletes as Ctrl+Delete does.
+    if (key == Qt::Key_Delete && (modifiers & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (rowsGoAway) editDelete();
+        return;
+    }
     // Ctrl alone: with Shift or Alt as well the keys mean nothing.
     if ((modifiers & ~Qt::KeypadModifier) != Qt::ControlModifier) return;
-    const bool rowsGoAway = grid == grids_.memGrid || grid == grids_.dtmfGrid;
     switch (key) {
         case Qt::Key_C:
             editCopy();
@@ -166,7 +187,9 @@ void frmMain::tabChanged(int index) {
     toolbarButton("Cut")->setEnabled(gridsShown);
     toolbarButton("Copy")->setEnabled(gridsShown);
     // The Edit menu's own "&Paste" keeps its state.
-    toolbarButton("Paste")->setEnabled(gridsShown && !clipboard_.valueText.isEmpty());
+    const bool systemText = activeGrid_ == grids_.memGrid && systemClipboardIsNewer();
+    toolbarButton("Paste")->setEnabled(gridsShown &&
+                                       (!clipboard_.valueText.isEmpty() || systemText));
 }
 
 }  // namespace zr

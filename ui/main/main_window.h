@@ -255,6 +255,12 @@ private:
     void memoryMap();
     void tabChanged(int index);
     void copyOrCut(bool cut);
+    // Paste from the system clipboard's text into the memory grid; false when the text holds no
+    // channels and tellNoChannels is off (nothing was pasted nor said).
+    bool pasteSystemText(bool tellNoChannels);
+    // The system clipboard holds text that this program's clipboard did not put there.
+    bool systemClipboardIsNewer() const;
+    void systemClipboardChanged();
     void addChannelListItems();  // Insert, Remove, Find, Find Next, Change Selected Channels
     void moveChannels(bool insert);
     // The slots of the memory grid's selected rows, or of its current row when none is selected.

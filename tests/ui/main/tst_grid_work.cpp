@@ -161,7 +161,6 @@ private slots:
         QTest::newRow("Ctrl+Alt+C") << int(Qt::Key_C) << int(Qt::ControlModifier | Qt::AltModifier);
         QTest::newRow("Ctrl+Shift+X")
             << int(Qt::Key_X) << int(Qt::ControlModifier | Qt::ShiftModifier);
-        QTest::newRow("Delete alone") << int(Qt::Key_Delete) << int(Qt::NoModifier);
         QTest::newRow("Shift+Delete") << int(Qt::Key_Delete) << int(Qt::ShiftModifier);
         QTest::newRow("C alone") << int(Qt::Key_C) << int(Qt::NoModifier);
     }
