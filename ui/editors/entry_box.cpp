@@ -74,6 +74,8 @@ void EntryBox::load(const QString& text) {
 }
 
 QChar EntryBox::typedForm(QChar c) const {
+    // European desktops type a decimal comma; dropping it would turn "145,5" into 1455.
+    if (ruleOf(kind_).point && c == u',') return u'.';
     const bool upcase = ruleOf(kind_).letters || kind_ == Kind::DtmfCode;
     return upcase && c >= u'a' && c <= u'z' ? c.toUpper() : c;
 }

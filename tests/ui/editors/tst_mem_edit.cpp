@@ -314,6 +314,12 @@ void TstMemEdit::frequencyBoxesFilterKeysAndRunRulesOnEnter_data() {
     QTest::newRow("offset five characters") << 3 << "69.975"
                                             << "69.97"
                                             << "69.95" << false;
+    QTest::newRow("decimal comma") << 1 << "145,5"
+                                   << "145.5"
+                                   << "145.500" << false;
+    QTest::newRow("offset decimal comma") << 3 << "0,6"
+                                          << "0.6"
+                                          << "0.60" << false;
 }
 
 void TstMemEdit::frequencyBoxesFilterKeysAndRunRulesOnEnter() {
