@@ -20,6 +20,13 @@ long long snapUp(long long m, long long s) {
     return q;
 }
 
+// One step under whole MHz m, brought onto the step grid. For every step that divides a
+// megahertz that is the value itself; a 15 kHz step takes it down to the grid at once, where a
+// second check would otherwise have moved it (470 -> 469.985 -> 469.980).
+long long stepBelow(long long m, long long s) {
+    return ((m * unitsPerMHz - s) / s) * s;
+}
+
 long long snapDown(double v, long long s) {
     return (roundHalfEven(v * unitsPerMHz) / s) * s;
 }
@@ -43,7 +50,7 @@ FrequencyEntryResult checkChannelFrequencyEntry(std::string_view text, int stepU
     const double v = readLeadingNumber(text);
     long long q;
     if (v >= bandHighMHz) {
-        q = bandHighMHz * unitsPerMHz - s;
+        q = stepBelow(bandHighMHz, s);
     } else if (v >= bandLowMHz) {
         q = snapDown(v, s);
     } else {
@@ -64,7 +71,7 @@ FrequencyEntryResult checkVfoFrequencyEntry(std::string_view text, int stepUnits
     } else {
         if (band.pvfoHighMHz > band.bandHighMHz) band.pvfoHighMHz = band.bandHighMHz;
         const long long pu = band.pvfoHighMHz;
-        q = v >= pu + 1 ? (pu + 1) * unitsPerMHz - s : snapDown(v, s);
+        q = v >= pu + 1 ? stepBelow(pu + 1, s) : snapDown(v, s);
     }
     return finish(q, differs(q, v), MessageIcon::Information);
 }

@@ -11,7 +11,7 @@ class TstFrequencyEntry : public QObject {
 private slots:
     void channelFrequency_data();
     void channelFrequency();
-    void secondCheckMovesFurther();
+    void secondCheckChangesNothing();
     void offset_data();
     void offset();
     void vfoFrequency_data();
@@ -40,7 +40,7 @@ void TstFrequencyEntry::channelFrequency_data() {
     QTest::newRow("6.25k on grid") << "145.00625" << 625 << 136 << 174 << "145.00625" << false;
     QTest::newRow("6.25k off grid") << "145.0062" << 625 << 136 << 174 << "145.000" << true;
     QTest::newRow("15k empty") << "" << 1500 << 440 << 470 << "440.010" << true;
-    QTest::newRow("15k top") << "470" << 1500 << 440 << 470 << "469.985" << true;
+    QTest::newRow("15k top") << "470" << 1500 << 440 << 470 << "469.980" << true;
     QTest::newRow("2.5k") << "145.0025" << 250 << 136 << 174 << "145.0025" << false;
     // No step selected: the band still holds, on a 10 Hz grid.
     QTest::newRow("no step, in band") << "145.1" << 0 << 136 << 174 << "145.100" << false;
@@ -65,12 +65,14 @@ void TstFrequencyEntry::channelFrequency() {
     QCOMPARE(r.icon, message ? MessageIcon::Exclamation : MessageIcon::None);
 }
 
-void TstFrequencyEntry::secondCheckMovesFurther() {
-    // 469.985 is not on the 15 kHz grid counted from 0, so checking again moves it down.
-    const auto first = checkChannelFrequencyEntry("470", 1500, 440, 470);
-    const auto second = checkChannelFrequencyEntry(first.text, 1500, 440, 470);
-    QCOMPARE(second.text, std::string("469.980"));
-    QVERIFY(second.roundedMessage);
+void TstFrequencyEntry::secondCheckChangesNothing() {
+    // One check lands on the step grid: checking its result again keeps it, without a message.
+    for (const char* typed : {"470", "999", "469.99", "439", ""}) {
+        const auto first = checkChannelFrequencyEntry(typed, 1500, 440, 470);
+        const auto second = checkChannelFrequencyEntry(first.text, 1500, 440, 470);
+        QCOMPARE(second.text, first.text);
+        QVERIFY2(!second.roundedMessage, typed);
+    }
 }
 
 void TstFrequencyEntry::offset_data() {
