@@ -28,6 +28,8 @@ QFont reportFont() {
     font.setWeight(QFont::Normal);
     font.setItalic(false);
     font.setUnderline(false);
+    // No ligatures: "Offset" set with an "ff" glyph would not be found by a search in the PDF.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

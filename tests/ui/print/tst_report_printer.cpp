@@ -77,9 +77,10 @@ QString simplified(const std::string& line) {
     return QString::fromUtf8(line.data(), qsizetype(line.size())).simplified();
 }
 
-// Ligatures ("ff" as one glyph) read back as their letters.
+// The text as a search in the PDF finds it: no ligature is read back as its letters, so an
+// "Offset" set with an "ff" glyph would not match.
 QString plain(const QString& pdfText) {
-    return pdfText.normalized(QString::NormalizationForm_KC).simplified();
+    return pdfText.simplified();
 }
 
 // The text of each page of a PDF, lines with runs of blanks folded to one space.
