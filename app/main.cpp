@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
         }
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             std::puts(
-                "Usage: zr640 [--verbose] [--version]\n"
-                "The ZR-640 programmer.\n\n"
+                "Usage: zr640 [--verbose] [--version] [FILE.ZR]\n"
+                "The ZR-640 programmer; opens FILE.ZR when one is given.\n\n"
                 "  --verbose  Print each command sent to the radio and each reply on standard "
                 "error.\n"
                 "  --version  Print the version and stop.");
@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     const QCommandLineOption verbose(QStringLiteral("verbose"));
     parser.addOption(verbose);
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A data file to open."));
     if (!parser.parse(QApplication::arguments())) {
         std::fprintf(stderr, "zr640: %s; see zr640 --help\n", qPrintable(parser.errorText()));
         return 2;
@@ -49,6 +50,9 @@ int main(int argc, char** argv) {
     zr::QtPrompts prompts;
     zr::frmMain window(prompts, zr::RememberedValuesStore::native(), zr::realRadioLink(), true);
     window.show();
+    // A file from a file manager or the command line; one that cannot be read is told.
+    if (const QStringList files = parser.positionalArguments(); !files.isEmpty())
+        window.openFile(files.first());
     const int status = app.exec();
     // A trace still being recorded is written out whole.
     if (const zr::IoResult stopped = zr::SerialTrace::instance().stopFile(); !stopped.ok())

@@ -1,5 +1,11 @@
-// File New, Open, Save and Save As, and the save question that guards unsaved data.
+// File New, Open, Save and Save As, a data file dropped on the window, and the save question
+// that guards unsaved data.
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QString>
+#include <QUrl>
 
 #include "core/report_lines.h"
 #include "files/data_file.h"
@@ -17,6 +23,15 @@ const QString fileFilter = QStringLiteral("ZR-640 Files (*.ZR)|*.ZR");
 // A damaged count would put memory rows over the special slots; only 200 means 200.
 int channelCountOf(const ChannelTable& table) {
     return table.at(systemSlot, field::channelCount) == 200 ? 200 : 100;
+}
+
+// The one local .ZR file a drag carries, or nothing.
+QString draggedDataFile(const QMimeData* mime) {
+    if (!mime || !mime->hasUrls() || mime->urls().size() != 1) return {};
+    const QUrl url = mime->urls().first();
+    if (!url.isLocalFile()) return {};
+    const QString path = url.toLocalFile();
+    return path.endsWith(QStringLiteral(".ZR"), Qt::CaseInsensitive) ? path : QString();
 }
 
 }  // namespace
@@ -54,7 +69,10 @@ bool frmMain::readDataFile(const QString& path, ChannelTable& table) {
         return false;
     }
     if (!result.ok()) {
-        prompts_.tell(this, QString::fromStdString(result.message), Prompts::Icon::Exclamation);
+        // A file from the command line or a drop was not picked in a dialog: say which it was.
+        prompts_.tell(
+            this, QDir::toNativeSeparators(path) + ": " + QString::fromStdString(result.message),
+            Prompts::Icon::Exclamation);
         return false;
     }
     return true;
@@ -65,7 +83,28 @@ void frmMain::fileOpen() {
     if (!saveQuestion()) return;
     const QString path = prompts_.openFileName(this, "Open", QString(), fileFilter);
     if (path.isEmpty()) return;
-    if (!readDataFile(path, table_)) return;
+    loadDataFile(path);
+}
+
+bool frmMain::openFile(const QString& path) {
+    commitTextBoxes();
+    if (!saveQuestion()) return false;
+    return loadDataFile(path);
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent* event) {
+    if (!draggedDataFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void frmMain::dropEvent(QDropEvent* event) {
+    const QString path = draggedDataFile(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    openFile(path);
+}
+
+bool frmMain::loadDataFile(const QString& path) {
+    if (!readDataFile(path, table_)) return false;
     values_.currentFileName = path.toStdString();
     values_.channelCount = channelCountOf(table_);
     applyChannelCount();
@@ -74,6 +113,7 @@ void frmMain::fileOpen() {
     refreshMainWindow();
     takeSnapshot(table_, tableSnapshot_);
     resetEditHistory();
+    return true;
 }
 
 bool frmMain::fileSave() {

@@ -76,6 +76,7 @@ frmMain::frmMain(Prompts& prompts, RememberedValuesStore store, RadioLink radio,
       radio_(std::move(radio)) {
     setObjectName("frmMain");
     setWindowIcon(programIcon());
+    setAcceptDrops(true);
     settingsTab_ = new SettingsTab(table_, this);
     connect(settingsTab_, &SettingsTab::changed, this, &frmMain::recordEdit);
     buildMenus();

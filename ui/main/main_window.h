@@ -132,6 +132,9 @@ public:
     // Commands of the menus and the toolbar.
     void fileNew();
     void fileOpen();
+    // Opens a data file named outside the Open dialog (the command line, a drop), after the
+    // save question; false when the user cancelled or the file could not be read (told).
+    bool openFile(const QString& path);
     // Reads a data file into table; a file that cannot be read or is no data file is told, and
     // the table is then untouched.
     bool readDataFile(const QString& path, ChannelTable& table);
@@ -199,6 +202,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A .ZR file dropped on the window opens as File > Open would open it.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildMenus();
@@ -213,6 +219,7 @@ private:
     // user asked for could not be written.
     bool saveQuestion();
     bool writeCurrentFile();
+    bool loadDataFile(const QString& path);
     // A read runs into a copy of the table and values, adopted only when the read completes;
     // every read and write leaves a backup (see radio/transfer_backup.h).
     void runTransfer(TransferMode transferMode);

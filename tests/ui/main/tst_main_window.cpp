@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QSettings>
 #include <QStatusBar>
@@ -46,7 +47,8 @@ struct RecordingRadio {
             if (onTransfer) onTransfer(table, values);
             TransferResult ended;
             ended.outcome = outcome;
-            if (outcome != TransferOutcome::Completed) ended.message = "Communication timeout error.";
+            if (outcome != TransferOutcome::Completed)
+                ended.message = "Communication timeout error.";
             return ended;
         };
         radio.channelDisplayProtect = [this](QWidget*, ChannelTable&, MainValues&, Prompts&) {
@@ -634,6 +636,47 @@ private slots:
         QVERIFY(!window->actions().editUndo->isEnabled());
     }
 
+    // A file named on the command line or dropped on the window opens as File > Open opens it,
+    // after the save question; a drag of anything but one .ZR file is not taken.
+    void filesOpenFromTheCommandLineAndByADrop() {
+        auto window = makeWindow();
+        const QString first = makeFile("first.ZR", 12, 200);
+        QVERIFY(window->openFile(first));
+        QVERIFY(window->windowTitle().endsWith("[" + first + "]"));
+        QCOMPARE(window->values().channelCount, 200);
+        QVERIFY(!window->openFile(path("missing.ZR")));  // told, and the table stays
+        QCOMPARE(prompts.shown.size(), 1);
+        QVERIFY2(prompts.shown[0].text.contains("missing.ZR"), qPrintable(prompts.shown[0].text));
+        QVERIFY(window->windowTitle().endsWith("[" + first + "]"));
+
+        const auto drop = [&window](const QString& file) {
+            QMimeData mime;
+            mime.setUrls({QUrl::fromLocalFile(file)});
+            QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
+            QApplication::sendEvent(window.get(), &enter);
+            if (!enter.isAccepted()) return false;
+            QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
+            QApplication::sendEvent(window.get(), &dropped);
+            return true;
+        };
+        QFile text(path("notes.txt"));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.close();
+        QVERIFY(!drop(text.fileName()));
+
+        const QString second = makeFile("second.zr", 7, 100);
+        changeComment(*window, "not saved");
+        prompts.shown.clear();
+        prompts.answers = {Answer::Cancel};  // the save question: stay with the changed table
+        QVERIFY(drop(second));
+        QCOMPARE(prompts.shown.size(), 1);
+        QVERIFY(window->windowTitle().endsWith("[" + first + "]"));
+        prompts.answers = {Answer::No};
+        QVERIFY(drop(second));
+        QVERIFY(window->windowTitle().endsWith("[" + second + "]"));
+        QCOMPARE(window->values().channelCount, 100);
+    }
+
     // Text typed and still in its box is stored by the commands that use the table.
     void typedTextIsStoredWithoutLeavingTheBox_data() {
         QTest::addColumn<QString>("box");
@@ -864,8 +907,8 @@ private slots:
         QTest::addColumn<QString>("said");  // a pattern; empty: nothing
         const QString seconds = QStringLiteral(" in \\d+\\.\\d s$");
         QTest::newRow("read all") << "readAll" << true << "^Read all: 200 channels" + seconds;
-        QTest::newRow("read memory") << "readMemory" << true
-                                     << "^Read memory: 200 channels" + seconds;
+        QTest::newRow("read memory")
+            << "readMemory" << true << "^Read memory: 200 channels" + seconds;
         QTest::newRow("read menu") << "readMenu" << true << "^Read menu" + seconds;
         QTest::newRow("write all") << "writeAll" << true << "^Write all: 100 channels" + seconds;
         QTest::newRow("write menu") << "writeMenu" << true << "^Write menu" + seconds;
