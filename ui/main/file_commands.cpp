@@ -113,6 +113,7 @@ bool frmMain::loadDataFile(const QString& path) {
     refreshMainWindow();
     takeSnapshot(table_, tableSnapshot_);
     resetEditHistory();
+    rememberRecentFile(path);
     return true;
 }
 
@@ -142,6 +143,7 @@ bool frmMain::writeCurrentFile() {
         return false;
     }
     takeSnapshot(table_, tableSnapshot_);
+    rememberRecentFile(QString::fromStdString(values_.currentFileName));
     return true;
 }
 

@@ -117,6 +117,8 @@ void frmMain::buildMenus() {
     QMenu* file = menuBar()->addMenu("&File");
     a.fileNew = addItem(file, "&New", QKeySequence(Qt::CTRL | Qt::Key_N));
     a.fileOpen = addItem(file, "&Open", QKeySequence(Qt::CTRL | Qt::Key_O));
+    recentFilesMenu_ = file->addMenu("Recent &Files");
+    connect(recentFilesMenu_, &QMenu::aboutToShow, this, &frmMain::fillRecentFilesMenu);
     a.fileSave = addItem(file, "&Save", QKeySequence(Qt::CTRL | Qt::Key_S));
     a.fileSaveAs = addItem(file, "Save &As");
     a.fileCompare = addItem(file, "&Compare with File...");

@@ -135,6 +135,9 @@ public:
     // Opens a data file named outside the Open dialog (the command line, a drop), after the
     // save question; false when the user cancelled or the file could not be read (told).
     bool openFile(const QString& path);
+    // File > Recent Files, filled from the settings store each time it opens.
+    QMenu* recentFilesMenu() const { return recentFilesMenu_; }
+    void fillRecentFilesMenu();
     // Reads a data file into table; a file that cannot be read or is no data file is told, and
     // the table is then untouched.
     bool readDataFile(const QString& path, ChannelTable& table);
@@ -220,6 +223,8 @@ private:
     bool saveQuestion();
     bool writeCurrentFile();
     bool loadDataFile(const QString& path);
+    void rememberRecentFile(const QString& path);
+    void openRecentFile(const QString& path);
     // A read runs into a copy of the table and values, adopted only when the read completes;
     // every read and write leaves a backup (see radio/transfer_backup.h).
     void runTransfer(TransferMode transferMode);
@@ -305,6 +310,7 @@ private:
     Actions actions_{};
     QMenu* editMenu_ = nullptr;
     QMenu* extraMenu_ = nullptr;
+    QMenu* recentFilesMenu_ = nullptr;
     QList<QAction*> toolbarButtons_;
 };
 

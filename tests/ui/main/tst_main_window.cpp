@@ -5,8 +5,10 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QSettings>
@@ -675,6 +677,44 @@ private slots:
         QVERIFY(drop(second));
         QVERIFY(window->windowTitle().endsWith("[" + second + "]"));
         QCOMPARE(window->values().channelCount, 100);
+    }
+
+    // File > Recent Files: the last 8 files opened or saved, newest first, kept for the next
+    // start; a file gone since is told when chosen and leaves the list.
+    void recentFilesAreRememberedNewestFirst() {
+        const auto listed = [](frmMain& window) {
+            window.fillRecentFilesMenu();
+            QStringList items;
+            for (QAction* item : window.recentFilesMenu()->actions()) items << item->text();
+            return items;
+        };
+        QStringList files;
+        for (int k = 0; k < 9; ++k) files << makeFile(QStringLiteral("f%1.ZR").arg(k), 7, 100);
+        {
+            auto window = makeWindow();
+            QCOMPARE(listed(*window), QStringList{"(none)"});
+            for (const QString& file : files) QVERIFY(window->openFile(file));
+            QVERIFY(window->openFile(files[3]));  // again: to the top, not twice
+            prompts.saveResults = {path("saved.ZR")};
+            window->actions().fileSaveAs->trigger();
+            const QStringList items = listed(*window);
+            QCOMPARE(items.size(), 8);
+            QCOMPARE(items[0], "&1 " + QDir::toNativeSeparators(path("saved.ZR")));
+            QCOMPARE(items[1], "&2 " + QDir::toNativeSeparators(files[3]));
+            QCOMPARE(items[2], "&3 " + QDir::toNativeSeparators(files[8]));
+            prompts.answers = {Answer::No};
+            QVERIFY(window->close());
+        }
+        auto window = makeWindow();  // the next start
+        QCOMPARE(listed(*window).size(), 8);
+        QVERIFY(QFile::remove(files[8]));
+        prompts.shown.clear();
+        window->recentFilesMenu()->actions()[2]->trigger();
+        QCOMPARE(prompts.shown.size(), 1);
+        QVERIFY(prompts.shown[0].text.contains("f8.ZR"));
+        const QStringList after = listed(*window);
+        QCOMPARE(after.size(), 7);
+        QVERIFY(!after.join(' ').contains("f8.ZR"));
     }
 
     // Text typed and still in its box is stored by the commands that use the table.
