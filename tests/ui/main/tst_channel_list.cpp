@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 
+#include "tests/ui/on_modal_dialog.h"
 #include "ui/common/scripted_prompts.h"
 #include "ui/main/grid_control.h"
 #include "ui/main/main_window.h"
@@ -23,14 +24,7 @@ constexpr int frequencyCol = 2;
 constexpr int nameCol = 3;
 constexpr int markCol = 0;
 
-// Acts on the modal dialog that the next call opens.
-void onModalDialog(std::function<void(QDialog*)> act) {
-    QTimer::singleShot(0, [act] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        act(dialog);
-    });
-}
+using test::onModalDialog;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
+#include "tests/ui/on_modal_dialog.h"
 #include "ui/common/scripted_prompts.h"
 #include "ui/editors/frm_mem_edit.h"
 #include "ui/main/grid_control.h"
@@ -29,14 +30,7 @@ QByteArray slotBytes(const ChannelTable& table, int slot) {
 
 const QByteArray emptySlot(FIELD_COUNT, char(EMPTY_BYTE));
 
-// Acts on the modal dialog that the next call opens.
-void onModalDialog(std::function<void(QDialog*)> act) {
-    QTimer::singleShot(0, [act] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        act(dialog);
-    });
-}
+using test::onModalDialog;
 
 QString systemClipboard() {
     return QGuiApplication::clipboard()->text();

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "tests/ui/on_modal_dialog.h"
 #include "ui/common/scripted_prompts.h"
 #include "ui/editors/frm_call_edit.h"
 #include "ui/editors/frm_dtmf_edit.h"
@@ -32,14 +33,7 @@ namespace {
 
 constexpr Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
 
-// Acts on the modal dialog that the next call opens.
-void onModalDialog(std::function<void(QDialog*)> act) {
-    QTimer::singleShot(0, [act] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        act(dialog);
-    });
-}
+using test::onModalDialog;
 
 QByteArray slotBytes(const ChannelTable& table, int slot) {
     QByteArray bytes;
