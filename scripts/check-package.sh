@@ -12,7 +12,7 @@ desktop-file-validate /usr/share/applications/zr640.desktop
 # .ZR files are known by type, so a file manager opens them with the program.
 test -f /usr/share/mime/packages/zr640.xml
 $sudo update-mime-database /usr/share/mime
-grep -q "application/x-zr640:\*\.ZR" /usr/share/mime/globs2
+grep -qi "application/x-zr640:\*\.zr" /usr/share/mime/globs2  # globs are kept in lower case
 test -f /usr/share/icons/hicolor/scalable/apps/zr640.svg
 test -f /usr/share/icons/hicolor/48x48/apps/zr640.png
 test -f /usr/share/man/man1/zr640-cli.1.gz || test -f /usr/share/man/man1/zr640-cli.1
