@@ -21,6 +21,8 @@
 #include "core/channel_defaults.h"
 #include "core/summary_line.h"
 #include "core/window_caption.h"
+#include "store/window_geometry.h"
+#include "ui/common/fitting_scroll_area.h"
 #include "ui/common/prompts.h"
 #include "ui/common/table_text.h"
 #include "ui/main/grid_control.h"
@@ -68,9 +70,7 @@ void fitGrid(GridControl* grid, int visibleRows, bool scrolls) {
 
 frmMain::frmMain(Prompts& prompts, RememberedValuesStore store, RadioLink radio, bool showSplash,
                  QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint),
+    : QMainWindow(parent),
       prompts_(prompts),
       store_(std::move(store)),
       radio_(std::move(radio)) {
@@ -83,9 +83,9 @@ frmMain::frmMain(Prompts& prompts, RememberedValuesStore store, RadioLink radio,
     buildToolbar();
 
     tabs_ = new QTabWidget;
-    tabs_->addTab(buildMemoryPage(), "Memor&y");
-    tabs_->addTab(settingsTab_->menu1Page(), "Menu&1");
-    tabs_->addTab(settingsTab_->menu2Page(), "Menu&2");
+    tabs_->addTab(new FittingScrollArea(buildMemoryPage()), "Memor&y");
+    tabs_->addTab(new FittingScrollArea(settingsTab_->menu1Page()), "Menu&1");
+    tabs_->addTab(new FittingScrollArea(settingsTab_->menu2Page()), "Menu&2");
     connect(tabs_, &QTabWidget::currentChanged, this, &frmMain::tabChanged);
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
@@ -101,13 +101,27 @@ frmMain::frmMain(Prompts& prompts, RememberedValuesStore store, RadioLink radio,
 
     startUp(showSplash);
 
-    // A fixed frame, centred on the screen. The layouts of a window not yet shown keep the
+    placeWindow();
+}
+
+void frmMain::placeWindow() {
+    // The form's size, centred on the screen. The layouts of a window not yet shown keep the
     // sizes their items had when added, so they learn the grids' sizes first.
     for (QWidget* child : findChildren<QWidget*>()) child->updateGeometry();
     for (QLayout* layout : findChildren<QLayout*>()) layout->invalidate();
-    setFixedSize(sizeHint());
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    const QSize formSize = sizeHint();
+    // Smaller than the form only on a screen too small for it: the memory grid gives up rows
+    // first, then the pages scroll.
+    grids_.memGrid->setMinimumHeight(grids_.memGrid->minimumHeight() / 2);
+    resize(formSize);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        resize(formSize.boundedTo(available.size()));
+        move(available.center() - rect().center());
+    }
+    // Where the user left it last time; a damaged value leaves the form's place.
+    const QByteArray geometry = mainWindowGeometry(*store_.openSettings());
+    if (!geometry.isEmpty()) restoreGeometry(geometry);
 }
 
 frmMain::~frmMain() = default;
@@ -288,17 +302,21 @@ QWidget* frmMain::buildMemoryPage() {
 
     auto* page = new QWidget;
     auto* layout = new QHBoxLayout(page);
-    layout->addWidget(gridFrames_[0], 1);
+    // A bigger window shows more channels; the extra width goes to all grids, most of it to the
+    // memory grid, whose names and frequencies need it most.
+    layout->addWidget(gridFrames_[0], 3);
     auto* right = new QVBoxLayout;
-    for (int i = 1; i < 4; ++i) right->addWidget(gridFrames_[i]);
+    for (int i = 1; i < 4; ++i) {
+        gridFrames_[i]->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+        right->addWidget(gridFrames_[i]);
+    }
     right->addStretch();
-    layout->addLayout(right);
+    layout->addLayout(right, 2);
     return page;
 }
 
 void frmMain::buildStatusBar() {
     const std::array<int, summaryPanelCount> stretch = {3, 1, 2, 3};
-    statusBar()->setSizeGripEnabled(false);
     for (int i = 0; i < summaryPanelCount; ++i) {
         statusPanels_[i] = new QLabel;
         statusPanels_[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
@@ -443,6 +461,8 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 void frmMain::unload() {
+    // Written before the values, whose save tells the user when the store cannot be written.
+    storeMainWindowGeometry(*store_.openSettings(), saveGeometry());
     const IoResult saved = store_.save({values_.modelCode, values_.comPort});
     if (!saved.ok()) prompts_.tell(this, saved.text(), Prompts::Icon::Exclamation);
 }

@@ -215,6 +215,8 @@ private:
     QWidget* buildMemoryPage();
     void buildStatusBar();
     void startUp(bool showSplash);
+    // Opens at the form's size, or where the user left the window last time.
+    void placeWindow();
     // Reset to the model's defaults and lay out the grids (start-up, New, model change). The
     // table then belongs to no file.
     void resetTableAndGrids();
