@@ -3,16 +3,15 @@
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 #include "core/messages.h"
+#include "ui/common/screen_fit.h"
 
 namespace zr {
 namespace {
@@ -58,11 +57,7 @@ DifferenceDialog::DifferenceDialog(QWidget* parent, const QString& heading,
     const QFontMetrics metrics(text_->font());
     QSize size(metrics.averageCharWidth() * preferredColumns,
                metrics.lineSpacing() * preferredRows);
-    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
-        const QSize available = screen->availableGeometry().size() * screenShare;
-        size = size.boundedTo(available);
-    }
-    resize(size);
+    fitOnScreen(this, size.boundedTo(shareOfScreen(parent, screenShare)));
 }
 
 void showDifferences(QWidget* parent, const QString& heading,

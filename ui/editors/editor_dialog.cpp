@@ -4,7 +4,10 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QVBoxLayout>
 
+#include "ui/common/fitting_scroll_area.h"
+#include "ui/common/screen_fit.h"
 #include "ui/editors/entry_box.h"
 
 namespace zr {
@@ -83,12 +86,18 @@ QPushButton* EditorDialog::makeButton(const QString& name, const QString& captio
     return button;
 }
 
-QHBoxLayout* EditorDialog::buttonRow(QPushButton* ok, QPushButton* close) {
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(ok);
-    row->addWidget(close);
-    return row;
+void EditorDialog::layOut(QLayout* controls, QPushButton* ok, QPushButton* close) {
+    controls->setContentsMargins(0, 0, 0, 0);
+    auto* page = new QWidget;
+    page->setLayout(controls);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new FittingScrollArea(page), 1);
+    layout->addLayout(buttons);
+    fitOnScreen(this);
 }
 
 void EditorDialog::keyPressEvent(QKeyEvent* event) {

@@ -10,7 +10,7 @@
 #include "ui/common/table_text.h"
 
 class QEvent;
-class QHBoxLayout;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -47,7 +47,9 @@ protected:
     // Buttons that only a click or Enter on them presses.
     QPushButton* makeButton(const QString& name, const QString& caption);
     // The OK and Close buttons at the right end of a row, where each dialog ends.
-    static QHBoxLayout* buttonRow(QPushButton* ok, QPushButton* close);
+    // The controls above the OK and Close buttons, at the form's size where the screen has room;
+    // on a smaller screen the controls scroll and the buttons stay in sight.
+    void layOut(QLayout* controls, QPushButton* ok, QPushButton* close);
 
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -28,11 +28,11 @@ frmCALLEdit::frmCALLEdit(ChannelTable& table, MainValues& values, Prompts& promp
 
     auto* ok = makeOkButton(QStringLiteral("CALLEd"));
     auto* close = makeCloseButton(QStringLiteral("CALLEd"));
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout;
     layout->addWidget(c_->frequencyFrame);
     layout->addWidget(c_->toneFrame);
     layout->addWidget(optionFrame);
-    layout->addLayout(buttonRow(ok, close));
+    layOut(layout, ok, close);
 
     // What counts as a change: keys in the frequency boxes, typing a DCS code, and a shift
     // option losing the focus. Check boxes and the other lists do not.

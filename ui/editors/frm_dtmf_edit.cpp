@@ -33,10 +33,10 @@ frmDTMFEdit::frmDTMFEdit(ChannelTable& table, Prompts& prompts, int currentRow, 
     listRow->addWidget(new QLabel(QStringLiteral("Channel Number"), this));
     listRow->addWidget(list_);
     listRow->addStretch();
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout;
     layout->addLayout(listRow);
     layout->addWidget(codeFrame);
-    layout->addLayout(buttonRow(ok_, close));
+    layOut(layout, ok_, close);
 
     code_->installEventFilter(this);
     connect(code_, &EntryBox::keyTyped, this, [this](EntryBox::Key key) {

@@ -70,12 +70,12 @@ frmMemEdit::frmMemEdit(ChannelTable& table, MainValues& values, Prompts& prompts
     numberRow->addWidget(number_);
     numberRow->addWidget(spinBox);
     numberRow->addStretch();
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout;
     layout->addLayout(numberRow);
     layout->addWidget(c_->frequencyFrame);
     layout->addWidget(c_->toneFrame);
     layout->addWidget(optionFrame);
-    layout->addLayout(buttonRow(ok, close));
+    layOut(layout, ok, close);
     setTabOrder(name_, lockOut_);
     setTabOrder(lockOut_, c_->beatShift);
     setTabOrder(c_->beatShift, c_->narrowFm);

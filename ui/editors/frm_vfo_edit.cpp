@@ -57,13 +57,13 @@ frmVFOEdit::frmVFOEdit(ChannelTable& table, MainValues& values, Prompts& prompts
 
     auto* ok = makeOkButton(QStringLiteral("VFOEd"));
     auto* close = makeCloseButton(QStringLiteral("VFOEd"));
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout;
     layout->addWidget(c_->frequencyFrame);
     layout->addWidget(pvfoFrame);
     layout->addWidget(c_->toneFrame);
     layout->addWidget(optionFrame);
     layout->addLayout(powerRow);
-    layout->addLayout(buttonRow(ok, close));
+    layOut(layout, ok, close);
 
     // What counts as a change: every key in the four boxes and any list losing the focus.
     // Check boxes and shift options do not.

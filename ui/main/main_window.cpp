@@ -24,6 +24,7 @@
 #include "store/window_geometry.h"
 #include "ui/common/fitting_scroll_area.h"
 #include "ui/common/prompts.h"
+#include "ui/common/screen_fit.h"
 #include "ui/common/table_text.h"
 #include "ui/main/grid_control.h"
 #include "ui/main/limited_text_box.h"
@@ -70,10 +71,7 @@ void fitGrid(GridControl* grid, int visibleRows, bool scrolls) {
 
 frmMain::frmMain(Prompts& prompts, RememberedValuesStore store, RadioLink radio, bool showSplash,
                  QWidget* parent)
-    : QMainWindow(parent),
-      prompts_(prompts),
-      store_(std::move(store)),
-      radio_(std::move(radio)) {
+    : QMainWindow(parent), prompts_(prompts), store_(std::move(store)), radio_(std::move(radio)) {
     setObjectName("frmMain");
     setWindowIcon(programIcon());
     setAcceptDrops(true);
@@ -113,12 +111,9 @@ void frmMain::placeWindow() {
     // Smaller than the form only on a screen too small for it: the memory grid gives up rows
     // first, then the pages scroll.
     grids_.memGrid->setMinimumHeight(grids_.memGrid->minimumHeight() / 2);
-    resize(formSize);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        resize(formSize.boundedTo(available.size()));
-        move(available.center() - rect().center());
-    }
+    fitOnScreen(this, formSize);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     // Where the user left it last time; a damaged value leaves the form's place.
     const QByteArray geometry = mainWindowGeometry(*store_.openSettings());
     if (!geometry.isEmpty()) restoreGeometry(geometry);

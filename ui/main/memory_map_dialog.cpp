@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/number_text.h"
+#include "ui/common/screen_fit.h"
 #include "ui/common/table_text.h"
 #include "ui/main/grid_control.h"
 
@@ -116,7 +117,12 @@ frmMemoryMap::frmMemoryMap(ChannelTable& table, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(msgMemory_);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The form's size where the screen has room; on a smaller screen the grid shows fewer
+    // cells and scrolls, as it does for the fields and slots beyond them anyway.
+    const QSize formSize = sizeHint();
+    msgMemory_->setMinimumSize(msgMemory_->width() / 4, msgMemory_->height() / 4);
+    msgMemory_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    fitOnScreen(this, formSize);
 }
 
 void frmMemoryMap::layOutGrid() {

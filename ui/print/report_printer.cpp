@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -12,10 +13,12 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QToolBar>
 
 #include "core/messages.h"
 #include "files/atomic_save.h"
 #include "ui/common/prompts.h"
+#include "ui/common/screen_fit.h"
 
 namespace zr {
 namespace {
@@ -60,6 +63,21 @@ QStringList pieces(const QString& line, const QFontMetricsF& metrics, double max
     }
     out << rest;
     return out;
+}
+
+constexpr double previewScreenShare = 0.8;
+
+// The preview's toolbar is wider than a small screen, and the buttons at its end go behind an
+// overflow arrow; Print, which ends it, is the one the user came for, so it comes first.
+void putPrintFirst(QPrintPreviewDialog& dialog) {
+    auto* bar = dialog.findChild<QToolBar*>();
+    if (!bar || bar->actions().size() < 2) return;
+    QAction* print = bar->actions().last();
+    if (print->text() != QCoreApplication::translate("QPrintPreviewDialog", "Print")) return;
+    QAction* first = bar->actions().first();
+    bar->removeAction(print);
+    bar->insertAction(first, print);
+    bar->insertSeparator(first);
 }
 
 }  // namespace
@@ -123,6 +141,9 @@ void previewReport(QWidget* parent, Prompts& prompts, const ReportLines& lines) 
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString::fromLatin1(messageTitle));
     QPrintPreviewDialog dialog(&printer, parent);
+    putPrintFirst(dialog);
+    // Most of the screen: the page is what the user came to see.
+    fitOnScreen(&dialog, shareOfScreen(parent, previewScreenShare));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&](QPrinter* target) {
         if (!paintReport(*target, lines)) tellPrintFailure(&dialog, prompts, *target);
     });

@@ -110,7 +110,7 @@ private slots:
         QSize formSize;
         {
             auto window = makeWindow();
-        QVERIFY(window);
+            QVERIFY(window);
             formSize = window->size();
             window->setGeometry(QRect(QPoint(30, 20), formSize + QSize(60, 10)));
             QVERIFY(window->close());
@@ -132,7 +132,7 @@ private slots:
         QSize formSize;
         {
             auto window = makeWindow();
-        QVERIFY(window);
+            QVERIFY(window);
             formSize = window->size();
         }
         {
