@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <optional>
 #include <random>
@@ -157,21 +158,22 @@ void dataFileCases() {
     const struct {
         const char* name;
         std::function<ChannelTable()> table;
+        bool lineEndBytes;  // the file must hold them for the case to mean anything
     } cases[] = {
-        {"after New", defaultSampleTable},
-        {"200 channels in use", fullSampleTable},
-        {"CR, LF and Ctrl+Z bytes", tableWithLineEndBytes},
+        {"after New", defaultSampleTable, false},
+        {"200 channels in use", fullSampleTable, false},
+        {"CR, LF and Ctrl+Z bytes", tableWithLineEndBytes, true},
     };
     for (const auto& c : cases) {
         runCase(std::string("data file saved and read back byte for byte: ") + c.name, [&] {
             const ChannelTable table = c.table();
             const std::string encoded = asText(encodeTableFile(table));
-            if (std::string_view(c.name).starts_with("CR"))
-                CHECK(encoded.find_first_of("\r") != std::string::npos &&
-                      encoded.find_first_of("\n") != std::string::npos &&
-                      encoded.find_first_of("\x1A") != std::string::npos);
+            if (c.lineEndBytes)
+                CHECK(encoded.find('\r') != std::string::npos &&
+                      encoded.find('\n') != std::string::npos &&
+                      encoded.find('\x1A') != std::string::npos);
             const fs::path path = scratch->freshFolder() / "radio.ZR";
-            writeFile(path, "an older, longer file that the save replaces\r\n\r\n\r\n");
+            writeFile(path, "an older file that the save replaces\r\n\r\n\r\n");
             const FileResult written = writeTableFile(utf8Of(path), table);
             CHECK_EQ(written.message, std::string());
             const std::string onDisk = fileBytes(path);
@@ -314,14 +316,9 @@ void csvCases() {
 // ---- numbers as text, whatever the C locale
 
 // Sets the first of the named locales the system has; false when it has none of them.
-bool setFirstLocale(std::initializer_list<const char*> names, std::string& chosen) {
-    for (const char* name : names) {
-        if (std::setlocale(LC_ALL, name)) {
-            chosen = name;
-            return true;
-        }
-    }
-    return false;
+bool setFirstLocale(std::initializer_list<const char*> names) {
+    return std::any_of(names.begin(), names.end(),
+                       [](const char* name) { return std::setlocale(LC_ALL, name) != nullptr; });
 }
 
 struct CLocaleAfterwards {
@@ -381,14 +378,11 @@ void localeCases() {
         runCase(std::string("numbers as text in a locale with a decimal comma: ") + c.name, [&] {
             CLocaleAfterwards restore;
             const std::string inC = c.text();
-            std::string locale;
 #ifdef _WIN32
-            const bool set =
-                setFirstLocale({"German_Germany.1252", "de-DE", "French_France.1252"}, locale);
+            const bool set = setFirstLocale({"German_Germany.1252", "de-DE", "French_France.1252"});
 #else
             const bool set = setFirstLocale(
-                {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8", "fr_FR"},
-                locale);
+                {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8", "fr_FR"});
 #endif
             if (!set) return skip("this system has no locale with a decimal comma");
             CHECK_EQ(std::string(std::localeconv()->decimal_point), std::string(","));
@@ -398,12 +392,10 @@ void localeCases() {
 
     runCase("CSV import raises lower-case names the same in a Turkish locale", [] {
         CLocaleAfterwards restore;
-        std::string locale;
 #ifdef _WIN32
-        const bool set = setFirstLocale({"Turkish_Turkey.1254", "tr-TR"}, locale);
+        const bool set = setFirstLocale({"Turkish_Turkey.1254", "tr-TR"});
 #else
-        const bool set = setFirstLocale({"tr_TR.ISO-8859-9", "tr_TR.UTF-8", "tr_TR.utf8", "tr_TR"},
-                                        locale);
+        const bool set = setFirstLocale({"tr_TR.ISO-8859-9", "tr_TR.UTF-8", "tr_TR.utf8", "tr_TR"});
 #endif
         if (!set) return skip("this system has no Turkish locale");
         ChannelTable table = freshTable(7);
@@ -418,33 +410,35 @@ void localeCases() {
 
 // ---- the atomic save
 
+enum class Outcome {
+    Saved,
+    Refused,  // with the system's reason, after the path
+    // "Permission denied": Windows renames nothing onto a read-only file, and the save refuses
+    // it on every system (root on POSIX writes any file, and so replaces it)
+    PermissionDenied,
+};
+
 struct SaveCase {
     const char* name;
     std::string target;  // in a folder holding "file" (old bytes) and "dir/"
-    // The reason the save gives up, empty when it goes through; the old file then stays.
-    std::function<std::string()> reason;
+    Outcome outcome;
     std::function<void(const fs::path&)> prepare = [](const fs::path&) {};
 };
 
 void atomicSaveCases() {
     const std::string oldBytes = "old bytes\r\n\x1A that the save must keep or replace whole\n";
-    const auto none = [] { return std::string(); };
-    const auto denied = [] { return runsAsRoot() ? std::string() : std::strerror(EACCES); };
-    const auto any = [] { return std::string("(a reason)"); };
-    std::vector<SaveCase> cases = {
-        {"a new file", "new.ZR", none},
-        {"an existing file", "file", none},
-        {"an existing file twice", "file", none,
+    const std::vector<SaveCase> cases = {
+        {"a new file", "new.ZR", Outcome::Saved},
+        {"an existing file", "file", Outcome::Saved},
+        {"an existing file twice", "file", Outcome::Saved,
          [](const fs::path& folder) {
              CHECK(saveFileAtomically(utf8Of(folder / "file"), "between").ok());
          }},
-        // Windows renames nothing onto a read-only file; the save says so on every system
-        // (root on POSIX writes any file, and so replaces it).
-        {"a read-only file", "file", denied,
+        {"a read-only file", "file", Outcome::PermissionDenied,
          [](const fs::path& folder) { setWritable(folder / "file", false); }},
-        {"a missing folder", "missing/dir/x.ZR", any},
-        {"a folder", "dir", any},
-        {"a file as folder", "file/x.ZR", any},
+        {"a missing folder", "missing/dir/x.ZR", Outcome::Refused},
+        {"a folder", "dir", Outcome::Refused},
+        {"a file as folder", "file/x.ZR", Outcome::Refused},
     };
     for (const SaveCase& c : cases) {
         runCase(std::string("atomic save onto ") + c.name, [&] {
@@ -457,13 +451,13 @@ void atomicSaveCases() {
 
             const SaveResult checked = checkSavePath(path);
             const SaveResult saved = saveFileAtomically(path, "new");
-            const std::string expected = c.reason();
-            if (expected == "(a reason)") {
-                CHECK(!saved.ok());
-                CHECK(saved.message().starts_with(path + ": "));
-            } else {
-                CHECK_EQ(saved.reason, expected);
-            }
+            if (c.outcome == Outcome::Saved ||
+                (c.outcome == Outcome::PermissionDenied && runsAsRoot()))
+                CHECK_EQ(saved.reason, std::string());
+            else if (c.outcome == Outcome::PermissionDenied)
+                CHECK_EQ(saved.reason, std::string(std::strerror(EACCES)));
+            else
+                CHECK(!saved.ok() && saved.message().starts_with(path + ": "));
             CHECK_EQ(checked.reason, saved.reason);
             if (saved.ok()) CHECK_EQ(fileBytes(fromUtf8(path)), std::string("new"));
             if (!saved.ok()) CHECK_EQ(fileBytes(folder / "file"), before);
