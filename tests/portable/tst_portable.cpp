@@ -188,6 +188,35 @@ void dataFileCases() {
     }
 }
 
+// What cannot be read is an error, and leaves the table as it was.
+void dataFileReadErrorCases() {
+    const struct {
+        const char* name;
+        const char* file;  // in a folder holding "dir/", "empty" and "text"
+        FileResult::Kind kind;
+    } cases[] = {
+        {"a missing file", "missing.ZR", FileResult::Kind::IoError},
+        {"a missing folder", "missing/x.ZR", FileResult::Kind::IoError},
+        {"a folder", "dir", FileResult::Kind::IoError},
+        {"an empty file", "empty", FileResult::Kind::IncorrectFileType},
+        {"a text file", "text", FileResult::Kind::IncorrectFileType},
+    };
+    for (const auto& c : cases) {
+        runCase(std::string("data file read refused: ") + c.name, [&] {
+            const fs::path folder = scratch->freshFolder();
+            fs::create_directory(folder / "dir");
+            writeFile(folder / "empty", "");
+            writeFile(folder / "text", "ZR-640\r\n\x1A not a data file\r\n");
+            const ChannelTable before = fullSampleTable();
+            ChannelTable table = before;
+            const FileResult read = readTableFile(utf8Of(folder / fromUtf8(c.file)), table);
+            CHECK(read.kind == c.kind);
+            CHECK(!read.message.empty());
+            CHECK(table == before);
+        });
+    }
+}
+
 // ---- the codec
 
 void codecCases() {
@@ -542,6 +571,7 @@ int main() {
     Scratch folders;
     scratch = &folders;
     dataFileCases();
+    dataFileReadErrorCases();
     codecCases();
     csvCases();
     localeCases();
