@@ -17,7 +17,7 @@ cmake --build "$build" -j2
 export WINEPREFIX="$PWD/$build/wine-prefix" WINEDEBUG=-all DISPLAY= WAYLAND_DISPLAY=
 export WINEDLLOVERRIDES="mscoree,mshtml="
 rm -rf "$WINEPREFIX"
-wineboot --init >/dev/null 2>&1
+wineboot --init >/dev/null 2>&1 || { echo "Wine could not make its prefix in $WINEPREFIX" >&2; exit 1; }
 status=0
 ctest --test-dir "$build" --output-on-failure --timeout 600 || status=$?
 wineserver --wait  # the prefix's server ends with its last program
