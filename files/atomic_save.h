@@ -2,7 +2,8 @@
 // beside the target, are flushed to the disk, and a rename puts them in its place. On any
 // failure the old file stays byte for byte and the temporary file is removed. The new file keeps
 // the old one's permissions; when the path is a symbolic link, the file it points to is replaced
-// and the link stays. Paths are UTF-8.
+// and the link stays. A file that may not be written (read-only) is not replaced: "Permission
+// denied", on every system. Paths are UTF-8, on Windows too.
 #pragma once
 
 #include <string>

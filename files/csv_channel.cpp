@@ -274,8 +274,10 @@ std::string toneValueText(int index) {
 bool cleanChannelName(const std::string& name, std::string& cleaned) {
     cleaned.clear();
     for (char c : trimmed(name)) {
+        // ASCII only: the C library's toupper follows the locale, and in a Turkish one 'i' does
+        // not become 'I'.
         const unsigned char u =
-            static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(c)));
+            static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
         const bool allowed =
             (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == ' ' || u == '-' || u == '/';
         if (!allowed) return false;
