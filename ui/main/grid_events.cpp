@@ -178,7 +178,7 @@ void frmMain::storedBy(int slot) {
 void frmMain::memoryMap() {
     frmMemoryMap dialog(table_, this);
     dialog.exec();
-    recordEdit(QStringLiteral("Memory Map"));
+    recordEdit(tr("Memory Map"));
 }
 
 void frmMain::tabChanged(int index) {
