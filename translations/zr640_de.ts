@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Rx(Tx)Freq.</source>
-        <translation>Empf.(Send.)Freq.</translation>
+        <translation>E(S)-Frequenz</translation>
     </message>
     <message>
         <source>Name</source>
@@ -209,6 +209,141 @@
     </message>
 </context>
 <context>
+    <name>Radio</name>
+    <message>
+        <source>The device lets neither your user nor its group %1 read and write it; ask the administrator to give the group %1 read and write rights (a udev rule).</source>
+        <translation>Das Gerät erlaubt weder Ihrem Benutzer noch seiner Gruppe %1 Lesen und Schreiben; bitten Sie den Administrator, der Gruppe %1 Lese- und Schreibrechte zu geben (eine udev-Regel).</translation>
+    </message>
+    <message>
+        <source>Your user is in the %1 group, but this session started before it joined: log out and in again (or restart).</source>
+        <translation>Ihr Benutzer gehört zur Gruppe %1, aber diese Sitzung begann vor dem Beitritt: Melden Sie sich ab und wieder an (oder starten Sie neu).</translation>
+    </message>
+    <message>
+        <source>To use this port, add your user to the %1 group (sudo usermod -aG %1 $USER), then log in again.</source>
+        <translation>Um diesen Anschluss zu nutzen, fügen Sie Ihren Benutzer der Gruppe %1 hinzu (sudo usermod -aG %1 $USER) und melden Sie sich dann neu an.</translation>
+    </message>
+    <message>
+        <source>Another program holds this port. Close it and try again; on Linux it is often ModemManager (sudo systemctl stop ModemManager) or brltty (sudo apt remove brltty), and fuser -v %1 shows which program it is.</source>
+        <translation>Ein anderes Programm belegt diesen Anschluss. Schließen Sie es und versuchen Sie es erneut; unter Linux ist es oft ModemManager (sudo systemctl stop ModemManager) oder brltty (sudo apt remove brltty), und fuser -v %1 zeigt, welches Programm es ist.</translation>
+    </message>
+    <message>
+        <source>Another program holds this port. Close it and try again.</source>
+        <translation>Ein anderes Programm belegt diesen Anschluss. Schließen Sie es und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Check that the cable is seated in both ends, that the radio is switched on, and that this is the radio&apos;s port (Radio &gt; Port Select &gt; Find Radio..., or zr640-cli ports --probe).</source>
+        <translation>Prüfen Sie, ob das Kabel an beiden Enden fest sitzt, das Funkgerät eingeschaltet ist und dies der Anschluss des Funkgeräts ist (Funkgerät &gt; Anschluss wählen &gt; Funkgerät suchen... oder zr640-cli ports --probe).</translation>
+    </message>
+    <message>
+        <source>%1  %2, market code %3, %4 channels</source>
+        <translation>%1  %2, Marktcode %3, %4 Kanäle</translation>
+    </message>
+    <message>
+        <source>model %1</source>
+        <translation>Modell %1</translation>
+    </message>
+    <message>
+        <source>The port refused the data.</source>
+        <translation>Der Anschluss hat die Daten nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>no radio answered</source>
+        <translation>kein Funkgerät hat geantwortet</translation>
+    </message>
+    <message>
+        <source>Windows port name</source>
+        <translation>Windows-Anschlussname</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>aus %1</translation>
+    </message>
+    <message>
+        <source>from the setting %1</source>
+        <translation>aus der Einstellung %1</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>Vorgabe</translation>
+    </message>
+    <message>
+        <source>%1 is not a port number: the ports are COM%2 to COM%3.</source>
+        <translation>%1 ist keine Anschlussnummer: Die Anschlüsse sind COM%2 bis COM%3.</translation>
+    </message>
+    <message>
+        <source>set for COM%1</source>
+        <translation>für COM%1 eingestellt</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <translation>Seriennummer %1</translation>
+    </message>
+    <message>
+        <source>(absent)</source>
+        <translation>(nicht vorhanden)</translation>
+    </message>
+    <message>
+        <source>COM%1 stays %2: the environment variable ZR640_COM%1 sets it.</source>
+        <translation>COM%1 bleibt %2: Die Umgebungsvariable ZR640_COM%1 legt es fest.</translation>
+    </message>
+    <message>
+        <source>COM%1 could not be set to %2: the settings file %3 cannot be written.</source>
+        <translation>COM%1 konnte nicht auf %2 gesetzt werden: Die Einstellungsdatei %3 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The radio answered %1 wrongly.</source>
+        <translation>Das Funkgerät hat auf %1 falsch geantwortet.</translation>
+    </message>
+    <message>
+        <source>The radio answered %1 wrongly %2 times in a row.</source>
+        <translation>Das Funkgerät hat auf %1 %2-mal hintereinander falsch geantwortet.</translation>
+    </message>
+    <message>
+        <source>The line to the radio failed while sending %1.</source>
+        <translation>Die Verbindung zum Funkgerät ist beim Senden von %1 ausgefallen.</translation>
+    </message>
+    <message>
+        <source>The line to the radio failed %1 times in a row while sending %2.</source>
+        <translation>Die Verbindung zum Funkgerät ist beim Senden von %2 %1-mal hintereinander ausgefallen.</translation>
+    </message>
+    <message>
+        <source>The menu settings received were not kept: backups are turned off (BackupsKept is 0).</source>
+        <translation>Die empfangenen Menüeinstellungen wurden nicht aufbewahrt: Sicherungen sind ausgeschaltet (BackupsKept ist 0).</translation>
+    </message>
+    <message>
+        <source>The menu settings received could not be kept.</source>
+        <translation>Die empfangenen Menüeinstellungen konnten nicht aufbewahrt werden.</translation>
+    </message>
+    <message>
+        <source>The menu settings received are kept in %1.</source>
+        <translation>Die empfangenen Menüeinstellungen sind in %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The 1 channel received was not kept: backups are turned off (BackupsKept is 0).</source>
+        <translation>Der eine empfangene Kanal wurde nicht aufbewahrt: Sicherungen sind ausgeschaltet (BackupsKept ist 0).</translation>
+    </message>
+    <message>
+        <source>The 1 channel received could not be kept.</source>
+        <translation>Der eine empfangene Kanal konnte nicht aufbewahrt werden.</translation>
+    </message>
+    <message>
+        <source>The 1 channel received is kept in %1.</source>
+        <translation>Der eine empfangene Kanal ist in %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The %1 channels received were not kept: backups are turned off (BackupsKept is 0).</source>
+        <translation>Die %1 empfangenen Kanäle wurden nicht aufbewahrt: Sicherungen sind ausgeschaltet (BackupsKept ist 0).</translation>
+    </message>
+    <message>
+        <source>The %1 channels received could not be kept.</source>
+        <translation>Die %1 empfangenen Kanäle konnten nicht aufbewahrt werden.</translation>
+    </message>
+    <message>
+        <source>The %1 channels received are kept in %2.</source>
+        <translation>Die %1 empfangenen Kanäle sind in %2 aufbewahrt.</translation>
+    </message>
+</context>
+<context>
     <name>ReportPrinter</name>
     <message>
         <source>PDF Files (*.pdf)|*.pdf</source>
@@ -316,7 +451,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Tune Enable</source>
-        <translation>Abstimmen im Speicherbetrieb</translation>
+        <translation>Abstimmung freigeben</translation>
     </message>
     <message>
         <source>Key Beep</source>
@@ -429,6 +564,79 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>9600bps</source>
         <translation>9600 bit/s</translation>
+    </message>
+</context>
+<context>
+    <name>Slots</name>
+    <message>
+        <source>Channel %1</source>
+        <translation>Kanal %1</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+</context>
+<context>
+    <name>Store</name>
+    <message>
+        <source>The backups folder %1 could not be created.</source>
+        <translation>Der Sicherungsordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The backup %1 could not be written: %2</source>
+        <translation>Die Sicherung %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Old backups could not be deleted: %1</source>
+        <translation>Alte Sicherungen konnten nicht gelöscht werden: %1</translation>
+    </message>
+    <message>
+        <source>The settings in %1 hold %2=%3, not %4; %5 is used.</source>
+        <translation>Die Einstellungen in %1 enthalten %2=%3, %4; %5 wird verwendet.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1.</source>
+        <translation>Die Einstellungen konnten nicht in %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are damaged.</source>
+        <translation>Die Einstellungen in %1 sind beschädigt.</translation>
+    </message>
+    <message>
+        <source>the defaults are used (LastModel %1, ComPort %2).</source>
+        <translation>es werden die Vorgaben verwendet (LastModel %1, ComPort %2).</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are damaged; %2</source>
+        <translation>Die Einstellungen in %1 sind beschädigt; %2</translation>
+    </message>
+    <message>
+        <source>The settings in %1 could not be read; %2</source>
+        <translation>Die Einstellungen in %1 konnten nicht gelesen werden; %2</translation>
+    </message>
+    <message>
+        <source>a model code</source>
+        <translation>kein Modellcode</translation>
+    </message>
+    <message>
+        <source>a port from 1 to 10</source>
+        <translation>kein Anschluss von 1 bis 10</translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <source>Tx Frequency: </source>
+        <translation>Sendefrequenz: </translation>
+    </message>
+    <message>
+        <source>Offset :</source>
+        <translation>Ablage: </translation>
+    </message>
+    <message>
+        <source>Programmable VFO : </source>
+        <translation>Programm-VFO: </translation>
     </message>
 </context>
 <context>

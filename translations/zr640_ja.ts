@@ -209,6 +209,141 @@
     </message>
 </context>
 <context>
+    <name>Radio</name>
+    <message>
+        <source>The device lets neither your user nor its group %1 read and write it; ask the administrator to give the group %1 read and write rights (a udev rule).</source>
+        <translation>このデバイスは、あなたのユーザーにもグループ %1 にも読み書きを許可していません。管理者に、グループ %1 へ読み書きの権限を与えるよう依頼してください (udev ルール)。</translation>
+    </message>
+    <message>
+        <source>Your user is in the %1 group, but this session started before it joined: log out and in again (or restart).</source>
+        <translation>ユーザーはグループ %1 に属していますが、このセッションは参加前に開始されました。ログアウトして再度ログインしてください (または再起動してください)。</translation>
+    </message>
+    <message>
+        <source>To use this port, add your user to the %1 group (sudo usermod -aG %1 $USER), then log in again.</source>
+        <translation>このポートを使うには、ユーザーをグループ %1 に追加してから (sudo usermod -aG %1 $USER)、ログインし直してください。</translation>
+    </message>
+    <message>
+        <source>Another program holds this port. Close it and try again; on Linux it is often ModemManager (sudo systemctl stop ModemManager) or brltty (sudo apt remove brltty), and fuser -v %1 shows which program it is.</source>
+        <translation>別のプログラムがこのポートを使用しています。そのプログラムを終了してから、もう一度やり直してください。Linux では ModemManager (sudo systemctl stop ModemManager) や brltty (sudo apt remove brltty) であることが多く、fuser -v %1 でどのプログラムか確認できます。</translation>
+    </message>
+    <message>
+        <source>Another program holds this port. Close it and try again.</source>
+        <translation>別のプログラムがこのポートを使用しています。そのプログラムを終了してから、もう一度やり直してください。</translation>
+    </message>
+    <message>
+        <source>Check that the cable is seated in both ends, that the radio is switched on, and that this is the radio&apos;s port (Radio &gt; Port Select &gt; Find Radio..., or zr640-cli ports --probe).</source>
+        <translation>ケーブルが両端にしっかり差し込まれているか、無線機の電源が入っているか、無線機をつないだポートかどうかを確認してください (無線機 &gt; ポートの選択 &gt; 無線機の検索...、または zr640-cli ports --probe)。</translation>
+    </message>
+    <message>
+        <source>%1  %2, market code %3, %4 channels</source>
+        <translation>%1  %2、仕向け地コード %3、%4 チャンネル</translation>
+    </message>
+    <message>
+        <source>model %1</source>
+        <translation>機種 %1</translation>
+    </message>
+    <message>
+        <source>The port refused the data.</source>
+        <translation>ポートがデータを受け付けませんでした。</translation>
+    </message>
+    <message>
+        <source>no radio answered</source>
+        <translation>無線機の応答なし</translation>
+    </message>
+    <message>
+        <source>Windows port name</source>
+        <translation>Windows のポート名</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>%1 から</translation>
+    </message>
+    <message>
+        <source>from the setting %1</source>
+        <translation>設定 %1 から</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>既定</translation>
+    </message>
+    <message>
+        <source>%1 is not a port number: the ports are COM%2 to COM%3.</source>
+        <translation>%1 はポート番号ではありません。ポートは COM%2 から COM%3 です。</translation>
+    </message>
+    <message>
+        <source>set for COM%1</source>
+        <translation>COM%1 に設定</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <translation>シリアル番号 %1</translation>
+    </message>
+    <message>
+        <source>(absent)</source>
+        <translation>(未接続)</translation>
+    </message>
+    <message>
+        <source>COM%1 stays %2: the environment variable ZR640_COM%1 sets it.</source>
+        <translation>COM%1 は %2 のままです。環境変数 ZR640_COM%1 で設定されています。</translation>
+    </message>
+    <message>
+        <source>COM%1 could not be set to %2: the settings file %3 cannot be written.</source>
+        <translation>COM%1 を %2 に設定できませんでした。設定ファイル %3 に書き込めません。</translation>
+    </message>
+    <message>
+        <source>The radio answered %1 wrongly.</source>
+        <translation>無線機が %1 に誤った応答をしました。</translation>
+    </message>
+    <message>
+        <source>The radio answered %1 wrongly %2 times in a row.</source>
+        <translation>無線機が %1 に %2 回続けて誤った応答をしました。</translation>
+    </message>
+    <message>
+        <source>The line to the radio failed while sending %1.</source>
+        <translation>%1 の送信中に無線機との回線が切れました。</translation>
+    </message>
+    <message>
+        <source>The line to the radio failed %1 times in a row while sending %2.</source>
+        <translation>%2 の送信中に無線機との回線が %1 回続けて切れました。</translation>
+    </message>
+    <message>
+        <source>The menu settings received were not kept: backups are turned off (BackupsKept is 0).</source>
+        <translation>受信したメニュー設定は保存していません。バックアップがオフになっています (BackupsKept が 0)。</translation>
+    </message>
+    <message>
+        <source>The menu settings received could not be kept.</source>
+        <translation>受信したメニュー設定を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The menu settings received are kept in %1.</source>
+        <translation>受信したメニュー設定は %1 に保存しました。</translation>
+    </message>
+    <message>
+        <source>The 1 channel received was not kept: backups are turned off (BackupsKept is 0).</source>
+        <translation>受信した 1 チャンネルは保存していません。バックアップがオフになっています (BackupsKept が 0)。</translation>
+    </message>
+    <message>
+        <source>The 1 channel received could not be kept.</source>
+        <translation>受信した 1 チャンネルを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The 1 channel received is kept in %1.</source>
+        <translation>受信した 1 チャンネルは %1 に保存しました。</translation>
+    </message>
+    <message>
+        <source>The %1 channels received were not kept: backups are turned off (BackupsKept is 0).</source>
+        <translation>受信した %1 チャンネルは保存していません。バックアップがオフになっています (BackupsKept が 0)。</translation>
+    </message>
+    <message>
+        <source>The %1 channels received could not be kept.</source>
+        <translation>受信した %1 チャンネルを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The %1 channels received are kept in %2.</source>
+        <translation>受信した %1 チャンネルは %2 に保存しました。</translation>
+    </message>
+</context>
+<context>
     <name>ReportPrinter</name>
     <message>
         <source>PDF Files (*.pdf)|*.pdf</source>
@@ -316,7 +451,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Tune Enable</source>
-        <translation>メモリーチューン</translation>
+        <translation>チューン許可</translation>
     </message>
     <message>
         <source>Key Beep</source>
@@ -429,6 +564,79 @@ Do you want to replace it?</source>
     <message>
         <source>9600bps</source>
         <translation>9600bps</translation>
+    </message>
+</context>
+<context>
+    <name>Slots</name>
+    <message>
+        <source>Channel %1</source>
+        <translation>チャンネル %1</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>コメント</translation>
+    </message>
+</context>
+<context>
+    <name>Store</name>
+    <message>
+        <source>The backups folder %1 could not be created.</source>
+        <translation>バックアップフォルダー %1 を作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>The backup %1 could not be written: %2</source>
+        <translation>バックアップ %1 を書き込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Old backups could not be deleted: %1</source>
+        <translation>古いバックアップを削除できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The settings in %1 hold %2=%3, not %4; %5 is used.</source>
+        <translation>%1 の設定 %2=%3 は %4 ではありません。%5 を使用します。</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1.</source>
+        <translation>設定を %1 に書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are damaged.</source>
+        <translation>%1 の設定が壊れています。</translation>
+    </message>
+    <message>
+        <source>the defaults are used (LastModel %1, ComPort %2).</source>
+        <translation>既定値を使用します (LastModel %1、ComPort %2)。</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are damaged; %2</source>
+        <translation>%1 の設定が壊れています。%2</translation>
+    </message>
+    <message>
+        <source>The settings in %1 could not be read; %2</source>
+        <translation>%1 の設定を読み込めませんでした。%2</translation>
+    </message>
+    <message>
+        <source>a model code</source>
+        <translation>機種コード</translation>
+    </message>
+    <message>
+        <source>a port from 1 to 10</source>
+        <translation>1 から 10 のポート</translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <source>Tx Frequency: </source>
+        <translation>送信周波数: </translation>
+    </message>
+    <message>
+        <source>Offset :</source>
+        <translation>オフセット: </translation>
+    </message>
+    <message>
+        <source>Programmable VFO : </source>
+        <translation>プログラムVFO: </translation>
     </message>
 </context>
 <context>

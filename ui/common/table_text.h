@@ -19,6 +19,11 @@ std::string toTableBytes(const QString& text);
 // is the text itself.
 QString translatedText(const char* context, const std::string& text);
 
+// A status-bar panel of core/summary_line with its label in the user's language.
+QString summaryPanelQText(const std::string& panel);
+// A slot as core/slot_names names it, in the user's language ("Channel 07", "CALL", ...).
+QString slotQName(int slot);
+
 // A numbered message, and several joined with CR LF, as Qt text in the user's language.
 QString messageQText(int id);
 QString messageQLines(std::initializer_list<int> ids);

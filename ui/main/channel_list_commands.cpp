@@ -65,8 +65,7 @@ void frmMain::moveChannels(bool insert) {
                                        : removeChannel(table_, values_.channelCount, slot);
     if (outcome == ChannelMove::NotAChannel) {
         prompts_.tell(this,
-                      tr("%1 keeps its place: only memory channels move.")
-                          .arg(fromTableBytes(slotName(slot))),
+                      tr("%1 keeps its place: only memory channels move.").arg(slotQName(slot)),
                       Prompts::Icon::Information);
         return;
     }

@@ -428,7 +428,7 @@ void frmMain::showChannelSummary(int slot) {
     currentSlot_ = slot;
     const ChannelSummary summary = zr::showChannelSummary(table_, slot, values_.band);
     for (int i = 0; i < summaryPanelCount; ++i)
-        statusPanels_[i]->setText(fromTableBytes(summary[i]));
+        statusPanels_[i]->setText(summaryPanelQText(summary[i]));
 }
 
 void frmMain::clearChannelSummary() {
