@@ -1505,6 +1505,10 @@ Bitte prüfen Sie den Zustand von COM%1.</translation>
         <source>&amp;Redo %1</source>
         <translation>&amp;Wiederherstellen: %1</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
 </context>
 <context>
     <name>zr::frmMemEdit</name>

@@ -1505,6 +1505,10 @@ COM%1 ポートの状態を確認してください。</translation>
         <source>&amp;Redo %1</source>
         <translation>%1 をやり直す(&amp;R)</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>無題</translation>
+    </message>
 </context>
 <context>
     <name>zr::frmMemEdit</name>

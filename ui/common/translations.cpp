@@ -48,9 +48,11 @@ QString chosenLanguage(const QStringList& uiLanguages) {
 QString installTranslations(const QLocale& locale) {
     const QString language = chosenLanguage(locale.uiLanguages());
     if (language.isEmpty()) return {};
-    // Qt's first, so that the program's own texts win where both translate the same source.
-    installFile(QLibraryInfo::path(QLibraryInfo::TranslationsPath),
-                QStringLiteral("qtbase_%1.qm").arg(language));
+    // Qt's first, so that the program's own texts win where both translate the same source:
+    // the standard buttons and dialogs, and the serial port's reasons ("Permission denied").
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char* module : {"qtbase", "qtserialport"})
+        installFile(qtFolder, QStringLiteral("%1_%2.qm").arg(QLatin1String(module), language));
     if (!installFile(ownFolder, ownFile(language))) return {};
     return language;
 }

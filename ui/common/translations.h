@@ -1,5 +1,6 @@
 // The desktop program in the user's language: its own texts and Qt's (the standard buttons of
-// message boxes and file dialogs). English is the program's own language and needs nothing.
+// message boxes and file dialogs, the serial port's reasons). English is the program's own
+// language and needs nothing.
 #pragma once
 
 #include <QLocale>

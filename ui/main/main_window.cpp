@@ -379,8 +379,11 @@ void frmMain::refreshMainWindow() {
 }
 
 void frmMain::refreshCaption() {
-    setWindowTitle(
-        QString::fromStdString(mainWindowCaption(values_.modelCode, values_.currentFileName)));
+    // A table never saved is named in the user's language; the name itself stays the marker.
+    const std::string shownName = values_.currentFileName == untitledFileName
+                                      ? tr("Untitled").toStdString()
+                                      : values_.currentFileName;
+    setWindowTitle(QString::fromStdString(mainWindowCaption(values_.modelCode, shownName)));
 }
 
 void frmMain::applyChannelCount() {
