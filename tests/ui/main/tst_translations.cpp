@@ -13,6 +13,7 @@
 #include <QXmlStreamReader>
 
 #include "core/messages.h"
+#include "radio/port_advice.h"
 #include "ui/common/scripted_prompts.h"
 #include "ui/common/table_text.h"
 #include "ui/common/translations.h"
@@ -53,8 +54,8 @@ QList<TsMessage> readTsFile(const QString& path) {
                 message.unfinished =
                     xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
             } else if (name == QLatin1String("byte") && text) {
-                *text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toInt(
-                    nullptr, 16));
+                *text +=
+                    QChar(xml.attributes().value(QLatin1String("value")).mid(1).toInt(nullptr, 16));
             }
         } else if (xml.isCharacters() && text) {
             *text += xml.text();
@@ -175,8 +176,8 @@ private slots:
         }
         QVERIFY(shippedLanguages().contains(language));
         QTranslator translator;
-        QVERIFY(translator.load(QStringLiteral("zr640_%1.qm").arg(language),
-                                QStringLiteral(":/i18n")));
+        QVERIFY(
+            translator.load(QStringLiteral("zr640_%1.qm").arg(language), QStringLiteral(":/i18n")));
         const auto file = std::find_if(messages.begin(), messages.end(), [](const TsMessage& m) {
             return m.context == QLatin1String("zr::frmMain") && m.source == QLatin1String("&File");
         });
@@ -191,8 +192,8 @@ private slots:
         ScriptedPrompts prompts;
         const auto makeWindow = [&] {
             return std::make_unique<frmMain>(
-                prompts, RememberedValuesStore::iniFile(dir.filePath("settings.ini")),
-                RadioLink{}, false);
+                prompts, RememberedValuesStore::iniFile(dir.filePath("settings.ini")), RadioLink{},
+                false);
         };
         auto english = makeWindow();
         const QList<MenuItem> englishItems = menuBarItems(*english);
@@ -224,8 +225,10 @@ private slots:
         QCOMPARE(germanTips.size(), englishTips.size());
         for (int i = 0; i < germanTips.size(); ++i)
             QVERIFY2(germanTips[i] != englishTips[i], qPrintable(englishTips[i]));
-        // Core's messages arrive translated through the bridge.
+        // Core's messages arrive translated through the bridge, and the radio link tells a
+        // time-out in the same words as the windows.
         QVERIFY(messageQText(116) != QString::fromLatin1(messageText(116)));
+        QVERIFY(communicationTimeoutText().startsWith(messageQText(116) + QLatin1String("\r\n")));
     }
 };
 
