@@ -8,6 +8,7 @@
 #include "files/atomic_save.h"
 #include "radio/serial_trace.h"
 #include "ui/common/prompts.h"
+#include "ui/common/translations.h"
 #include "ui/main/main_window.h"
 #include "ui/main/splash_window.h"
 
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("ZR-640");
     QApplication::setApplicationVersion(QStringLiteral(ZR640_VERSION));
     QApplication::setWindowIcon(zr::programIcon());
+    // The desktop's language (LANGUAGE, LC_MESSAGES, LANG on Linux) before any window is built.
+    zr::installTranslations(QLocale::system());
     QCommandLineParser parser;
     const QCommandLineOption verbose(QStringLiteral("verbose"));
     parser.addOption(verbose);

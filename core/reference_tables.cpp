@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "core/tr_noop.h"
 
 namespace zr {
 namespace {
@@ -54,15 +55,15 @@ const std::array<ModelRow, modelCount> kModels = {{
     {.optionCaption = "QH-Z4E(Europe)",               .shown = false, .listName = "QH-Z4E",     .band = std::nullopt,  .stepList = StepList::None},
     {.optionCaption = "QH-Z4(Japan)",                 .shown = false, .listName = "QH-Z4",      .band = std::nullopt,  .stepList = StepList::None},
     {.optionCaption = "QH-Z4A(General market)",       .shown = false, .listName = "QH-Z4A",     .band = std::nullopt,  .stepList = StepList::None},
-    {.optionCaption = "QM-640A-1(U.S.A/Canada)",      .shown = true,  .listName = "QM-640A -1", .band = kBand136To174, .stepList = StepList::A},
-    {.optionCaption = "QM-640E(Europe)",              .shown = true,  .listName = "QM-640E",    .band = kBand136To174, .stepList = StepList::A},
-    {.optionCaption = "QM-640A-2(General market)-M2", .shown = true,  .listName = "QM-640A -2", .band = kBand136To174, .stepList = StepList::A},
-    {.optionCaption = "QM-640A-3(General market)-M3", .shown = true,  .listName = "QM-640A -3", .band = kBand136To174, .stepList = StepList::A},
-    {.optionCaption = "QM-640A-4(General market)-M4", .shown = true,  .listName = "QM-640A -4", .band = kBand144To148, .stepList = StepList::A},
-    {.optionCaption = "QM-840A-1(General market)-C",  .shown = true,  .listName = "QM-840A -1", .band = kBand400To430, .stepList = StepList::B},
-    {.optionCaption = "QM-840A-2(General market)-C2", .shown = true,  .listName = "QM-840A -2", .band = kBand440To470, .stepList = StepList::B},
-    {.optionCaption = "QM-740(350-390MHz)",           .shown = true,  .listName = "QM-740",     .band = kBand350To390, .stepList = StepList::B},
-    {.optionCaption = "QM-540(245-246MHz)",           .shown = true,  .listName = "QM-540",     .band = kBand245To246, .stepList = StepList::A},
+    {.optionCaption = ZR_TR_NOOP("Models", "QM-640A-1(U.S.A/Canada)"),      .shown = true,  .listName = "QM-640A -1", .band = kBand136To174, .stepList = StepList::A},
+    {.optionCaption = ZR_TR_NOOP("Models", "QM-640E(Europe)"),              .shown = true,  .listName = "QM-640E",    .band = kBand136To174, .stepList = StepList::A},
+    {.optionCaption = ZR_TR_NOOP("Models", "QM-640A-2(General market)-M2"), .shown = true,  .listName = "QM-640A -2", .band = kBand136To174, .stepList = StepList::A},
+    {.optionCaption = ZR_TR_NOOP("Models", "QM-640A-3(General market)-M3"), .shown = true,  .listName = "QM-640A -3", .band = kBand136To174, .stepList = StepList::A},
+    {.optionCaption = ZR_TR_NOOP("Models", "QM-640A-4(General market)-M4"), .shown = true,  .listName = "QM-640A -4", .band = kBand144To148, .stepList = StepList::A},
+    {.optionCaption = ZR_TR_NOOP("Models", "QM-840A-1(General market)-C"),  .shown = true,  .listName = "QM-840A -1", .band = kBand400To430, .stepList = StepList::B},
+    {.optionCaption = ZR_TR_NOOP("Models", "QM-840A-2(General market)-C2"), .shown = true,  .listName = "QM-840A -2", .band = kBand440To470, .stepList = StepList::B},
+    {.optionCaption = "QM-740(350-390MHz)",         .shown = true,  .listName = "QM-740",     .band = kBand350To390, .stepList = StepList::B},
+    {.optionCaption = "QM-540(245-246MHz)",         .shown = true,  .listName = "QM-540",     .band = kBand245To246, .stepList = StepList::A},
 }};
 // clang-format on
 
@@ -155,13 +156,14 @@ std::string modelListName(int modelCode) {
 }
 
 const std::vector<std::string>& autoPowerOffList() {
-    static const std::vector<std::string> list = {"OFF",   "30min",  "60min",
-                                                  "90min", "120min", "180min"};
+    static const std::vector<std::string> list = {
+        ZR_TR_NOOP("Settings", "OFF"), "30min", "60min", "90min", "120min", "180min"};
     return list;
 }
 
 const std::vector<std::string>& squelchHangTimeList() {
-    static const std::vector<std::string> list = {"OFF", "125ms", "250ms", "500ms"};
+    static const std::vector<std::string> list = {ZR_TR_NOOP("Settings", "OFF"), "125ms", "250ms",
+                                                  "500ms"};
     return list;
 }
 

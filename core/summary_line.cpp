@@ -26,11 +26,11 @@ ChannelSummary showChannelSummary(const ChannelTable& table, int slot, const Ban
     ChannelSummary panels;
     const std::string txText = fixedDecimalsText(mhzOrZero(table, slot, field::txFrequency), 3);
     if (txText != "0.000") {
-        panels[0] = "Tx Frequency: " + txText + "MHz";
+        panels[0] = txFrequencyLabel + txText + "MHz";
         panels[1] = "+-";
     } else {
         const std::string offsetText =
-            "Offset :" + fixedDecimalsText(mhzOrZero(table, slot, field::offset), 2) + "MHz";
+            offsetLabel + fixedDecimalsText(mhzOrZero(table, slot, field::offset), 2) + "MHz";
         const std::uint8_t shift = table.at(slot, field::shift);
         if (shift == 1 || shift == 2) {
             panels[0] = offsetText;
@@ -39,7 +39,7 @@ ChannelSummary showChannelSummary(const ChannelTable& table, int slot, const Ban
     }
     panels[2] = toneSummary(table, slot);
     if (slot == vfoSlot) {
-        panels[3] = "Programmable VFO : " + integerText(band.pvfoLowMHz) + "-" +
+        panels[3] = programmableVfoLabel + integerText(band.pvfoLowMHz) + "-" +
                     integerText(band.pvfoHighMHz);
     }
     return panels;

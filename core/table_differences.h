@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/channel_table.h"
+#include "core/tr_noop.h"
 #include "core/transfer_mode.h"
 
 namespace zr {
@@ -42,7 +43,8 @@ std::vector<std::string> radioDifferences(const ChannelTable& file, int fileChan
                                           TransferPart part);
 
 // What the desktop program and the command line say around those lines.
-inline constexpr const char* radioSameText = "The radio holds the same as the file.";
+inline constexpr const char* radioSameText =
+    ZR_TR_NOOP("Compare", "The radio holds the same as the file.");
 // The heading of a write whose read-back differs: the write counts as failed.
 std::string writeNotKeptHeading(std::size_t differenceCount);
 

@@ -1,5 +1,6 @@
 #include "radio/port_advice.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "core/messages.h"
@@ -100,18 +101,21 @@ QString permissionAdvice(const QString& device) {
     const bool groupMayUse = (info.st_mode & S_IRGRP) && (info.st_mode & S_IWGRP);
     if (!groupMayUse || processHasGroup(info.st_gid)) {
         // Joining a group would not help: only the device's rights can change.
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "Radio",
                    "The device lets neither your user nor its group %1 read and write it; ask "
                    "the administrator to give the group %1 read and write rights (a udev rule).")
             .arg(group);
     }
     if (accountHasGroup(info.st_gid)) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "Radio",
                    "Your user is in the %1 group, but this session started before it joined: "
                    "log out and in again (or restart).")
             .arg(group);
     }
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "Radio",
                "To use this port, add your user to the %1 group (sudo usermod -aG %1 $USER), "
                "then log in again.")
         .arg(group);
@@ -123,14 +127,16 @@ QString permissionAdvice(const QString& device) {
 
 QString busyAdvice(const QString& device) {
 #ifdef Q_OS_LINUX
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "Radio",
                "Another program holds this port. Close it and try again; on Linux it is often "
                "ModemManager (sudo systemctl stop ModemManager) or brltty (sudo apt remove "
                "brltty), and fuser -v %1 shows which program it is.")
         .arg(device);
 #else
     Q_UNUSED(device);
-    return QStringLiteral("Another program holds this port. Close it and try again.");
+    return QCoreApplication::translate("Radio",
+                                       "Another program holds this port. Close it and try again.");
 #endif
 }
 
@@ -145,15 +151,17 @@ QString portOpenFailureText(const QString& label, PortOpenProblem problem, const
 }
 
 QString timeoutAdvice() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "Radio",
         "Check that the cable is seated in both ends, that the radio is switched on, and that "
         "this is the radio's port (Radio > Port Select > Find Radio..., or zr640-cli ports "
         "--probe).");
 }
 
 QString communicationTimeoutText() {
-    return QString::fromLatin1(messageText(116).c_str()) + QStringLiteral("\r\n") +
-           timeoutAdvice();
+    // The numbered message as the windows translate it (ui/common/table_text).
+    return QCoreApplication::translate("Messages", messageText(116).c_str()) +
+           QStringLiteral("\r\n") + timeoutAdvice();
 }
 
 }  // namespace zr

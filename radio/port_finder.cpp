@@ -1,5 +1,6 @@
 #include "radio/port_finder.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include "core/channel_table.h"
@@ -94,9 +95,10 @@ void PortFinder::cancel() {
 
 QString PortFinder::describe(const FoundRadio& radio) {
     const QString model = QString::fromStdString(modelListName(radio.modelCode));
-    return QStringLiteral("%1  %2, market code %3, %4 channels")
+    return QCoreApplication::translate("Radio", "%1  %2, market code %3, %4 channels")
         .arg(radio.port.device,
-             model.isEmpty() ? QStringLiteral("model %1").arg(radio.modelCode) : model,
+             model.isEmpty() ? QCoreApplication::translate("Radio", "model %1").arg(radio.modelCode)
+                             : model,
              radio.marketCode)
         .arg(radio.channelCount);
 }
@@ -119,7 +121,8 @@ void PortFinder::tryNext() {
     probe_ = new SerialLink(this);
     IoResult probed = probe_->open(port.device);
     if (probed.ok() && !probe_->write(probeText))
-        probed = IoResult::failure(QStringLiteral("The port refused the data."));
+        probed =
+            IoResult::failure(QCoreApplication::translate("Radio", "The port refused the data."));
     if (!probed.ok()) {
         delete probe_;
         probe_ = nullptr;
@@ -156,9 +159,10 @@ void PortFinder::identityEnded(TransferOutcome outcome, const QString& message) 
         found_.append(
             {port, identity_->modelCode(), identity_->marketCode(), identity_->channelCount()});
     } else if (outcome != TransferOutcome::Cancelled) {
-        missed_.append({port.device, outcome == TransferOutcome::PortError
-                                         ? message
-                                         : QStringLiteral("no radio answered")});
+        missed_.append(
+            {port.device, outcome == TransferOutcome::PortError
+                              ? message
+                              : QCoreApplication::translate("Radio", "no radio answered")});
     }
     ++next_;
     // The runner is inside its own notification now: it goes once that has returned, and the

@@ -1,5 +1,6 @@
 #include "radio/port_names.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 namespace zr {
@@ -29,21 +30,23 @@ QString defaultDevice(int n) {
 Mapping mapping(int n, const QSettings& settings) {
 #ifdef Q_OS_WIN
     Q_UNUSED(settings);
-    return {comName(n), QStringLiteral("Windows port name"), ComPortSource::Windows};
+    return {comName(n), QCoreApplication::translate("Radio", "Windows port name"),
+            ComPortSource::Windows};
 #else
     const QByteArray variable = "ZR640_COM" + QByteArray::number(n);
     const QString fromEnvironment = qEnvironmentVariable(variable.constData()).trimmed();
     if (!fromEnvironment.isEmpty()) {
-        return {fromEnvironment, QStringLiteral("from %1").arg(QLatin1String(variable)),
+        return {fromEnvironment,
+                QCoreApplication::translate("Radio", "from %1").arg(QLatin1String(variable)),
                 ComPortSource::Environment};
     }
     const QString key = QStringLiteral("Ports/") + comName(n);
     const QString fromSettings = settings.value(key).toString().trimmed();
     if (!fromSettings.isEmpty()) {
-        return {fromSettings, QStringLiteral("from the setting %1").arg(key),
+        return {fromSettings, QCoreApplication::translate("Radio", "from the setting %1").arg(key),
                 ComPortSource::Settings};
     }
-    return {defaultDevice(n), QStringLiteral("default")};
+    return {defaultDevice(n), QCoreApplication::translate("Radio", "default")};
 #endif
 }
 
@@ -65,7 +68,8 @@ QString deviceForComPort(int n) {
 
 QString describeComPort(int n, const QSettings& settings) {
     if (!inRange(n)) {
-        return QStringLiteral("%1 is not a port number: the ports are COM%2 to COM%3.")
+        return QCoreApplication::translate("Radio",
+                                           "%1 is not a port number: the ports are COM%2 to COM%3.")
             .arg(comName(n))
             .arg(firstComPort)
             .arg(lastComPort);

@@ -1,5 +1,6 @@
 #include "radio/port_probe.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -19,7 +20,8 @@ IoResult probeDevice(const QString& device) {
     if (IoResult opened = link.open(device); !opened.ok()) return opened;
     if (!link.write(probeText)) {
         link.close();
-        return IoResult::failure(QStringLiteral("The port refused the data."));
+        return IoResult::failure(
+            QCoreApplication::translate("Radio", "The port refused the data."));
     }
     QElapsedTimer clock;
     clock.start();

@@ -1,5 +1,6 @@
 #include "radio/present_ports.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSerialPortInfo>
@@ -61,7 +62,7 @@ QList<PresentPort> presentPorts(const QList<PresentPort>& listed, const QSetting
         if (!QFileInfo::exists(device) || indexOfDevice(ports, device) >= 0) continue;
         PresentPort port;
         port.device = device;
-        port.description = QStringLiteral("set for COM%1").arg(n);
+        port.description = QCoreApplication::translate("Radio", "set for COM%1").arg(n);
         ports.append(port);
     }
     return ports;
@@ -91,7 +92,8 @@ QString describePresentPort(const PresentPort& port) {
     QStringList details;
     if (!port.manufacturer.isEmpty()) details << port.manufacturer;
     if (!port.usbId.isEmpty()) details << QStringLiteral("USB ") + port.usbId;
-    if (!port.serialNumber.isEmpty()) details << QStringLiteral("serial ") + port.serialNumber;
+    if (!port.serialNumber.isEmpty())
+        details << QCoreApplication::translate("Radio", "serial %1").arg(port.serialNumber);
     QString line = port.device;
     if (!port.description.isEmpty()) line += QStringLiteral("  ") + port.description;
     if (!details.isEmpty()) line += QStringLiteral(" (%1)").arg(details.join(QStringLiteral(", ")));
@@ -101,7 +103,8 @@ QString describePresentPort(const PresentPort& port) {
 QString comPortLine(int n, const QList<PresentPort>& ports, const QSettings& settings) {
     const QString device = deviceForComPort(n, settings);
     QString line = QStringLiteral("COM%1 %2").arg(n).arg(device);
-    if (indexOfDevice(ports, device) < 0) line += QStringLiteral(" (absent)");
+    if (indexOfDevice(ports, device) < 0)
+        line += QLatin1Char(' ') + QCoreApplication::translate("Radio", "(absent)");
     return line;
 }
 
@@ -109,7 +112,8 @@ IoResult assignComPort(int n, const PresentPort& port, QSettings& settings) {
     if (n < firstComPort || n > lastComPort) return IoResult::failure(describeComPort(n));
     if (comPortSource(n, settings) == ComPortSource::Environment) {
         return IoResult::failure(
-            QStringLiteral("COM%1 stays %2: the environment variable ZR640_COM%1 sets it.")
+            QCoreApplication::translate(
+                "Radio", "COM%1 stays %2: the environment variable ZR640_COM%1 sets it.")
                 .arg(n)
                 .arg(deviceForComPort(n, settings)));
     }
@@ -118,7 +122,8 @@ IoResult assignComPort(int n, const PresentPort& port, QSettings& settings) {
     settings.sync();
     if (settings.status() != QSettings::NoError) {
         return IoResult::failure(
-            QStringLiteral("COM%1 could not be set to %2: the settings file %3 cannot be written.")
+            QCoreApplication::translate(
+                "Radio", "COM%1 could not be set to %2: the settings file %3 cannot be written.")
                 .arg(n)
                 .arg(name, settings.fileName()));
     }

@@ -1,5 +1,7 @@
 #include "radio/resend_counter.h"
 
+#include <QCoreApplication>
+
 namespace zr {
 
 bool ResendCounter::allowAnother(Cause cause) {
@@ -12,15 +14,20 @@ bool ResendCounter::allowAnother(Cause cause) {
 QString ResendCounter::giveUpText(const QString& command) const {
     if (lastCause_ == Cause::WrongAnswer) {
         if (wrongAnswers_ == 1)
-            return QStringLiteral("The radio answered %1 wrongly.").arg(command);
-        return QStringLiteral("The radio answered %1 wrongly %2 times in a row.")
+            return QCoreApplication::translate("Radio", "The radio answered %1 wrongly.")
+                .arg(command);
+        return QCoreApplication::translate("Radio",
+                                           "The radio answered %1 wrongly %2 times in a row.")
             .arg(command)
             .arg(wrongAnswers_);
     }
     if (lineFaults_ == 1) {
-        return QStringLiteral("The line to the radio failed while sending %1.").arg(command);
+        return QCoreApplication::translate("Radio",
+                                           "The line to the radio failed while sending %1.")
+            .arg(command);
     }
-    return QStringLiteral("The line to the radio failed %1 times in a row while sending %2.")
+    return QCoreApplication::translate(
+               "Radio", "The line to the radio failed %1 times in a row while sending %2.")
         .arg(lineFaults_)
         .arg(command);
 }

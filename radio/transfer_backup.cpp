@@ -1,5 +1,6 @@
 #include "radio/transfer_backup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "store/backups.h"
@@ -7,16 +8,60 @@
 namespace zr {
 namespace {
 
-// What a read that did not complete received, as the subject of a sentence.
-struct Received {
-    QString subject;
-    bool plural;
-};
+// What became of what a read that did not complete received. Each case is a whole sentence, so
+// that every language can build it its own way.
+enum class Fate { NotKept, Failed, Kept };
 
-Received receivedPart(TransferMode transferMode, const TransferTally& tally) {
-    if (!carriesMemory(transferMode)) return {QStringLiteral("The menu settings received"), true};
-    if (tally.channels == 1) return {QStringLiteral("The 1 channel received"), false};
-    return {QStringLiteral("The %1 channels received").arg(tally.channels), true};
+QString receivedSentence(TransferMode transferMode, const TransferTally& tally, Fate fate,
+                         const QString& path = {}) {
+    if (!carriesMemory(transferMode)) {
+        switch (fate) {
+            case Fate::NotKept:
+                return QCoreApplication::translate(
+                    "Radio",
+                    "The menu settings received were not kept: backups are turned off "
+                    "(BackupsKept is 0).");
+            case Fate::Failed:
+                return QCoreApplication::translate("Radio",
+                                                   "The menu settings received could not be kept.");
+            case Fate::Kept:
+                return QCoreApplication::translate("Radio",
+                                                   "The menu settings received are kept in %1.")
+                    .arg(path);
+        }
+    }
+    if (tally.channels == 1) {
+        switch (fate) {
+            case Fate::NotKept:
+                return QCoreApplication::translate(
+                    "Radio",
+                    "The 1 channel received was not kept: backups are turned off (BackupsKept is "
+                    "0).");
+            case Fate::Failed:
+                return QCoreApplication::translate("Radio",
+                                                   "The 1 channel received could not be kept.");
+            case Fate::Kept:
+                return QCoreApplication::translate("Radio", "The 1 channel received is kept in %1.")
+                    .arg(path);
+        }
+    }
+    switch (fate) {
+        case Fate::NotKept:
+            return QCoreApplication::translate(
+                       "Radio",
+                       "The %1 channels received were not kept: backups are turned off "
+                       "(BackupsKept is 0).")
+                .arg(tally.channels);
+        case Fate::Failed:
+            return QCoreApplication::translate("Radio",
+                                               "The %1 channels received could not be kept.")
+                .arg(tally.channels);
+        case Fate::Kept:
+            break;
+    }
+    return QCoreApplication::translate("Radio", "The %1 channels received are kept in %2.")
+        .arg(tally.channels)
+        .arg(path);
 }
 
 bool partialRead(const TransferResult& result) {
@@ -37,23 +82,20 @@ BackupNote backUpTransfer(const BackupFolder& folder, TransferMode transferMode,
     const BackupKind kind =
         !read ? BackupKind::Write : (complete ? BackupKind::Read : BackupKind::ReadPartial);
     if (kind == BackupKind::ReadPartial) {
-        const Received part = receivedPart(transferMode, result.tally);
         if (!folder.enabled()) {
-            note.text = part.subject +
-                        (part.plural ? QStringLiteral(" were") : QStringLiteral(" was")) +
-                        QStringLiteral(" not kept: backups are turned off (BackupsKept is 0).");
+            note.text = receivedSentence(transferMode, result.tally, Fate::NotKept);
             return note;
         }
         const BackupResult saved = folder.save(table, modelCode, kind, when);
         note.path = saved.path;
         if (saved.path.isEmpty()) {
-            note.text = part.subject + QStringLiteral(" could not be kept. ") + saved.error;
+            note.text = receivedSentence(transferMode, result.tally, Fate::Failed) +
+                        QLatin1Char(' ') + saved.error;
             note.problem = true;
             return note;
         }
-        note.text = part.subject + (part.plural ? QStringLiteral(" are") : QStringLiteral(" is")) +
-                    QStringLiteral(" kept in ") + QDir::toNativeSeparators(saved.path) +
-                    QLatin1Char('.');
+        note.text = receivedSentence(transferMode, result.tally, Fate::Kept,
+                                     QDir::toNativeSeparators(saved.path));
         if (!saved.error.isEmpty()) {
             note.text += QStringLiteral("\r\n") + saved.error;
             note.problem = true;

@@ -1,12 +1,15 @@
 #include "radio/transfer_engine.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+
 #include <string_view>
 
 #include "core/channel_table.h"
 #include "core/main_values.h"
 #include "core/messages.h"
-#include "radio/port_advice.h"
 #include "radio/command_table.h"
+#include "radio/port_advice.h"
 #include "radio/read_sequence.h"
 #include "radio/staging_grids.h"
 #include "radio/write_sequence.h"
@@ -29,6 +32,17 @@ TransferAction showRetries(const CommandRow& row, int resends) {
     TransferAction show = action(Kind::ShowRetries, resends);
     show.text = commandLetters(row);
     return show;
+}
+
+// The sequences speak in the numbered messages (core/messages), one to a line; each line is shown
+// in the user's language, as the windows show those messages.
+QString messageLinesText(const std::string& text) {
+    QStringList lines = latin1(text).split(QStringLiteral("\r\n"));
+    for (QString& line : lines) {
+        if (!line.isEmpty())
+            line = QCoreApplication::translate("Messages", line.toLatin1().constData());
+    }
+    return lines.join(QStringLiteral("\r\n"));
 }
 
 }  // namespace
@@ -158,14 +172,12 @@ TransferActions TransferEngine::handleReply() {
         case ReplyOutcome::Kind::Refuse:
             record_.transferDone = true;
             outcome_ = TransferOutcome::Refused;
-            endText_ = QString::fromLatin1(result.message.data(),
-                                           static_cast<qsizetype>(result.message.size()));
+            endText_ = messageLinesText(result.message);
             beginEnd(actions);
             break;
         case ReplyOutcome::Kind::Ask: {
             TransferAction ask = action(Kind::Ask);
-            ask.text = QString::fromLatin1(result.message.data(),
-                                           static_cast<qsizetype>(result.message.size()));
+            ask.text = messageLinesText(result.message);
             actions.push_back(ask);
             phase_ = Phase::Asking;
             break;

@@ -1,5 +1,6 @@
 #include "store/backups.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -85,8 +86,9 @@ QString BackupFolder::standardPath() {
 
 IoResult BackupFolder::create() const {
     if (QDir(path_).exists() || QDir().mkpath(path_)) return IoResult::success();
-    return IoResult::failure(QStringLiteral("The backups folder %1 could not be created.")
-                                 .arg(QDir::toNativeSeparators(path_)));
+    return IoResult::failure(
+        QCoreApplication::translate("Store", "The backups folder %1 could not be created.")
+            .arg(QDir::toNativeSeparators(path_)));
 }
 
 QStringList BackupFolder::list() const {
@@ -130,7 +132,7 @@ BackupResult BackupFolder::save(const ChannelTable& table, int modelCode, Backup
     const FileResult written = writeTableFile(path.toStdString(), table);
     if (!written.ok()) {
         result.error =
-            QStringLiteral("The backup %1 could not be written: %2")
+            QCoreApplication::translate("Store", "The backup %1 could not be written: %2")
                 .arg(QDir::toNativeSeparators(path), QString::fromStdString(written.message));
         return result;
     }
@@ -146,8 +148,9 @@ IoResult BackupFolder::prune() const {
         if (!QFile::remove(backups[i])) stuck << QDir::toNativeSeparators(backups[i]);
     }
     if (stuck.isEmpty()) return IoResult::success();
-    return IoResult::failure(QStringLiteral("Old backups could not be deleted: %1")
-                                 .arg(stuck.join(QStringLiteral(", "))));
+    return IoResult::failure(
+        QCoreApplication::translate("Store", "Old backups could not be deleted: %1")
+            .arg(stuck.join(QStringLiteral(", "))));
 }
 
 }  // namespace zr

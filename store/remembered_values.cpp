@@ -1,5 +1,7 @@
 #include "store/remembered_values.h"
 
+#include <QCoreApplication>
+
 #include <map>
 
 #include "core/control_bytes.h"
@@ -29,8 +31,10 @@ int readValue(const QSettings& settings, const QString& key, int fallback, bool 
     bool ok = false;
     const int value = stored.toInt(&ok);
     if (ok && valid(value)) return value;
-    problems << QStringLiteral("The settings in %1 hold %2=%3, not %4; %5 is used.")
-                    .arg(settings.fileName(), key, shownValue(stored), QLatin1String(meaning))
+    problems << QCoreApplication::translate("Store",
+                                            "The settings in %1 hold %2=%3, not %4; %5 is used.")
+                    .arg(settings.fileName(), key, shownValue(stored),
+                         QCoreApplication::translate("Store", meaning))
                     .arg(fallback);
     return fallback;
 }
@@ -48,9 +52,11 @@ IoResult statusResult(QSettings::Status status, const QSettings& settings) {
     switch (status) {
         case QSettings::AccessError:
             return IoResult::failure(
-                QStringLiteral("The settings could not be written to %1.").arg(where));
+                QCoreApplication::translate("Store", "The settings could not be written to %1.")
+                    .arg(where));
         case QSettings::FormatError:
-            return IoResult::failure(QStringLiteral("The settings in %1 are damaged.").arg(where));
+            return IoResult::failure(
+                QCoreApplication::translate("Store", "The settings in %1 are damaged.").arg(where));
         case QSettings::NoError:
             break;
     }
@@ -95,17 +101,20 @@ RememberedRead RememberedValuesStore::read() const {
     const std::unique_ptr<QSettings> settings = open_();
     const bool keyMissing = !settings->contains(lastModelKey) && !settings->contains(comPortKey);
     RememberedRead result{{defaultModelCode, defaultComPort}, false, {}};
-    const QString defaultsUsed = QStringLiteral("the defaults are used (LastModel %1, ComPort %2).")
-                                     .arg(defaultModelCode)
-                                     .arg(defaultComPort);
+    const QString defaultsUsed =
+        QCoreApplication::translate("Store", "the defaults are used (LastModel %1, ComPort %2).")
+            .arg(defaultModelCode)
+            .arg(defaultComPort);
     switch (fileStatus(*settings)) {
         case QSettings::FormatError:
-            result.problems << QStringLiteral("The settings in %1 are damaged; %2")
+            result.problems << QCoreApplication::translate("Store",
+                                                           "The settings in %1 are damaged; %2")
                                    .arg(settings->fileName(), defaultsUsed);
             return result;
         case QSettings::AccessError:
             result.firstRun = true;
-            result.problems << QStringLiteral("The settings in %1 could not be read; %2")
+            result.problems << QCoreApplication::translate(
+                                   "Store", "The settings in %1 could not be read; %2")
                                    .arg(settings->fileName(), defaultsUsed);
             return result;
         case QSettings::NoError:
@@ -115,10 +124,12 @@ RememberedRead RememberedValuesStore::read() const {
         result.firstRun = true;
         return result;
     }
-    result.values.modelCode = readValue(*settings, lastModelKey, defaultModelCode, validModel,
-                                        "a model code", result.problems);
-    result.values.comPort = readValue(*settings, comPortKey, defaultComPort, validPort,
-                                      "a port from 1 to 10", result.problems);
+    result.values.modelCode =
+        readValue(*settings, lastModelKey, defaultModelCode, validModel,
+                  QT_TRANSLATE_NOOP("Store", "a model code"), result.problems);
+    result.values.comPort =
+        readValue(*settings, comPortKey, defaultComPort, validPort,
+                  QT_TRANSLATE_NOOP("Store", "a port from 1 to 10"), result.problems);
     return result;
 }
 

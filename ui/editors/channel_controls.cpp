@@ -40,35 +40,35 @@ ChannelControls::ChannelControls(QWidget* dialog, const QString& prefix, bool wi
         return box;
     };
 
-    frequencyFrame = new QGroupBox(QStringLiteral("Frequency"), dialog);
+    frequencyFrame = new QGroupBox(tr("Frequency"), dialog);
     auto* grid = new QGridLayout(frequencyFrame);
     rx = new EntryBox(EntryBox::Kind::Frequency, frequencyFrame);
     name(rx, "Txt", 1);
     rxStep = combo(1, frequencyFrame);
-    grid->addWidget(label(QStringLiteral("Rx Frequency"), frequencyFrame), 0, 0);
+    grid->addWidget(label(tr("Rx Frequency"), frequencyFrame), 0, 0);
     grid->addWidget(rx, 0, 1);
     grid->addWidget(label(QStringLiteral("MHz"), frequencyFrame), 0, 2);
-    grid->addWidget(label(QStringLiteral("Step"), frequencyFrame), 0, 3);
+    grid->addWidget(label(tr("Step"), frequencyFrame), 0, 3);
     grid->addWidget(rxStep, 0, 4);
 
     offset = new EntryBox(EntryBox::Kind::Offset, frequencyFrame);
     name(offset, "Txt", 3);
-    offsetParts_ = {label(QStringLiteral("Offset"), frequencyFrame), offset,
+    offsetParts_ = {label(tr("Offset"), frequencyFrame), offset,
                     label(QStringLiteral("MHz"), frequencyFrame)};
     for (int c = 0; c < offsetParts_.size(); ++c) grid->addWidget(offsetParts_[c], 1, c);
     if (withSplit) {
         tx = new EntryBox(EntryBox::Kind::Frequency, frequencyFrame);
         name(tx, "Txt", 2);
         txStep = combo(2, frequencyFrame);
-        splitParts_ = {label(QStringLiteral("Tx Frequency"), frequencyFrame), tx,
+        splitParts_ = {label(tr("Tx Frequency"), frequencyFrame), tx,
                        label(QStringLiteral("MHz"), frequencyFrame),
-                       label(QStringLiteral("Step"), frequencyFrame), txStep};
+                       label(tr("Step"), frequencyFrame), txStep};
         for (int c = 0; c < splitParts_.size(); ++c) grid->addWidget(splitParts_[c], 1, c);
     }
 
     auto* shiftRow = new QHBoxLayout;
-    auto option = [&](int index, const char* caption) {
-        auto* button = new QRadioButton(QString::fromLatin1(caption), frequencyFrame);
+    auto option = [&](int index, const QString& caption) {
+        auto* button = new QRadioButton(caption, frequencyFrame);
         name(button, "Opt", index);
         shiftRow->addWidget(button);
         connect(button, &QRadioButton::toggled, this, [this](bool on) {
@@ -76,11 +76,11 @@ ChannelControls::ChannelControls(QWidget* dialog, const QString& prefix, bool wi
         });
         return button;
     };
-    if (withSplit) split = option(0, "Split Channel");
-    simplex = option(1, "Simplex");
-    plus = option(2, "Plus Shift");
-    minus = option(3, "Minus Shift");
-    reverse = new QCheckBox(QStringLiteral("Reverse"), frequencyFrame);
+    if (withSplit) split = option(0, tr("Split Channel"));
+    simplex = option(1, tr("Simplex"));
+    plus = option(2, tr("Plus Shift"));
+    minus = option(3, tr("Minus Shift"));
+    reverse = new QCheckBox(tr("Reverse"), frequencyFrame);
     name(reverse, "Chk", 0);
     shiftRow->addStretch();
     shiftRow->addWidget(reverse);
@@ -88,23 +88,23 @@ ChannelControls::ChannelControls(QWidget* dialog, const QString& prefix, bool wi
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(4, 1);
 
-    toneFrame = new QGroupBox(QStringLiteral("Tone/CTCSS/DCS"), dialog);
+    toneFrame = new QGroupBox(tr("Tone/CTCSS/DCS"), dialog);
     auto* toneGrid = new QGridLayout(toneFrame);
-    auto toneRow = [&](int index, const char* check, const char* list) {
-        auto* box = new QCheckBox(QString::fromLatin1(check), toneFrame);
+    auto toneRow = [&](int index, const QString& check, const QString& list) {
+        auto* box = new QCheckBox(check, toneFrame);
         name(box, "Chk", index);
         auto* choice = combo(index + 2, toneFrame);
         toneGrid->addWidget(box, index - 1, 0);
-        toneGrid->addWidget(label(QString::fromLatin1(list), toneFrame), index - 1, 1);
+        toneGrid->addWidget(label(list, toneFrame), index - 1, 1);
         toneGrid->addWidget(choice, index - 1, 2);
         connect(box, &QCheckBox::toggled, this, [this, box](bool on) {
             if (on) excludeOthers(box);
         });
         return std::pair{box, choice};
     };
-    std::tie(toneOn, tone) = toneRow(1, "Tone", "Tone Frequency");
-    std::tie(ctcssOn, ctcss) = toneRow(2, "CTCSS", "CTCSS Frequency");
-    std::tie(dcsOn, dcs) = toneRow(3, "DCS", "DCS Code");
+    std::tie(toneOn, tone) = toneRow(1, tr("Tone"), tr("Tone Frequency"));
+    std::tie(ctcssOn, ctcss) = toneRow(2, QStringLiteral("CTCSS"), tr("CTCSS Frequency"));
+    std::tie(dcsOn, dcs) = toneRow(3, QStringLiteral("DCS"), tr("DCS Code"));
     toneGrid->setColumnStretch(2, 1);
     // The DCS box takes typed codes too; only a code of the list is ever stored.
     dcs->setEditable(true);
@@ -112,9 +112,9 @@ ChannelControls::ChannelControls(QWidget* dialog, const QString& prefix, bool wi
     dcs->lineEdit()->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-7]{0,3}")), dcs));
 
-    beatShift = new QCheckBox(QStringLiteral("Beat Shift"), dialog);
+    beatShift = new QCheckBox(tr("Beat Shift"), dialog);
     name(beatShift, "Chk", 5);
-    narrowFm = new QCheckBox(QStringLiteral("FM Narrow"), dialog);
+    narrowFm = new QCheckBox(tr("FM Narrow"), dialog);
     name(narrowFm, "Chk", 6);
 
     simplex->setChecked(true);

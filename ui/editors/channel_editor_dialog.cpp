@@ -36,13 +36,13 @@ void ChannelEditorDialog::closeRequested() {
 }
 
 QPushButton* ChannelEditorDialog::makeOkButton(const QString& prefix) {
-    auto* ok = makeButton(QStringLiteral("Cmd%1(0)").arg(prefix), QStringLiteral("&Ok"));
+    auto* ok = makeButton(QStringLiteral("Cmd%1(0)").arg(prefix), tr("&Ok"));
     connect(ok, &QPushButton::clicked, this, &ChannelEditorDialog::okClicked);
     return ok;
 }
 
 QPushButton* ChannelEditorDialog::makeCloseButton(const QString& prefix) {
-    auto* close = makeButton(QStringLiteral("Cmd%1(1)").arg(prefix), QStringLiteral("&Close"));
+    auto* close = makeButton(QStringLiteral("Cmd%1(1)").arg(prefix), tr("&Close"));
     connect(close, &QPushButton::clicked, this, &ChannelEditorDialog::closeRequested);
     return close;
 }

@@ -33,7 +33,7 @@ Prompts::Icon promptIcon(MessageIcon icon) {
 }  // namespace
 
 EditorDialog::EditorDialog(Prompts& prompts, QWidget* parent) : QDialog(parent), prompts_(prompts) {
-    setWindowTitle(QStringLiteral("Memory Channel"));
+    setWindowTitle(tr("Memory Channel"));
     setModal(true);
 }
 
@@ -42,9 +42,9 @@ void EditorDialog::reject() {
 }
 
 bool EditorDialog::askRevise() {
-    const QString text = QStringLiteral(
-        "The contents has been changed.\r\n"
-        "Do you want to revise the changes?");
+    const QString text =
+        tr("The contents has been changed.\r\n"
+           "Do you want to revise the changes?");
     return prompts_.message(this, text, Prompts::Icon::Question, Prompts::Buttons::YesNo) ==
            Prompts::Answer::Yes;
 }

@@ -20,7 +20,7 @@ frmCALLEdit::frmCALLEdit(ChannelTable& table, MainValues& values, Prompts& promp
     : ChannelEditorDialog(table, values, prompts, parent) {
     c_ = new ChannelControls(this, QStringLiteral("CALLEd"), true);
 
-    auto* optionFrame = new QGroupBox(QStringLiteral("Option"), this);
+    auto* optionFrame = new QGroupBox(tr("Option"), this);
     auto* optionRow = new QHBoxLayout(optionFrame);
     optionRow->addWidget(c_->beatShift);
     optionRow->addWidget(c_->narrowFm);

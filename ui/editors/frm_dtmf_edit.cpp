@@ -17,7 +17,7 @@ frmDTMFEdit::frmDTMFEdit(ChannelTable& table, Prompts& prompts, int currentRow, 
     if (currentRow_ < 1 || currentRow_ > dtmfMemoryCount) currentRow_ = 1;
 
     // The code box comes first in the tab order, so it has the focus on opening.
-    auto* codeFrame = new QGroupBox(QStringLiteral("DTMF Code"), this);
+    auto* codeFrame = new QGroupBox(tr("DTMF Code"), this);
     code_ = new EntryBox(EntryBox::Kind::DtmfCode, codeFrame);
     code_->setObjectName(QStringLiteral("TxtDTMFEd"));
     auto* codeRow = new QHBoxLayout(codeFrame);
@@ -26,11 +26,11 @@ frmDTMFEdit::frmDTMFEdit(ChannelTable& table, Prompts& prompts, int currentRow, 
     list_ = new QComboBox(this);
     list_->setObjectName(QStringLiteral("CboDTMFEd"));
     for (int k = 0; k < dtmfMemoryCount; ++k) list_->addItem(QString::number(k));
-    ok_ = makeButton(QStringLiteral("CmdDTMFEd(0)"), QStringLiteral("&Ok"));
-    auto* close = makeButton(QStringLiteral("CmdDTMFEd(1)"), QStringLiteral("&Close"));
+    ok_ = makeButton(QStringLiteral("CmdDTMFEd(0)"), tr("&Ok"));
+    auto* close = makeButton(QStringLiteral("CmdDTMFEd(1)"), tr("&Close"));
 
     auto* listRow = new QHBoxLayout;
-    listRow->addWidget(new QLabel(QStringLiteral("Channel Number"), this));
+    listRow->addWidget(new QLabel(tr("Channel Number"), this));
     listRow->addWidget(list_);
     listRow->addStretch();
     auto* layout = new QVBoxLayout;

@@ -50,13 +50,13 @@ frmMemEdit::frmMemEdit(ChannelTable& table, MainValues& values, Prompts& prompts
 
     c_ = new ChannelControls(this, QStringLiteral("MemEd"), true);
 
-    auto* optionFrame = new QGroupBox(QStringLiteral("Option"), this);
+    auto* optionFrame = new QGroupBox(tr("Option"), this);
     name_ = new EntryBox(EntryBox::Kind::Name, optionFrame);
     name_->setObjectName(QStringLiteral("TxtMemEd(4)"));
-    lockOut_ = new QCheckBox(QStringLiteral("Lock Out"), optionFrame);
+    lockOut_ = new QCheckBox(tr("Lock Out"), optionFrame);
     lockOut_->setObjectName(QStringLiteral("ChkMemEd(4)"));
     auto* optionGrid = new QGridLayout(optionFrame);
-    optionGrid->addWidget(new QLabel(QStringLiteral("Memory Name"), optionFrame), 0, 0);
+    optionGrid->addWidget(new QLabel(tr("Memory Name"), optionFrame), 0, 0);
     optionGrid->addWidget(name_, 0, 1);
     optionGrid->addWidget(lockOut_, 1, 0);
     optionGrid->addWidget(c_->beatShift, 1, 1);
@@ -66,7 +66,7 @@ frmMemEdit::frmMemEdit(ChannelTable& table, MainValues& values, Prompts& prompts
     auto* close = makeCloseButton(QStringLiteral("MemEd"));
 
     auto* numberRow = new QHBoxLayout;
-    numberRow->addWidget(new QLabel(QStringLiteral("Memory Channel Number"), this));
+    numberRow->addWidget(new QLabel(tr("Memory Channel Number"), this));
     numberRow->addWidget(number_);
     numberRow->addWidget(spinBox);
     numberRow->addStretch();

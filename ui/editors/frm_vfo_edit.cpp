@@ -29,7 +29,7 @@ frmVFOEdit::frmVFOEdit(ChannelTable& table, MainValues& values, Prompts& prompts
     : ChannelEditorDialog(table, values, prompts, parent) {
     c_ = new ChannelControls(this, QStringLiteral("VFOEd"), false);
 
-    auto* pvfoFrame = new QGroupBox(QStringLiteral("Program VFO"), this);
+    auto* pvfoFrame = new QGroupBox(tr("Program VFO"), this);
     lower_ = new EntryBox(EntryBox::Kind::Limit, pvfoFrame);
     lower_->setObjectName(QStringLiteral("TxtVFOEd(4)"));
     upper_ = new EntryBox(EntryBox::Kind::Limit, pvfoFrame);
@@ -41,7 +41,7 @@ frmVFOEdit::frmVFOEdit(ChannelTable& table, MainValues& values, Prompts& prompts
     pvfoRow->addWidget(new QLabel(QStringLiteral("MHz"), pvfoFrame));
     pvfoRow->addStretch();
 
-    auto* optionFrame = new QGroupBox(QStringLiteral("Option"), this);
+    auto* optionFrame = new QGroupBox(tr("Option"), this);
     auto* optionRow = new QHBoxLayout(optionFrame);
     optionRow->addWidget(c_->beatShift);
     optionRow->addWidget(c_->narrowFm);
@@ -49,9 +49,9 @@ frmVFOEdit::frmVFOEdit(ChannelTable& table, MainValues& values, Prompts& prompts
 
     power_ = new QComboBox(this);
     power_->setObjectName(QStringLiteral("CboVFOEd(0)"));
-    power_->addItems({QStringLiteral("High"), QStringLiteral("Low")});
+    power_->addItems({tr("High"), tr("Low")});
     auto* powerRow = new QHBoxLayout;
-    powerRow->addWidget(new QLabel(QStringLiteral("Power"), this));
+    powerRow->addWidget(new QLabel(tr("Power"), this));
     powerRow->addWidget(power_);
     powerRow->addStretch();
 

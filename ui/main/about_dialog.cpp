@@ -12,8 +12,8 @@ namespace {
 
 constexpr const char* productName = "ZR-640";
 constexpr const char* versionText = "v1.01";
-constexpr const char* legalNotice =
-    "This program comes with no warranty; keep a saved copy of your radio's data.";
+constexpr const char* legalNotice = QT_TRANSLATE_NOOP(
+    "zr::frmAbout", "This program comes with no warranty; keep a saved copy of your radio's data.");
 
 }  // namespace
 
@@ -31,10 +31,10 @@ frmAbout::frmAbout(QWidget* parent)
                                           QString(), messageQText(129) + " " + versionText}
                                   .join('\n'));
     label1->setObjectName("Label1");
-    auto* label2 = new QLabel(legalNotice);
+    auto* label2 = new QLabel(tr(legalNotice));
     label2->setObjectName("Label2");
 
-    auto* ok = new QPushButton("OK");
+    auto* ok = new QPushButton(tr("OK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -18,7 +18,7 @@ void frmMain::fileOpenBackupsFolder() {
     }
     if (!prompts_.openUrl(QUrl::fromLocalFile(folder.path()))) {
         prompts_.tell(this,
-                      QStringLiteral("The backups folder %1 could not be opened.")
+                      tr("The backups folder %1 could not be opened.")
                           .arg(QDir::toNativeSeparators(folder.path())),
                       Prompts::Icon::Exclamation);
     }

@@ -13,7 +13,9 @@
 namespace zr {
 namespace {
 
-const QString unchanged = QStringLiteral("unchanged");
+QString unchanged() {
+    return ChangeChannelsDialog::tr("unchanged");
+}
 
 // Tone mode list positions after "unchanged".
 constexpr ToneMode toneModes[] = {ToneMode::Off, ToneMode::Tone, ToneMode::Ctcss, ToneMode::Dcs};
@@ -22,7 +24,7 @@ constexpr int defaultTonePosition = 8;  // 88.5Hz, as the editor shows for a new
 QComboBox* choice(const char* name, const QStringList& items, QWidget* parent) {
     auto* box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->addItem(unchanged);
+    box->addItem(unchanged());
     box->addItems(items);
     return box;
 }
@@ -42,49 +44,43 @@ QStringList texts(const std::vector<std::string>& list) {
 
 ChangeChannelsDialog::ChangeChannelsDialog(int modelCode, int channelCount, QWidget* parent)
     : QDialog(parent), stepList_(stepListForModel(modelCode)) {
-    setWindowTitle(QStringLiteral("Change Selected Channels"));
-    const QStringList onOffItems{QStringLiteral("On"), QStringLiteral("Off")};
+    setWindowTitle(tr("Change Selected Channels"));
+    const QStringList onOffItems{tr("On"), tr("Off")};
     step_ = choice("Step", texts(stepListEntries(stepList_)), this);
-    shift_ = choice(
-        "Shift",
-        {QStringLiteral("Simplex"), QStringLiteral("Plus Shift"), QStringLiteral("Minus Shift")},
-        this);
+    shift_ = choice("Shift", {tr("Simplex"), tr("Plus Shift"), tr("Minus Shift")}, this);
     offset_ = new QLineEdit(this);
     offset_->setObjectName(QStringLiteral("Offset"));
-    offset_->setPlaceholderText(unchanged);
+    offset_->setPlaceholderText(unchanged());
     // The editor's offset box takes the same: digits and a point, five characters.
     offset_->setMaxLength(5);
     offset_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), offset_));
-    toneMode_ = choice("ToneMode",
-                       {QStringLiteral("Off"), QStringLiteral("Tone"), QStringLiteral("CTCSS"),
-                        QStringLiteral("DCS")},
-                       this);
+    toneMode_ = choice(
+        "ToneMode", {tr("Off"), tr("Tone"), QStringLiteral("CTCSS"), QStringLiteral("DCS")}, this);
     toneCode_ = new QComboBox(this);
     toneCode_->setObjectName(QStringLiteral("ToneCode"));
-    toneCodeLabel_ = new QLabel(QStringLiteral("Tone Frequency"), this);
+    toneCodeLabel_ = new QLabel(tr("Tone Frequency"), this);
     reverse_ = choice("Reverse", onOffItems, this);
     beatShift_ = choice("BeatShift", onOffItems, this);
     narrowFm_ = choice("NarrowFm", onOffItems, this);
     lockOut_ = choice("LockOut", onOffItems, this);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Step"), step_);
-    form->addRow(QStringLiteral("Shift"), shift_);
-    form->addRow(QStringLiteral("Offset (MHz)"), offset_);
-    form->addRow(QStringLiteral("Tone/CTCSS/DCS"), toneMode_);
+    form->addRow(tr("Step"), step_);
+    form->addRow(tr("Shift"), shift_);
+    form->addRow(tr("Offset (MHz)"), offset_);
+    form->addRow(tr("Tone/CTCSS/DCS"), toneMode_);
     form->addRow(toneCodeLabel_, toneCode_);
-    form->addRow(QStringLiteral("Reverse"), reverse_);
-    form->addRow(QStringLiteral("Beat Shift"), beatShift_);
-    form->addRow(QStringLiteral("FM Narrow"), narrowFm_);
-    form->addRow(QStringLiteral("Lock Out"), lockOut_);
+    form->addRow(tr("Reverse"), reverse_);
+    form->addRow(tr("Beat Shift"), beatShift_);
+    form->addRow(tr("FM Narrow"), narrowFm_);
+    form->addRow(tr("Lock Out"), lockOut_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(
-        QStringLiteral("%1 selected channels; empty ones are left as they are.").arg(channelCount),
-        this));
+        tr("%1 selected channels; empty ones are left as they are.").arg(channelCount), this));
     layout->addLayout(form);
     layout->addWidget(buttons);
 
@@ -101,7 +97,7 @@ void ChangeChannelsDialog::toneModeChosen() {
     toneCode_->addItems(texts(dcs ? dcsCodeList() : toneList()));
     toneCode_->setCurrentIndex(dcs ? 0 : defaultTonePosition);
     toneCode_->setEnabled(withCode);
-    toneCodeLabel_->setText(dcs ? QStringLiteral("DCS Code") : QStringLiteral("Tone Frequency"));
+    toneCodeLabel_->setText(dcs ? tr("DCS Code") : tr("Tone Frequency"));
 }
 
 ChannelChange ChangeChannelsDialog::change() const {

@@ -15,9 +15,9 @@ frmCHSelect::frmCHSelect(int channelCount, Prompts& prompts, QWidget* parent)
       prompts_(prompts),
       openedWith_(channelCount),
       channelCount_(channelCount),
-      option100_(new QRadioButton("&100 channels")),
-      option200_(new QRadioButton("&200 channels")) {
-    setWindowTitle("Memory Channel Select");
+      option100_(new QRadioButton(tr("&100 channels"))),
+      option200_(new QRadioButton(tr("&200 channels"))) {
+    setWindowTitle(tr("Memory Channel Select"));
     option100_->setObjectName("OptCH0");
     option200_->setObjectName("OptCH1");
     (channelCount == 200 ? option200_ : option100_)->setChecked(true);

@@ -1,5 +1,6 @@
 #include "ui/main/channel_grids.h"
 
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QSignalBlocker>
 #include <QString>
@@ -78,33 +79,33 @@ int dtmfGridRow(int slot) {
 void setupMemGrid(GridControl& memGrid, int channelCount) {
     layOut(memGrid, channelCount + 8, {160, 420, 1400, 1400});
     memGrid.setColumnAlignment(markCol, rightCentred);
-    memGrid.setText(0, numberCol, "ch.");
-    memGrid.setText(0, freqCol, "Rx(Tx)Freq.");
-    memGrid.setText(0, nameCol, "Name");
+    memGrid.setText(0, numberCol, QCoreApplication::translate("Grids", "ch."));
+    memGrid.setText(0, freqCol, QCoreApplication::translate("Grids", "Rx(Tx)Freq."));
+    memGrid.setText(0, nameCol, QCoreApplication::translate("Grids", "Name"));
     memGrid.setCurrent(1, numberCol);
     memGrid.setSelectionEndColumn(nameCol);
 }
 
 void setupVfoGrid(GridControl& vfoGrid, ChannelTable& table, const MainValues& values) {
     layOut(vfoGrid, 2, {150, 1150, 1550});
-    vfoGrid.setText(0, 1, "Band");
-    vfoGrid.setText(0, 2, "Freq.");
+    vfoGrid.setText(0, 1, QCoreApplication::translate("Grids", "Band"));
+    vfoGrid.setText(0, 2, QCoreApplication::translate("Grids", "Freq."));
     makeFirstCellCurrent(vfoGrid);
     writeVfoDefaults(table, values.modelCode, values.band);
 }
 
 void setupCallGrid(GridControl& callGrid, ChannelTable& table, const MainValues& values) {
     layOut(callGrid, 2, {150, 1150, 1550});
-    callGrid.setText(0, 1, "Band");
-    callGrid.setText(0, 2, "Freq.");
+    callGrid.setText(0, 1, QCoreApplication::translate("Grids", "Band"));
+    callGrid.setText(0, 2, QCoreApplication::translate("Grids", "Freq."));
     makeFirstCellCurrent(callGrid);
     writeCallDefaults(table, values.modelCode, values.band);
 }
 
 void setupDtmfGrid(GridControl& dtmfGrid) {
     layOut(dtmfGrid, dtmfMemoryCount + 1, {150, 400, 2320});
-    dtmfGrid.setText(0, 1, "No.");
-    dtmfGrid.setText(0, 2, "DTMF Code");
+    dtmfGrid.setText(0, 1, QCoreApplication::translate("Grids", "No."));
+    dtmfGrid.setText(0, 2, QCoreApplication::translate("Grids", "DTMF Code"));
     for (int row = 1; row <= dtmfMemoryCount; ++row) {
         dtmfGrid.setText(row, 1, fromTableBytes(integerText(row - 1)));
         dtmfGrid.setText(row, 2, QString());
@@ -148,7 +149,8 @@ void refreshGridSlot(const ChannelGrids& grids, const ChannelTable& table, const
 }
 
 void applyNameHeading(GridControl& memGrid, int channelCount) {
-    memGrid.setText(0, nameCol, channelCount == 200 ? QString() : QStringLiteral("Name"));
+    memGrid.setText(0, nameCol,
+                    channelCount == 200 ? QString() : QCoreApplication::translate("Grids", "Name"));
 }
 
 }  // namespace zr

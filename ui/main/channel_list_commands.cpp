@@ -30,15 +30,15 @@ constexpr int listedRefusals = 25;
 
 void frmMain::addChannelListItems() {
     Actions& a = actions_;
-    a.editInsertChannel = editMenu_->addAction(QStringLiteral("&Insert Empty Channel"));
-    a.editRemoveChannel = editMenu_->addAction(QStringLiteral("&Remove Channel"));
+    a.editInsertChannel = editMenu_->addAction(tr("&Insert Empty Channel"));
+    a.editRemoveChannel = editMenu_->addAction(tr("&Remove Channel"));
     editMenu_->addSeparator();
-    a.editFind = editMenu_->addAction(QStringLiteral("&Find..."));
+    a.editFind = editMenu_->addAction(tr("&Find..."));
     a.editFind->setShortcut(QKeySequence::Find);
-    a.editFindNext = editMenu_->addAction(QStringLiteral("Find &Next"));
+    a.editFindNext = editMenu_->addAction(tr("Find &Next"));
     a.editFindNext->setShortcut(QKeySequence(Qt::Key_F3));
     editMenu_->addSeparator();
-    a.editChangeSelected = editMenu_->addAction(QStringLiteral("C&hange Selected Channels..."));
+    a.editChangeSelected = editMenu_->addAction(tr("C&hange Selected Channels..."));
     connect(a.editInsertChannel, &QAction::triggered, this, &frmMain::editInsertChannel);
     connect(a.editRemoveChannel, &QAction::triggered, this, &frmMain::editRemoveChannel);
     connect(a.editFind, &QAction::triggered, this, &frmMain::editFind);
@@ -65,29 +65,28 @@ void frmMain::moveChannels(bool insert) {
                                        : removeChannel(table_, values_.channelCount, slot);
     if (outcome == ChannelMove::NotAChannel) {
         prompts_.tell(this,
-                      QStringLiteral("%1 keeps its place: only memory channels move.")
-                          .arg(fromTableBytes(slotName(slot))),
+                      tr("%1 keeps its place: only memory channels move.").arg(slotQName(slot)),
                       Prompts::Icon::Information);
         return;
     }
     if (outcome == ChannelMove::LastNotEmpty) {
         prompts_.tell(this,
-                      QStringLiteral("Channel %1 is in use, so no channel can be inserted: "
-                                     "delete or remove it first.\nNothing was changed.")
+                      tr("Channel %1 is in use, so no channel can be inserted: "
+                         "delete or remove it first.\nNothing was changed.")
                           .arg(fromTableBytes(channelNumberText(values_.channelCount - 1))),
                       Prompts::Icon::Exclamation);
         return;
     }
     for (int s = slot; s < values_.channelCount; ++s) refreshGridSlot(s);
     showChannelSummary(slot);
-    recordEdit(insert ? QStringLiteral("Insert Empty Channel") : QStringLiteral("Remove Channel"));
+    recordEdit(insert ? tr("Insert Empty Channel") : tr("Remove Channel"));
 }
 
 void frmMain::editFind() {
     QInputDialog dialog(this);
     dialog.setObjectName(QStringLiteral("FindChannel"));
-    dialog.setWindowTitle(QStringLiteral("Find"));
-    dialog.setLabelText(QStringLiteral("Channel name, or frequency from its start (145.5):"));
+    dialog.setWindowTitle(tr("Find"));
+    dialog.setLabelText(tr("Channel name, or frequency from its start (145.5):"));
     dialog.setTextValue(findText_);
     if (dialog.exec() != QDialog::Accepted || dialog.textValue().trimmed().isEmpty()) return;
     findText_ = dialog.textValue().trimmed();
@@ -104,7 +103,7 @@ void frmMain::editFindNext() {
     const int after = row >= 1 ? memGridSlot(row, values_.channelCount) : -1;
     const auto found = findChannel(table_, values_.channelCount, toTableBytes(findText_), after);
     if (!found) {
-        prompts_.tell(this, QStringLiteral("No channel matches \"%1\".").arg(findText_),
+        prompts_.tell(this, tr("No channel matches \"%1\".").arg(findText_),
                       Prompts::Icon::Information);
         return;
     }
@@ -114,7 +113,7 @@ void frmMain::editFindNext() {
     mem.scrollTo(mem.currentIndex());
     mem.setFocus();
     setActiveGrid(grids_.memGrid);
-    if (found->wrapped) showDone(QStringLiteral("Find: went on from the top"));
+    if (found->wrapped) showDone(tr("Find: went on from the top"));
 }
 
 std::vector<int> frmMain::selectedMemSlots() const {
@@ -131,7 +130,7 @@ std::vector<int> frmMain::selectedMemSlots() const {
 void frmMain::editChangeSelected() {
     const std::vector<int> chosen = selectedMemSlots();
     if (chosen.empty()) {
-        prompts_.tell(this, QStringLiteral("Select the channels to change in the memory grid."),
+        prompts_.tell(this, tr("Select the channels to change in the memory grid."),
                       Prompts::Icon::Information);
         return;
     }
@@ -143,17 +142,16 @@ void frmMain::editChangeSelected() {
         applyChannelChange(table_, chosen, change, values_.modelCode, values_.band);
     for (int slot : outcome.changedSlots) refreshGridSlot(slot);
     showChannelSummary(currentSlot_);
-    recordEdit(QStringLiteral("Change Selected Channels"));
-    showDone(QStringLiteral("Changed %1 of %2 selected channels")
+    recordEdit(tr("Change Selected Channels"));
+    showDone(tr("Changed %1 of %2 selected channels")
                  .arg(outcome.changedSlots.size())
                  .arg(chosen.size()));
     if (outcome.refused.empty()) return;
     const std::vector<std::string> lines = refusedLines(outcome.refused);
-    QString text = QStringLiteral("These settings could not be applied:");
+    QString text = tr("These settings could not be applied:");
     const int listed = std::min(int(lines.size()), listedRefusals);
     for (int i = 0; i < listed; ++i) text += u'\n' + fromTableBytes(lines[i]);
-    if (int(lines.size()) > listed)
-        text += QStringLiteral("\n... and %1 more").arg(int(lines.size()) - listed);
+    if (int(lines.size()) > listed) text += tr("\n... and %1 more").arg(int(lines.size()) - listed);
     prompts_.tell(this, text, Prompts::Icon::Exclamation);
 }
 

@@ -15,8 +15,8 @@ namespace zr {
 
 void frmMain::fileCompareWithFile() {
     commitTextBoxes();  // a power-on message still being typed counts
-    const QString path = prompts_.openFileName(this, "Compare with File", QString(),
-                                               QStringLiteral("ZR-640 Files (*.ZR)|*.ZR"));
+    const QString path = prompts_.openFileName(this, tr("Compare with File"), QString(),
+                                               tr("ZR-640 Files (*.ZR)|*.ZR"));
     if (path.isEmpty()) return;
     ChannelTable other;
     if (!readDataFile(path, other)) return;
@@ -27,14 +27,12 @@ void frmMain::fileCompareWithFile() {
                                 .second = "in " + fileName.toStdString()};
     const std::vector<std::string> lines = tableDifferences(table_, other, scope, sides);
     if (lines.empty()) {
-        prompts_.tell(this, QStringLiteral("The files are the same."), Prompts::Icon::Information);
+        prompts_.tell(this, tr("The files are the same."), Prompts::Icon::Information);
         return;
     }
-    showDifferences(this,
-                    QStringLiteral("%1 difference(s) between the open table and %2:")
-                        .arg(lines.size())
-                        .arg(fileName),
-                    lines);
+    showDifferences(
+        this, tr("%1 difference(s) between the open table and %2:").arg(lines.size()).arg(fileName),
+        lines);
 }
 
 }  // namespace zr

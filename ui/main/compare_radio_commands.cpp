@@ -9,6 +9,7 @@
 #include "store/backups.h"
 #include "ui/common/difference_dialog.h"
 #include "ui/common/prompts.h"
+#include "ui/common/table_text.h"
 #include "ui/main/main_window.h"
 
 namespace zr {
@@ -45,12 +46,11 @@ void frmMain::radioCompare(TransferPart part) {
     if (!radio) return;
     const std::vector<std::string> lines = differencesWithRadio(part, *radio);
     if (lines.empty()) {
-        prompts_.tell(this, QString::fromLatin1(radioSameText), Prompts::Icon::Information);
+        prompts_.tell(this, translatedText("Compare", radioSameText), Prompts::Icon::Information);
         return;
     }
-    showDifferences(
-        this, QStringLiteral("%1 difference(s) between the file and the radio:").arg(lines.size()),
-        lines);
+    showDifferences(this, tr("%1 difference(s) between the file and the radio:").arg(lines.size()),
+                    lines);
 }
 
 void frmMain::verifyWrite(TransferPart part) {
@@ -58,7 +58,12 @@ void frmMain::verifyWrite(TransferPart part) {
     if (!radio) return;
     const std::vector<std::string> lines = differencesWithRadio(part, *radio);
     if (lines.empty()) return;
-    showDifferences(this, QString::fromStdString(writeNotKeptHeading(lines.size())), lines);
+    // The heading writeNotKeptHeading() gives the command line, in the user's language.
+    showDifferences(
+        this,
+        tr("The write failed: read back, the radio differs from the file in %1 place(s):")
+            .arg(lines.size()),
+        lines);
 }
 
 bool frmMain::verifyAfterWriting() const {

@@ -1,6 +1,7 @@
 // File > Import CSV... and Export CSV...: channel lists in the CSV layout other programs exchange,
 // through the same code as the command-line companion. The files are UTF-8; the table's
 // characters are single-byte (Latin-1).
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +17,10 @@
 namespace zr {
 namespace {
 
-const QString csvFilter = QStringLiteral("CSV Files (*.csv)|*.csv");
+QString csvFilter() {
+    return QCoreApplication::translate("zr::frmMain", "CSV Files (*.csv)|*.csv");
+}
+
 // A message box taller than the screen helps nobody; the rest is counted.
 constexpr int maxListedLines = 20;
 constexpr qint64 csvPieceBytes = 64 * 1024;
@@ -26,7 +30,8 @@ QString lineList(const std::vector<std::string>& lines) {
     const int listed = std::min<int>(int(lines.size()), maxListedLines);
     for (int i = 0; i < listed; ++i) text += "\r\n" + fromTableBytes(lines[i]);
     if (int(lines.size()) > listed)
-        text += QStringLiteral("\r\n... and %1 more.").arg(int(lines.size()) - listed);
+        text += QCoreApplication::translate("zr::frmMain", "\r\n... and %1 more.")
+                    .arg(int(lines.size()) - listed);
     return text;
 }
 
@@ -46,7 +51,7 @@ QString suggestedCsvPath(const std::string& currentFileName) {
 }  // namespace
 
 void frmMain::fileImportCsv() {
-    const QString path = prompts_.openFileName(this, "Import CSV", QString(), csvFilter);
+    const QString path = prompts_.openFileName(this, tr("Import CSV"), QString(), csvFilter());
     if (path.isEmpty()) return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -70,18 +75,17 @@ void frmMain::fileImportCsv() {
     const QString fileName = QFileInfo(path).fileName();
     if (result.refused) {  // not a channel list: the table stays as it was
         prompts_.tell(this,
-                      QStringLiteral("Nothing imported: %1 is not a channel list.").arg(fileName) +
+                      tr("Nothing imported: %1 is not a channel list.").arg(fileName) +
                           allLines(result.problems),
                       Prompts::Icon::Exclamation);
         return;
     }
     table_ = imported;
     fillGrids(grids_, table_, values_);
-    recordEdit(QStringLiteral("Import CSV"));
+    recordEdit(tr("Import CSV"));
 
-    QString message =
-        QStringLiteral("%1 channel(s) imported from %2.").arg(result.imported).arg(fileName);
-    if (result.skipped > 0) message += QStringLiteral("\r\n%1 row(s) skipped.").arg(result.skipped);
+    QString message = tr("%1 channel(s) imported from %2.").arg(result.imported).arg(fileName);
+    if (result.skipped > 0) message += tr("\r\n%1 row(s) skipped.").arg(result.skipped);
     message += allLines(result.problems);  // the import sums up past 20 rows itself
     prompts_.tell(
         this, message,
@@ -90,7 +94,7 @@ void frmMain::fileImportCsv() {
 
 void frmMain::fileExportCsv() {
     const QString chosen = prompts_.saveFileName(
-        this, "Export CSV", suggestedCsvPath(values_.currentFileName), csvFilter);
+        this, tr("Export CSV"), suggestedCsvPath(values_.currentFileName), csvFilter());
     const QString path = finishedSaveName(this, prompts_, chosen, QStringLiteral("csv"));
     if (path.isEmpty()) return;
     const CsvExport csv = exportChannelsCsv(table_, values_.channelCount);
@@ -101,7 +105,8 @@ void frmMain::fileExportCsv() {
         return;
     }
     if (!csv.notExported.empty())
-        prompts_.tell(this, "The CSV file cannot hold these settings:" + lineList(csv.notExported),
+        prompts_.tell(this,
+                      tr("The CSV file cannot hold these settings:") + lineList(csv.notExported),
                       Prompts::Icon::Information);
 }
 

@@ -105,7 +105,7 @@ void frmMain::copyOrCut(bool cut) {
         clip.clipKind = ChannelClipboard::Channel;
         takeSystemText(text);
         setPasteEnabled(true);
-        if (cut) recordEdit(QStringLiteral("Cut"));
+        if (cut) recordEdit(tr("Cut"));
     } else if (activeGrid_ == grids_.vfoGrid || activeGrid_ == grids_.callGrid) {
         if (cut) return;  // the VFO and the CALL channel cannot be taken away
         const int s = activeGrid_ == grids_.vfoGrid ? vfoSlot : callSlot;
@@ -138,7 +138,7 @@ void frmMain::copyOrCut(bool cut) {
         clip.clipKind = ChannelClipboard::Dtmf;
         takeSystemText(QString());
         setPasteEnabled(true);
-        if (cut) recordEdit(QStringLiteral("Cut"));
+        if (cut) recordEdit(tr("Cut"));
     }
 }
 
@@ -190,7 +190,7 @@ void frmMain::editPaste() {
         for (int f = 0; f < FIELD_COUNT; ++f) table_.at(s, f) = clip.clipBytes[f];
         activeGrid_->setText(1, valueCol, clip.valueText);
     }
-    recordEdit(QStringLiteral("Paste"));
+    recordEdit(tr("Paste"));
 }
 
 bool frmMain::pasteSystemText(bool tellNoChannels) {
@@ -212,18 +212,18 @@ bool frmMain::pasteSystemText(bool tellNoChannels) {
     const int listed = std::min<int>(int(result.problems.size()), maxListedLines);
     for (int i = 0; i < listed; ++i) lines += "\r\n" + fromTableBytes(result.problems[size_t(i)]);
     if (int(result.problems.size()) > listed)
-        lines += QStringLiteral("\r\n... and %1 more.").arg(int(result.problems.size()) - listed);
+        lines += tr("\r\n... and %1 more.").arg(int(result.problems.size()) - listed);
     if (result.refused) {
         if (!tellNoChannels) return false;
-        prompts_.tell(this, "Nothing pasted: the clipboard holds no channels." + lines,
+        prompts_.tell(this, tr("Nothing pasted: the clipboard holds no channels.") + lines,
                       Prompts::Icon::Exclamation);
         return true;
     }
     table_ = pasted;
     for (int slot : targets) refreshGridSlot(slot);
-    recordEdit(QStringLiteral("Paste"));
+    recordEdit(tr("Paste"));
     if (!result.problems.empty())
-        prompts_.tell(this, QStringLiteral("%1 channel(s) pasted.").arg(result.pasted) + lines,
+        prompts_.tell(this, tr("%1 channel(s) pasted.").arg(result.pasted) + lines,
                       Prompts::Icon::Exclamation);
     return true;
 }
@@ -247,13 +247,13 @@ void frmMain::editDelete() {
             dtmf.setText(r, valueCol, QString());
         }
     }
-    recordEdit(QStringLiteral("Delete"));
+    recordEdit(tr("Delete"));
 }
 
 void frmMain::editSort() {
     frmCHSort dialog(*grids_.memGrid, table_, values_.channelCount, this);
     dialog.exec();
-    recordEdit(QStringLiteral("Sort"));
+    recordEdit(tr("Sort"));
 }
 
 }  // namespace zr

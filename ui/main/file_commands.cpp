@@ -1,5 +1,6 @@
 // File New, Open, Save and Save As, a data file dropped on the window, and the save question
 // that guards unsaved data.
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -18,7 +19,9 @@
 namespace zr {
 namespace {
 
-const QString fileFilter = QStringLiteral("ZR-640 Files (*.ZR)|*.ZR");
+QString fileFilter() {
+    return QCoreApplication::translate("zr::frmMain", "ZR-640 Files (*.ZR)|*.ZR");
+}
 
 // A damaged count would put memory rows over the special slots; only 200 means 200.
 int channelCountOf(const ChannelTable& table) {
@@ -81,7 +84,7 @@ bool frmMain::readDataFile(const QString& path, ChannelTable& table) {
 void frmMain::fileOpen() {
     commitTextBoxes();
     if (!saveQuestion()) return;
-    const QString path = prompts_.openFileName(this, "Open", QString(), fileFilter);
+    const QString path = prompts_.openFileName(this, tr("Open"), QString(), fileFilter());
     if (path.isEmpty()) return;
     loadDataFile(path);
 }
@@ -125,7 +128,7 @@ bool frmMain::fileSave() {
 bool frmMain::fileSaveAs() {
     commitTextBoxes();
     const QString chosen = prompts_.saveFileName(
-        this, "Save As", QString::fromStdString(values_.currentFileName), fileFilter);
+        this, tr("Save As"), QString::fromStdString(values_.currentFileName), fileFilter());
     const QString path = finishedSaveName(this, prompts_, chosen, QStringLiteral("ZR"));
     if (path.isEmpty()) return false;
     values_.currentFileName = path.toStdString();

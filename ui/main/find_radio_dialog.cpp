@@ -15,10 +15,10 @@ FindRadioDialog::FindRadioDialog(const QList<PresentPort>& ports, QWidget* paren
       status_(new QLabel),
       bar_(new QProgressBar),
       list_(new QListWidget),
-      select_(new QPushButton("&Select")),
-      cancel_(new QPushButton("Cancel")) {
+      select_(new QPushButton(tr("&Select"))),
+      cancel_(new QPushButton(tr("Cancel"))) {
     setObjectName("frmFindRadio");
-    setWindowTitle("Find Radio");
+    setWindowTitle(tr("Find Radio"));
     setMinimumWidth(480);
     bar_->setRange(0, static_cast<int>(ports.size()));
     bar_->setValue(0);
@@ -35,8 +35,7 @@ FindRadioDialog::FindRadioDialog(const QList<PresentPort>& ports, QWidget* paren
 
     connect(&finder_, &PortFinder::trying, this, [this](int index, int count, const QString& d) {
         bar_->setValue(index);
-        status_->setText(
-            QStringLiteral("Trying %1 (%2 of %3)...").arg(d).arg(index + 1).arg(count));
+        status_->setText(tr("Trying %1 (%2 of %3)...").arg(d).arg(index + 1).arg(count));
     });
     connect(&finder_, &PortFinder::finished, this, &FindRadioDialog::searchFinished);
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -60,7 +59,7 @@ void FindRadioDialog::reject() {
     // The port being asked is closed by the finder first; the dialog goes once it has stopped.
     if (finder_.isRunning()) {
         closeWhenStopped_ = true;
-        status_->setText("Stopping...");
+        status_->setText(tr("Stopping..."));
         cancel_->setEnabled(false);
         finder_.cancel();
         return;
@@ -84,18 +83,17 @@ void FindRadioDialog::searchFinished() {
     }
     if (found.isEmpty()) {
         status_->setText(
-            "No radio answered. Check that the cable is seated at both ends and "
-            "the radio is switched on.");
+            tr("No radio answered. Check that the cable is seated at both ends and "
+               "the radio is switched on."));
         for (const PortMiss& miss : finder_.missed()) {
             auto* item = new QListWidgetItem(PortFinder::describe(miss));
             item->setFlags(Qt::ItemIsEnabled);
             list_->addItem(item);
         }
-        cancel_->setText("Close");
+        cancel_->setText(tr("Close"));
         return;
     }
-    status_->setText(
-        QStringLiteral("%1 radios answered. Choose the one to use.").arg(found.size()));
+    status_->setText(tr("%1 radios answered. Choose the one to use.").arg(found.size()));
     list_->setCurrentRow(0);
     select_->setEnabled(true);
     select_->setDefault(true);

@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QTabWidget>
 
-#include "core/slot_names.h"
+#include "ui/common/table_text.h"
 #include "ui/editors/frm_call_edit.h"
 #include "ui/editors/frm_dtmf_edit.h"
 #include "ui/editors/frm_mem_edit.h"
@@ -172,13 +172,13 @@ void frmMain::openEditor(GridControl* grid) {
 
 void frmMain::storedBy(int slot) {
     refreshGridSlot(slot);
-    recordEdit(QString::fromStdString(slotName(slot)));
+    recordEdit(slotQName(slot));
 }
 
 void frmMain::memoryMap() {
     frmMemoryMap dialog(table_, this);
     dialog.exec();
-    recordEdit(QStringLiteral("Memory Map"));
+    recordEdit(tr("Memory Map"));
 }
 
 void frmMain::tabChanged(int index) {

@@ -38,8 +38,14 @@ namespace {
 constexpr int summaryPanelCount = 4;
 // Long enough to be read, short enough to give the summary panels back.
 constexpr int settingsProblemShownMs = 30000;
-const char* const toolbarKeys[] = {"New", "Open", "Save",  "Print", "Read", "Write",
-                                   "Cut", "Copy", "Paste", "Undo",  "Redo"};
+// The buttons' object names, and their tooltips in the "Toolbar" context.
+const char* const toolbarKeys[] = {
+    QT_TRANSLATE_NOOP("Toolbar", "New"),   QT_TRANSLATE_NOOP("Toolbar", "Open"),
+    QT_TRANSLATE_NOOP("Toolbar", "Save"),  QT_TRANSLATE_NOOP("Toolbar", "Print"),
+    QT_TRANSLATE_NOOP("Toolbar", "Read"),  QT_TRANSLATE_NOOP("Toolbar", "Write"),
+    QT_TRANSLATE_NOOP("Toolbar", "Cut"),   QT_TRANSLATE_NOOP("Toolbar", "Copy"),
+    QT_TRANSLATE_NOOP("Toolbar", "Paste"), QT_TRANSLATE_NOOP("Toolbar", "Undo"),
+    QT_TRANSLATE_NOOP("Toolbar", "Redo")};
 
 QAction* addItem(QMenu* menu, const QString& text, const QKeySequence& shortcut = {}) {
     QAction* action = menu->addAction(text);
@@ -81,15 +87,15 @@ frmMain::frmMain(Prompts& prompts, RememberedValuesStore store, RadioLink radio,
     buildToolbar();
 
     tabs_ = new QTabWidget;
-    tabs_->addTab(new FittingScrollArea(buildMemoryPage()), "Memor&y");
-    tabs_->addTab(new FittingScrollArea(settingsTab_->menu1Page()), "Menu&1");
-    tabs_->addTab(new FittingScrollArea(settingsTab_->menu2Page()), "Menu&2");
+    tabs_->addTab(new FittingScrollArea(buildMemoryPage()), tr("Memor&y"));
+    tabs_->addTab(new FittingScrollArea(settingsTab_->menu1Page()), tr("Menu&1"));
+    tabs_->addTab(new FittingScrollArea(settingsTab_->menu2Page()), tr("Menu&2"));
     connect(tabs_, &QTabWidget::currentChanged, this, &frmMain::tabChanged);
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(tabs_);
     auto* commentRow = new QHBoxLayout;
-    auto* commentLabel = new QLabel("Comment");
+    auto* commentLabel = new QLabel(tr("Comment"));
     commentLabel->setBuddy(settingsTab_->commentBox());
     commentRow->addWidget(commentLabel);
     commentRow->addWidget(settingsTab_->commentBox(), 1);
@@ -123,25 +129,25 @@ frmMain::~frmMain() = default;
 
 void frmMain::buildMenus() {
     Actions& a = actions_;
-    QMenu* file = menuBar()->addMenu("&File");
-    a.fileNew = addItem(file, "&New", QKeySequence(Qt::CTRL | Qt::Key_N));
-    a.fileOpen = addItem(file, "&Open", QKeySequence(Qt::CTRL | Qt::Key_O));
-    recentFilesMenu_ = file->addMenu("Recent &Files");
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    a.fileNew = addItem(file, tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    a.fileOpen = addItem(file, tr("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    recentFilesMenu_ = file->addMenu(tr("Recent &Files"));
     connect(recentFilesMenu_, &QMenu::aboutToShow, this, &frmMain::fillRecentFilesMenu);
-    a.fileSave = addItem(file, "&Save", QKeySequence(Qt::CTRL | Qt::Key_S));
-    a.fileSaveAs = addItem(file, "Save &As");
-    a.fileCompare = addItem(file, "&Compare with File...");
+    a.fileSave = addItem(file, tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    a.fileSaveAs = addItem(file, tr("Save &As"));
+    a.fileCompare = addItem(file, tr("&Compare with File..."));
     file->addSeparator();
-    a.fileImportCsv = addItem(file, "Import CSV...");
-    a.fileExportCsv = addItem(file, "Export CSV...");
+    a.fileImportCsv = addItem(file, tr("Import CSV..."));
+    a.fileExportCsv = addItem(file, tr("Export CSV..."));
     file->addSeparator();
-    a.filePrint = addItem(file, "&Print");
-    a.filePrintPreview = addItem(file, "Print Pre&view");
-    a.fileExportPdf = addItem(file, "Export &PDF...");
+    a.filePrint = addItem(file, tr("&Print"));
+    a.filePrintPreview = addItem(file, tr("Print Pre&view"));
+    a.fileExportPdf = addItem(file, tr("Export &PDF..."));
     file->addSeparator();
-    a.fileOpenBackups = addItem(file, "Open Backups Folder");
+    a.fileOpenBackups = addItem(file, tr("Open Backups Folder"));
     file->addSeparator();
-    a.fileExit = addItem(file, "&Exit");
+    a.fileExit = addItem(file, tr("&Exit"));
     connect(a.fileNew, &QAction::triggered, this, &frmMain::fileNew);
     connect(a.fileOpen, &QAction::triggered, this, &frmMain::fileOpen);
     connect(a.fileSave, &QAction::triggered, this, [this] { fileSave(); });
@@ -156,20 +162,20 @@ void frmMain::buildMenus() {
     connect(a.fileOpenBackups, &QAction::triggered, this, &frmMain::fileOpenBackupsFolder);
     connect(a.fileExit, &QAction::triggered, this, &frmMain::fileExit);
 
-    editMenu_ = menuBar()->addMenu("&Edit");
-    a.editUndo = addItem(editMenu_, "&Undo", QKeySequence::Undo);
-    a.editRedo = addItem(editMenu_, "&Redo");
+    editMenu_ = menuBar()->addMenu(tr("&Edit"));
+    a.editUndo = addItem(editMenu_, tr("&Undo"), QKeySequence::Undo);
+    a.editRedo = addItem(editMenu_, tr("&Redo"));
     a.editRedo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     editMenu_->addSeparator();
-    a.editCut = addItem(editMenu_, "Cu&t");
-    a.editCopy = addItem(editMenu_, "&Copy");
-    a.editPaste = addItem(editMenu_, "&Paste");
-    a.editDelete = addItem(editMenu_, "&Delete");
-    a.editLockOut = addItem(editMenu_, "&Lock Out");
+    a.editCut = addItem(editMenu_, tr("Cu&t"));
+    a.editCopy = addItem(editMenu_, tr("&Copy"));
+    a.editPaste = addItem(editMenu_, tr("&Paste"));
+    a.editDelete = addItem(editMenu_, tr("&Delete"));
+    a.editLockOut = addItem(editMenu_, tr("&Lock Out"));
     a.editLockOut->setVisible(false);
     editMenu_->addSeparator();
-    a.editSort = addItem(editMenu_, "Memory Channel &Sort...");
+    a.editSort = addItem(editMenu_, tr("Memory Channel &Sort..."));
     connect(a.editUndo, &QAction::triggered, this, &frmMain::editUndo);
     connect(a.editRedo, &QAction::triggered, this, &frmMain::editRedo);
     connect(a.editCut, &QAction::triggered, this, &frmMain::editCut);
@@ -179,15 +185,15 @@ void frmMain::buildMenus() {
     connect(a.editSort, &QAction::triggered, this, &frmMain::editSort);
     addChannelListItems();
 
-    QMenu* radio = menuBar()->addMenu("&Radio");
-    QMenu* read = radio->addMenu("&Read ");
-    a.readAll = addItem(read, "&All");
-    a.readMemory = addItem(read, "&Memory");
-    a.readMenu = addItem(read, "M&enu");
-    QMenu* write = radio->addMenu("&Write");
-    a.writeAll = addItem(write, "&All");
-    a.writeMemory = addItem(write, "&Memory");
-    a.writeMenu = addItem(write, "M&enu");
+    QMenu* radio = menuBar()->addMenu(tr("&Radio"));
+    QMenu* read = radio->addMenu(tr("&Read "));
+    a.readAll = addItem(read, tr("&All"));
+    a.readMemory = addItem(read, tr("&Memory"));
+    a.readMenu = addItem(read, tr("M&enu"));
+    QMenu* write = radio->addMenu(tr("&Write"));
+    a.writeAll = addItem(write, tr("&All"));
+    a.writeMemory = addItem(write, tr("&Memory"));
+    a.writeMenu = addItem(write, tr("M&enu"));
     const struct {
         QAction* read;
         QAction* write;
@@ -200,17 +206,17 @@ void frmMain::buildMenus() {
         connect(t.read, &QAction::triggered, this, [this, part] { radioRead(part); });
         connect(t.write, &QAction::triggered, this, [this, part] { radioWrite(part); });
     }
-    QMenu* compare = radio->addMenu("C&ompare with Radio");
-    a.compareAll = addItem(compare, "&All");
-    a.compareMemory = addItem(compare, "&Memory");
-    a.compareMenu = addItem(compare, "M&enu");
+    QMenu* compare = radio->addMenu(tr("C&ompare with Radio"));
+    a.compareAll = addItem(compare, tr("&All"));
+    a.compareMemory = addItem(compare, tr("&Memory"));
+    a.compareMenu = addItem(compare, tr("M&enu"));
     const std::pair<QAction*, TransferPart> compares[] = {{a.compareAll, TransferPart::All},
                                                           {a.compareMemory, TransferPart::Memory},
                                                           {a.compareMenu, TransferPart::Menu}};
     for (const auto& [item, part] : compares) {
         connect(item, &QAction::triggered, this, [this, part] { radioCompare(part); });
     }
-    a.verifyAfterWriting = addItem(radio, "&Verify after Writing");
+    a.verifyAfterWriting = addItem(radio, tr("&Verify after Writing"));
     a.verifyAfterWriting->setCheckable(true);
     a.verifyAfterWriting->setChecked(verifyAfterWriting());
     connect(a.verifyAfterWriting, &QAction::toggled, this,
@@ -218,28 +224,28 @@ void frmMain::buildMenus() {
     radio->addSeparator();
     buildPortMenu(radio);
     radio->addSeparator();
-    a.channelDisplay = addItem(radio, "&Channel Display...");
+    a.channelDisplay = addItem(radio, tr("&Channel Display..."));
     radio->addSeparator();
-    a.memoryChannelSelect = addItem(radio, "&Memory Channel Select...");
-    a.modeSelect = addItem(radio, "Mode &Select...");
+    a.memoryChannelSelect = addItem(radio, tr("&Memory Channel Select..."));
+    a.modeSelect = addItem(radio, tr("Mode &Select..."));
     connect(a.channelDisplay, &QAction::triggered, this, &frmMain::channelDisplay);
     connect(a.memoryChannelSelect, &QAction::triggered, this, &frmMain::memoryChannelSelect);
     connect(a.modeSelect, &QAction::triggered, this, &frmMain::modeSelect);
     radio->addSeparator();
-    a.serialTrace = addItem(radio, "Serial &Trace...");
+    a.serialTrace = addItem(radio, tr("Serial &Trace..."));
     a.serialTrace->setCheckable(true);
     connect(a.serialTrace, &QAction::triggered, this, &frmMain::serialTrace);
 
-    QMenu* help = menuBar()->addMenu("&Help");
-    a.about = addItem(help, "About..");
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    a.about = addItem(help, tr("About.."));
     connect(a.about, &QAction::triggered, this, &frmMain::about);
 
     // Never in the menu bar: the grids' context menu.
-    extraMenu_ = new QMenu("Extra", this);
-    a.extraCut = addItem(extraMenu_, "Cu&t");
-    a.extraCopy = addItem(extraMenu_, "&Copy");
-    a.extraPaste = addItem(extraMenu_, "&Paste");
-    a.extraDelete = addItem(extraMenu_, "&Delete");
+    extraMenu_ = new QMenu(tr("Extra"), this);
+    a.extraCut = addItem(extraMenu_, tr("Cu&t"));
+    a.extraCopy = addItem(extraMenu_, tr("&Copy"));
+    a.extraPaste = addItem(extraMenu_, tr("&Paste"));
+    a.extraDelete = addItem(extraMenu_, tr("&Delete"));
     connect(a.extraCut, &QAction::triggered, this, &frmMain::editCut);
     connect(a.extraCopy, &QAction::triggered, this, &frmMain::editCopy);
     connect(a.extraPaste, &QAction::triggered, this, &frmMain::editPaste);
@@ -247,15 +253,16 @@ void frmMain::buildMenus() {
 }
 
 void frmMain::buildToolbar() {
-    QToolBar* bar = addToolBar("Toolbar");
+    QToolBar* bar = addToolBar(tr("Toolbar"));
     bar->setObjectName("Toolbar1");
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setContextMenuPolicy(Qt::PreventContextMenu);
     for (const char* key : toolbarKeys) {
-        QAction* button = bar->addAction(toolbarIcon(key), key);
+        const QString text = QCoreApplication::translate("Toolbar", key);
+        QAction* button = bar->addAction(toolbarIcon(key), text);
         button->setObjectName(key);
-        button->setToolTip(key);
+        button->setToolTip(text);
         toolbarButtons_.append(button);
     }
     connect(toolbarButton("New"), &QAction::triggered, this, &frmMain::fileNew);
@@ -281,14 +288,16 @@ QAction* frmMain::toolbarButton(const QString& key) const {
 }
 
 QWidget* frmMain::buildMemoryPage() {
-    const std::array<const char*, 4> captions = {"&Memory Channnel", "&VFO", "&CALL Channel",
-                                                 "DTMF Memory"};
+    const std::array<const char*, 4> captions = {
+        QT_TRANSLATE_NOOP("zr::frmMain", "&Memory Channnel"),
+        QT_TRANSLATE_NOOP("zr::frmMain", "&VFO"), QT_TRANSLATE_NOOP("zr::frmMain", "&CALL Channel"),
+        QT_TRANSLATE_NOOP("zr::frmMain", "DTMF Memory")};
     const std::array<const char*, 4> names = {"MemGrid", "VFOGrid", "CALLGrid", "DTMFGrid"};
     std::array<GridControl*, 4> grids{};
     for (int i = 0; i < 4; ++i) {
         grids[i] = new GridControl;
         grids[i]->setObjectName(names[i]);
-        gridFrames_[i] = new QGroupBox(captions[i]);
+        gridFrames_[i] = new QGroupBox(tr(captions[i]));
         auto* frameLayout = new QVBoxLayout(gridFrames_[i]);
         frameLayout->addWidget(grids[i]);
     }
@@ -383,8 +392,11 @@ void frmMain::refreshMainWindow() {
 }
 
 void frmMain::refreshCaption() {
-    setWindowTitle(
-        QString::fromStdString(mainWindowCaption(values_.modelCode, values_.currentFileName)));
+    // A table never saved is named in the user's language; the name itself stays the marker.
+    const std::string shownName = values_.currentFileName == untitledFileName
+                                      ? tr("Untitled").toStdString()
+                                      : values_.currentFileName;
+    setWindowTitle(QString::fromStdString(mainWindowCaption(values_.modelCode, shownName)));
 }
 
 void frmMain::applyChannelCount() {
@@ -432,7 +444,7 @@ void frmMain::showChannelSummary(int slot) {
     currentSlot_ = slot;
     const ChannelSummary summary = zr::showChannelSummary(table_, slot, values_.band);
     for (int i = 0; i < summaryPanelCount; ++i)
-        statusPanels_[i]->setText(fromTableBytes(summary[i]));
+        statusPanels_[i]->setText(summaryPanelQText(summary[i]));
 }
 
 void frmMain::clearChannelSummary() {

@@ -73,13 +73,13 @@ frmMemoryMap::frmMemoryMap(ChannelTable& table, QWidget* parent)
       msgMemory_(new GridControl),
       txtMemory_(new QLineEdit(msgMemory_->viewport())),
       lblAddr_(new QLabel("0000")) {
-    setWindowTitle("Memory Map");
+    setWindowTitle(tr("Memory Map"));
     msgMemory_->setObjectName("msgMemory");
     txtMemory_->setObjectName("txtMemory");
     lblAddr_->setObjectName("lblAddr");
-    auto* okButton = new QPushButton("&OK");
+    auto* okButton = new QPushButton(tr("&OK"));
     okButton->setObjectName("cmdOK");
-    auto* cancelButton = new QPushButton("&Cancel");
+    auto* cancelButton = new QPushButton(tr("&Cancel"));
     cancelButton->setObjectName("cmdCancel");
     for (QPushButton* button : {okButton, cancelButton}) button->setAutoDefault(false);
     connect(okButton, &QPushButton::clicked, this, &frmMemoryMap::ok);

@@ -27,11 +27,11 @@ frmModel::frmModel(int modelCode, Prompts& prompts, QWidget* parent)
       modelCode_(modelCode),
       chosen_(modelCode),
       options_(new QButtonGroup(this)) {
-    setWindowTitle("Model Select");
+    setWindowTitle(tr("Model Select"));
     auto* grid = new QGridLayout;
     for (int code = 0; code < modelCount; ++code) {
         const ModelRow& row = modelTable()[code];
-        auto* option = new QRadioButton(QString::fromLatin1(row.optionCaption), this);
+        auto* option = new QRadioButton(translatedText("Models", row.optionCaption), this);
         option->setObjectName(QStringLiteral("OptModel%1").arg(code));
         options_->addButton(option, code);
         option->setVisible(row.shown);
@@ -42,10 +42,10 @@ frmModel::frmModel(int modelCode, Prompts& prompts, QWidget* parent)
     for (int code : rightColumn) grid->addWidget(options_->button(code), line++, 1);
     if (QAbstractButton* current = options_->button(modelCode)) current->setChecked(true);
 
-    auto* okButton = new QPushButton("OK");
+    auto* okButton = new QPushButton(tr("OK"));
     okButton->setObjectName("CmdModel0");
     okButton->setDefault(true);
-    auto* cancelButton = new QPushButton("Cancel");
+    auto* cancelButton = new QPushButton(tr("Cancel"));
     cancelButton->setObjectName("CmdModel1");
     connect(okButton, &QPushButton::clicked, this, &frmModel::ok);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,5 +1,6 @@
 #include "ui/main/option_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -10,10 +11,10 @@ namespace zr {
 
 QPushButton* layOutOptionDialog(QDialog* dialog, const QList<QRadioButton*>& options,
                                 const QString& okName, const QString& cancelName) {
-    auto* okButton = new QPushButton(QStringLiteral("OK"));
+    auto* okButton = new QPushButton(QCoreApplication::translate("OptionDialog", "OK"));
     okButton->setObjectName(okName);
     okButton->setDefault(true);
-    auto* cancelButton = new QPushButton(QStringLiteral("Cancel"));
+    auto* cancelButton = new QPushButton(QCoreApplication::translate("OptionDialog", "Cancel"));
     cancelButton->setObjectName(cancelName);
     QObject::connect(cancelButton, &QPushButton::clicked, dialog, &QDialog::reject);
 

@@ -15,7 +15,7 @@ namespace zr {
 
 void frmMain::buildPortMenu(QMenu* radio) {
     Actions& a = actions_;
-    portMenu_ = radio->addMenu("&Port Select");
+    portMenu_ = radio->addMenu(tr("&Port Select"));
     portMenu_->setObjectName("menuRadio_PortSelect");
     for (int i = 0; i < static_cast<int>(a.port.size()); ++i) {
         const int comPort = i + 1;
@@ -26,8 +26,8 @@ void frmMain::buildPortMenu(QMenu* radio) {
         connect(a.port[i], &QAction::triggered, this, [this, comPort] { selectPort(comPort); });
     }
     portMenu_->addSeparator();
-    a.findRadio = portMenu_->addAction("Find Radio...");
-    a.findRadio->setStatusTip("Tries every serial device present for a radio that answers.");
+    a.findRadio = portMenu_->addAction(tr("Find Radio..."));
+    a.findRadio->setStatusTip(tr("Tries every serial device present for a radio that answers."));
     connect(a.findRadio, &QAction::triggered, this, &frmMain::findRadio);
     // Adapters come and go: the list is made again each time the menu opens.
     connect(portMenu_, &QMenu::aboutToShow, this, &frmMain::refreshPorts);
@@ -61,9 +61,8 @@ void frmMain::refreshPorts() {
     }
     a.presentDevices.clear();
     QAction* section = new QAction(
-        ports.isEmpty()
-            ? QStringLiteral("No serial device present")
-            : QStringLiteral("Devices present (choose one for COM%1)").arg(values_.comPort),
+        ports.isEmpty() ? tr("No serial device present")
+                        : tr("Devices present (choose one for COM%1)").arg(values_.comPort),
         portMenu_);
     section->setSeparator(true);
     portMenu_->insertAction(a.findRadio, section);
@@ -99,8 +98,8 @@ void frmMain::findRadio() {
     const QList<PresentPort> ports = presentPorts();
     if (ports.isEmpty()) {
         prompts_.tell(this,
-                      QStringLiteral("No serial device is present.\r\nPlug in the programming "
-                                     "cable, then try Find Radio again."),
+                      tr("No serial device is present.\r\nPlug in the programming "
+                         "cable, then try Find Radio again."),
                       Prompts::Icon::Exclamation);
         return;
     }

@@ -1,5 +1,6 @@
 // The Radio and Help menus: transfers with the questions asked before them, the port choice,
 // the channel display protect, the model and channel-count dialogs, and the About box.
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QStatusBar>
 #include <QString>
@@ -18,25 +19,43 @@
 namespace zr {
 namespace {
 
-QString partName(TransferPart part) {
+// The undo step of a read.
+QString readStepName(TransferPart part) {
     switch (part) {
         case TransferPart::Memory:
-            return QStringLiteral("Memory");
+            return QCoreApplication::translate("zr::frmMain", "Read Memory");
         case TransferPart::Menu:
-            return QStringLiteral("Menu");
+            return QCoreApplication::translate("zr::frmMain", "Read Menu");
         case TransferPart::All:
             break;
     }
-    return QStringLiteral("All");
+    return QCoreApplication::translate("zr::frmMain", "Read All");
 }
 
-// "Read all: 200 channels in 18.2 s", "Write menu in 0.6 s".
+// "Read all: 200 channels in 18.2 s", "Write menu in 0.6 s"; whole sentences, so that every
+// language can order them its own way.
 QString transferDoneText(TransferMode mode, int channelCount, qint64 elapsedMs) {
-    const TransferPart part = partOf(mode);
-    QString text = QStringLiteral("%1 %2").arg(
-        isRead(mode) ? QStringLiteral("Read") : QStringLiteral("Write"), partName(part).toLower());
-    if (part != TransferPart::Menu) text += QStringLiteral(": %1 channels").arg(channelCount);
-    return text + QStringLiteral(" in %1 s").arg(QString::number(elapsedMs / 1000.0, 'f', 1));
+    const QString seconds = QString::number(elapsedMs / 1000.0, 'f', 1);
+    const bool read = isRead(mode);
+    switch (partOf(mode)) {
+        case TransferPart::Memory:
+            return (read ? QCoreApplication::translate("zr::frmMain",
+                                                       "Read memory: %1 channels in %2 s")
+                         : QCoreApplication::translate("zr::frmMain",
+                                                       "Write memory: %1 channels in %2 s"))
+                .arg(channelCount)
+                .arg(seconds);
+        case TransferPart::Menu:
+            return (read ? QCoreApplication::translate("zr::frmMain", "Read menu in %1 s")
+                         : QCoreApplication::translate("zr::frmMain", "Write menu in %1 s"))
+                .arg(seconds);
+        case TransferPart::All:
+            break;
+    }
+    return (read ? QCoreApplication::translate("zr::frmMain", "Read all: %1 channels in %2 s")
+                 : QCoreApplication::translate("zr::frmMain", "Write all: %1 channels in %2 s"))
+        .arg(channelCount)
+        .arg(seconds);
 }
 
 }  // namespace
@@ -98,7 +117,7 @@ void frmMain::runTransfer(TransferMode transferMode) {
     applyModelBand(values_.modelCode, values_.band);
     applyChannelCount();
     refreshMainWindow();
-    if (read) recordEdit(QStringLiteral("Read ") + partName(partOf(transferMode)));
+    if (read) recordEdit(readStepName(partOf(transferMode)));
     if (result.outcome == TransferOutcome::Completed)
         showDone(transferDoneText(transferMode, values_.channelCount, elapsedMs));
     tellTransferEnd(result, note);
@@ -125,9 +144,8 @@ void frmMain::selectPort(int comPort) {
     if (const IoResult probed = radio_.probePort(comPort); probed.ok()) {
         values_.comPort = comPort;
     } else {
-        const QString n = QString::number(comPort);
-        QString text =
-            "The COM" + n + " port is unavailable.\r\nPlease check the COM" + n + " port status.";
+        QString text = tr("The COM%1 port is unavailable.\r\nPlease check the COM%1 port status.")
+                           .arg(comPort);
         if (!probed.text().isEmpty()) text += "\r\n" + probed.text();
         prompts_.tell(this, text, Prompts::Icon::Exclamation);
     }
@@ -139,11 +157,10 @@ void frmMain::channelDisplay() {
                          Prompts::Buttons::OkCancel) != Prompts::Answer::Ok)
         return;
     if (radio_.channelDisplayProtect(this, table_, values_, prompts_)) {
-        showDone(
-            QStringLiteral("Channel Display Protect set to %1")
-                .arg(values_.displayProtectFlag ? QStringLiteral("on") : QStringLiteral("off")));
+        showDone(values_.displayProtectFlag ? tr("Channel Display Protect set to on")
+                                            : tr("Channel Display Protect set to off"));
     }
-    recordEdit(QStringLiteral("Channel Display"));
+    recordEdit(tr("Channel Display"));
 }
 
 void frmMain::memoryChannelSelect() {
@@ -156,7 +173,7 @@ void frmMain::memoryChannelSelect() {
             static_cast<std::uint8_t>(values_.channelCount);
     }
     applyChannelCount();
-    recordEdit(QStringLiteral("Memory Channel Select"));
+    recordEdit(tr("Memory Channel Select"));
 }
 
 void frmMain::modeSelect() {
@@ -168,7 +185,7 @@ void frmMain::modeSelect() {
     resetTableAndGrids();
     applyChannelCount();
     refreshMainWindow();
-    recordEdit(QStringLiteral("Mode Select"));
+    recordEdit(tr("Mode Select"));
 }
 
 void frmMain::about() {

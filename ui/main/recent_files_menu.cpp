@@ -19,7 +19,7 @@ void frmMain::fillRecentFilesMenu() {
     recentFilesMenu_->clear();
     const QStringList files = recentFiles(*store_.openSettings());
     if (files.isEmpty()) {
-        recentFilesMenu_->addAction(QStringLiteral("(none)"))->setEnabled(false);
+        recentFilesMenu_->addAction(tr("(none)"))->setEnabled(false);
         return;
     }
     for (int i = 0; i < files.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "ui/main/save_names.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "ui/common/prompts.h"
@@ -15,11 +16,11 @@ QString finishedSaveName(QWidget* parent, Prompts& prompts, const QString& chose
 
     const QString finished = chosen + QLatin1Char('.') + extension;
     if (!QFileInfo::exists(finished)) return finished;
-    const auto answer =
-        prompts.message(parent,
-                        QFileInfo(finished).fileName() +
-                            QStringLiteral(" already exists.\r\nDo you want to replace it?"),
-                        Prompts::Icon::Exclamation, Prompts::Buttons::YesNo);
+    const auto answer = prompts.message(
+        parent,
+        QCoreApplication::translate("SaveNames", "%1 already exists.\r\nDo you want to replace it?")
+            .arg(QFileInfo(finished).fileName()),
+        Prompts::Icon::Exclamation, Prompts::Buttons::YesNo);
     return answer == Prompts::Answer::Yes ? finished : QString();
 }
 

@@ -12,6 +12,8 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include <string_view>
+
 #include "core/channel_table.h"
 #include "core/settings_bindings.h"
 #include "ui/common/table_text.h"
@@ -30,11 +32,11 @@ int optionCount(const SettingControl& control) {
     return n;
 }
 
-QWidget* labelled(const char* label, QWidget* control) {
+QWidget* labelled(const QString& label, QWidget* control) {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* text = new QLabel(QString::fromLatin1(label));
+    auto* text = new QLabel(label);
     text->setBuddy(control);
     layout->addWidget(text);
     layout->addStretch();
@@ -58,10 +60,10 @@ QWidget* SettingsTab::buildPage(int page) {
     auto* grid = new QGridLayout(widget);
     for (const SettingFrame& frame : settingFrames()) {
         if (frame.page != page) continue;
-        auto* box = new QGroupBox(QString::fromLatin1(frame.caption));
+        auto* box = new QGroupBox(translatedText("Settings", frame.caption));
         auto* layout = new QVBoxLayout(box);
         for (const SettingControl& control : settingControls())
-            if (control.page == page && QString::fromLatin1(control.frame) == box->title())
+            if (control.page == page && std::string_view(control.frame) == frame.caption)
                 layout->addWidget(buildControl(control));
         layout->addStretch();
         grid->addWidget(box, frame.row, frame.col, frame.rowSpan, 1);
@@ -70,7 +72,7 @@ QWidget* SettingsTab::buildPage(int page) {
 }
 
 QWidget* SettingsTab::buildControl(const SettingControl& control) {
-    const QString caption = QString::fromLatin1(control.caption);
+    const QString caption = translatedText("Settings", control.caption);
     switch (control.kind) {
         case SettingKind::Check:
         case SettingKind::InvertedCheck: {
@@ -85,9 +87,10 @@ QWidget* SettingsTab::buildControl(const SettingControl& control) {
         case SettingKind::PfKey: {
             auto* list = new QComboBox;
             list->setObjectName(control.name);
-            for (const std::string& entry : control.list()) list->addItem(fromTableBytes(entry));
+            for (const std::string& entry : control.list())
+                list->addItem(translatedText("Settings", entry));
             bind(control, list);
-            return labelled(control.caption, list);
+            return labelled(caption, list);
         }
         case SettingKind::Options: {
             auto* box = new QGroupBox(caption);
@@ -96,7 +99,7 @@ QWidget* SettingsTab::buildControl(const SettingControl& control) {
             auto* group = new QButtonGroup(box);
             group->setObjectName(control.name);
             for (int i = 0; i < optionCount(control); ++i) {
-                auto* option = new QRadioButton(QString::fromLatin1(control.options[i]));
+                auto* option = new QRadioButton(translatedText("Settings", control.options[i]));
                 option->setObjectName(QString::fromLatin1(control.name) + QString::number(i));
                 group->addButton(option, i);
                 layout->addWidget(option);
@@ -113,9 +116,9 @@ QWidget* SettingsTab::buildControl(const SettingControl& control) {
             auto* row = new QWidget;
             auto* layout = new QHBoxLayout(row);
             layout->setContentsMargins(0, 0, 0, 0);
-            layout->addWidget(new QLabel("Min"));
+            layout->addWidget(new QLabel(tr("Min")));
             layout->addWidget(slider, 1);
-            layout->addWidget(new QLabel("Max"));
+            layout->addWidget(new QLabel(tr("Max")));
             return row;
         }
         case SettingKind::PowerOnMessage: {
@@ -268,14 +271,14 @@ void SettingsTab::commitPowerOnMessage() {
     if (!txtOther_->isEdited()) return;
     writeText(table_, menuSlot, field::powerOnMessage, toTableBytes(txtOther_->text()));
     txtOther_->markStored();
-    emit changed(QStringLiteral("Power-on Message"));
+    emit changed(tr("Power-on Message"));
 }
 
 void SettingsTab::commitComment() {
     if (!txtComment_->isEdited()) return;
     writeText(table_, commentSlot, field::comment, toTableBytes(txtComment_->text()));
     txtComment_->markStored();
-    emit changed(QStringLiteral("Comment"));
+    emit changed(tr("Comment"));
 }
 
 void SettingsTab::applyChannelCount(int channelCount) {

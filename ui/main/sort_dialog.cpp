@@ -24,9 +24,9 @@ frmCHSort::frmCHSort(GridControl& memGrid, ChannelTable& table, int channelCount
       memGrid_(memGrid),
       table_(table),
       channelCount_(channelCount),
-      byFrequency_(new QRadioButton("&Frequency")),
-      byName_(new QRadioButton("&Memory Name")) {
-    setWindowTitle("Memory Channl Sort");
+      byFrequency_(new QRadioButton(tr("&Frequency"))),
+      byName_(new QRadioButton(tr("&Memory Name"))) {
+    setWindowTitle(tr("Memory Channl Sort"));
     byFrequency_->setObjectName("OptCHSort0");
     byName_->setObjectName("OptCHSort1");
     byFrequency_->setChecked(true);

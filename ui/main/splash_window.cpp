@@ -25,7 +25,7 @@ QIcon programIcon() {
 
 frmStart::frmStart(QWidget* parent)
     : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
-    setWindowTitle("Welcome");
+    setWindowTitle(tr("Welcome"));
     setFixedSize(twipsToPixels(this, 7500), twipsToPixels(this, 1935));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -65,7 +65,7 @@ void frmStart::paintEvent(QPaintEvent*) {
     p.setFont(subtitle);
     p.setPen(QColor(0xe8, 0xed, 0xf2));
     p.drawText(QRect(textLeft, height() / 2 + margin / 2, width() - textLeft, height() / 3),
-               Qt::AlignLeft | Qt::AlignTop, "Programming tool for FM transceivers");
+               Qt::AlignLeft | Qt::AlignTop, tr("Programming tool for FM transceivers"));
 }
 
 void frmStart::mousePressEvent(QMouseEvent*) {

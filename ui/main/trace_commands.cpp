@@ -17,23 +17,21 @@ void frmMain::serialTrace() {
         if (const IoResult stopped = trace.stopFile(); !stopped.ok()) {
             prompts_.tell(this, stopped.text(), Prompts::Icon::Exclamation);
         } else {
-            showDone(QStringLiteral("Serial trace saved in %1").arg(QDir::toNativeSeparators(path)));
+            showDone(tr("Serial trace saved in %1").arg(QDir::toNativeSeparators(path)));
         }
     } else {
         const QString path = prompts_.saveFileName(
-            this, QStringLiteral("Serial Trace"),
-            QDir::home().filePath(QStringLiteral("zr640-trace.txt")),
-            QStringLiteral("Text Files (*.txt)|*.txt"));
+            this, tr("Serial Trace"), QDir::home().filePath(QStringLiteral("zr640-trace.txt")),
+            tr("Text Files (*.txt)|*.txt"));
         if (!path.isEmpty()) {
             // The save dialog asked before replacing a file, so the trace starts it afresh.
             const IoResult started = trace.startFile(
-                path, false,
-                QStringLiteral("zr640 ") + QCoreApplication::applicationVersion());
+                path, false, QStringLiteral("zr640 ") + QCoreApplication::applicationVersion());
             if (!started.ok()) {
                 prompts_.tell(this, started.text(), Prompts::Icon::Exclamation);
             } else {
-                showDone(QStringLiteral("Recording the serial trace in %1")
-                             .arg(QDir::toNativeSeparators(path)));
+                showDone(
+                    tr("Recording the serial trace in %1").arg(QDir::toNativeSeparators(path)));
             }
         }
     }

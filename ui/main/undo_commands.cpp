@@ -2,6 +2,7 @@
 // records the change from there as one step, so a command only has to say its name. A change no
 // command recorded (text typed and not yet stored) joins the next step rather than being lost.
 #include <QAction>
+#include <QCoreApplication>
 
 #include "ui/main/main_window.h"
 #include "ui/main/settings_tab.h"
@@ -30,14 +31,14 @@ void frmMain::resetEditHistory() {
 void frmMain::editUndo() {
     // Text typed in the comment or power-on message box is a step of its own.
     commitTextBoxes();
-    recordEdit(QStringLiteral("Edit"));  // anything no command recorded, so nothing is lost
+    recordEdit(tr("Edit"));  // anything no command recorded, so nothing is lost
     if (const auto state = history_.undo(undoBase_)) restoreEditState(*state);
     updateUndoActions();
 }
 
 void frmMain::editRedo() {
     commitTextBoxes();
-    recordEdit(QStringLiteral("Edit"));  // a change made since the undo drops what it could redo
+    recordEdit(tr("Edit"));  // a change made since the undo drops what it could redo
     if (const auto state = history_.redo(undoBase_)) restoreEditState(*state);
     updateUndoActions();
 }
@@ -55,20 +56,23 @@ void frmMain::restoreEditState(const EditState& state) {
 }
 
 void frmMain::updateUndoActions() {
-    const auto named = [](const char* verb, const std::string& step) {
-        return step.empty() ? QString::fromLatin1(verb)
-                            : QStringLiteral("%1 %2").arg(verb, QString::fromStdString(step));
+    const auto named = [](const QString& plain, const QString& withStep, const std::string& step) {
+        return step.empty() ? plain : withStep.arg(QString::fromStdString(step));
     };
-    actions_.editUndo->setText(named("&Undo", history_.undoName()));
-    actions_.editRedo->setText(named("&Redo", history_.redoName()));
+    actions_.editUndo->setText(named(tr("&Undo"), tr("&Undo %1"), history_.undoName()));
+    actions_.editRedo->setText(named(tr("&Redo"), tr("&Redo %1"), history_.redoName()));
     actions_.editUndo->setEnabled(history_.canUndo());
     actions_.editRedo->setEnabled(history_.canRedo());
     QAction* undoButton = toolbarButton("Undo");
     QAction* redoButton = toolbarButton("Redo");
     undoButton->setEnabled(history_.canUndo());
     redoButton->setEnabled(history_.canRedo());
-    undoButton->setToolTip(named("Undo", history_.undoName()));
-    redoButton->setToolTip(named("Redo", history_.redoName()));
+    undoButton->setToolTip(named(QCoreApplication::translate("Toolbar", "Undo"),
+                                 QCoreApplication::translate("Toolbar", "Undo %1"),
+                                 history_.undoName()));
+    redoButton->setToolTip(named(QCoreApplication::translate("Toolbar", "Redo"),
+                                 QCoreApplication::translate("Toolbar", "Redo %1"),
+                                 history_.redoName()));
 }
 
 }  // namespace zr

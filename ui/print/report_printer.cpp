@@ -23,7 +23,7 @@
 namespace zr {
 namespace {
 
-const char* const pdfFilter = "PDF Files (*.pdf)|*.pdf";
+const char* const pdfFilter = QT_TRANSLATE_NOOP("ReportPrinter", "PDF Files (*.pdf)|*.pdf");
 
 QFont reportFont() {
     QFont font;
@@ -37,9 +37,12 @@ QFont reportFont() {
 }
 
 void tellPrintFailure(QWidget* parent, Prompts& prompts, const QPrinter& printer) {
-    QString text = QStringLiteral("The report could not be printed");
-    if (!printer.printerName().isEmpty()) text += QStringLiteral(" on ") + printer.printerName();
-    prompts.tell(parent, text + QLatin1Char('.'), Prompts::Icon::Exclamation);
+    const QString text =
+        printer.printerName().isEmpty()
+            ? QCoreApplication::translate("ReportPrinter", "The report could not be printed.")
+            : QCoreApplication::translate("ReportPrinter", "The report could not be printed on %1.")
+                  .arg(printer.printerName());
+    prompts.tell(parent, text, Prompts::Icon::Exclamation);
 }
 
 // A line a little too wide for the paper is drawn condensed, down to this much of its width;
@@ -152,14 +155,16 @@ void previewReport(QWidget* parent, Prompts& prompts, const ReportLines& lines) 
 
 bool exportReportPdf(QWidget* parent, Prompts& prompts, const ReportLines& lines,
                      const QString& suggestedPath) {
-    QString path = prompts.saveFileName(parent, QStringLiteral("Export PDF"), suggestedPath,
-                                        QString::fromLatin1(pdfFilter));
+    QString path = prompts.saveFileName(
+        parent, QCoreApplication::translate("ReportPrinter", "Export PDF"), suggestedPath,
+        QCoreApplication::translate("ReportPrinter", pdfFilter));
     if (path.isEmpty()) return false;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
 
     auto fail = [&](const QString& reason) {
         prompts.tell(parent,
-                     QStringLiteral("The PDF file could not be written.\r\n%1\r\n%2")
+                     QCoreApplication::translate("ReportPrinter",
+                                                 "The PDF file could not be written.\r\n%1\r\n%2")
                          .arg(QDir::toNativeSeparators(path), reason),
                      Prompts::Icon::Exclamation);
         return false;
@@ -176,7 +181,8 @@ bool exportReportPdf(QWidget* parent, Prompts& prompts, const ReportLines& lines
         writer.setResolution(1200);
         writer.setPageLayout(QPrinter(QPrinter::HighResolution).pageLayout());
         if (!paintReport(writer, lines))
-            return fail(QStringLiteral("The report could not be drawn."));
+            return fail(
+                QCoreApplication::translate("ReportPrinter", "The report could not be drawn."));
     }
     const SaveResult saved = saveFileAtomically(
         path.toStdString(), std::string_view(pdf.constData(), size_t(pdf.size())));

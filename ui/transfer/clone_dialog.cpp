@@ -22,7 +22,7 @@ frmClone::frmClone(TransferMode transferMode, ChannelTable& table, MainValues& v
       runner_(new TransferRunner(transferMode, table, values, unlimitedRetries, this)),
       label_(new QLabel(this)),
       progress_(new QProgressBar(this)),
-      cancel_(new QPushButton(QStringLiteral("Cancel"), this)) {
+      cancel_(new QPushButton(tr("Cancel"), this)) {
     const bool read = isRead(transferMode);
     setWindowTitle(messageQText(read ? 112 : 113));
     const QString normalText = messageQText(read ? 114 : 115);
@@ -47,9 +47,8 @@ frmClone::frmClone(TransferMode transferMode, ChannelTable& table, MainValues& v
     // While a command is sent again the bar stands still; say why.
     connect(runner_, &TransferRunner::retriesChanged, label_,
             [this, normalText](const QString& command, int resends) {
-                label_->setText(resends > 0
-                                    ? QStringLiteral("Retrying %1 (%2)").arg(command).arg(resends)
-                                    : normalText);
+                label_->setText(resends > 0 ? tr("Retrying %1 (%2)").arg(command).arg(resends)
+                                            : normalText);
             });
     connect(runner_, &TransferRunner::questionAsked, this, [this](const QString& question) {
         const auto answer =

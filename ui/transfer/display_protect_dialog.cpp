@@ -20,11 +20,11 @@ frmCP::frmCP(MainValues& values, Prompts& prompts, QWidget* parent)
       prompts_(prompts),
       engine_(std::make_unique<DisplayProtectEngine>(values)),
       runner_(new LinkRunner(*engine_, this)),
-      check_(new QCheckBox(QStringLiteral("Channel Display Protect"), this)),
-      ok_(new QPushButton(QStringLiteral("OK"), this)),
-      cancel_(new QPushButton(QStringLiteral("Cancel"), this)) {
+      check_(new QCheckBox(tr("Channel Display Protect"), this)),
+      ok_(new QPushButton(tr("OK"), this)),
+      cancel_(new QPushButton(tr("Cancel"), this)) {
     setObjectName(QStringLiteral("frmCP"));
-    setWindowTitle(QStringLiteral("Channel Display"));
+    setWindowTitle(tr("Channel Display"));
     check_->setObjectName(QStringLiteral("ChkCp"));
     ok_->setObjectName(QStringLiteral("CmdCP0"));
     cancel_->setObjectName(QStringLiteral("CmdCP1"));
