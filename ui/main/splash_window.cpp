@@ -19,7 +19,7 @@ constexpr int splashMilliseconds = 1200;
 QIcon programIcon() {
     QIcon icon;
     for (int size : {32, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/zr640/icon-%1.png").arg(size), QSize(size, size));
+        icon.addFile(QStringLiteral(":/zr640/zr640-%1.png").arg(size), QSize(size, size));
     return icon;
 }
 

@@ -1030,6 +1030,22 @@ private slots:
         auto* label = about.findChild<QLabel*>("Label1");
         QVERIFY(label);
         QCOMPARE(label->text(), QString("Velmora\nfor ZR-640\n\nVersion v1.01"));
+
+        // The picture, beside the icon and left of the first label, is a drawing, not a blank.
+        auto* icon = about.findChild<QLabel*>("Icon");
+        auto* picture = about.findChild<QLabel*>("Picture");
+        QVERIFY(icon && picture);
+        QVERIFY(!icon->pixmap().isNull());
+        const QImage image = picture->pixmap().toImage();
+        QVERIFY(image.width() > image.height());
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2) colours.insert(image.pixel(x, y));
+        QVERIFY(colours.size() > 50);
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QVERIFY(icon->geometry().right() < picture->geometry().left());
+        QVERIFY(picture->geometry().right() < label->geometry().left());
     }
 
     void statusBarShowsTheEnteredSlot() {
