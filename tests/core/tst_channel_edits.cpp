@@ -7,6 +7,7 @@
 #include "core/channel_moves.h"
 #include "core/frequency_text.h"
 #include "core/number_text.h"
+#include "tests/files/sample_tables.h"
 
 using namespace zr;
 Q_DECLARE_METATYPE(ChannelMove)
@@ -33,11 +34,6 @@ QStringList frequencies(const ChannelTable& table, int first, int last) {
     return texts;
 }
 
-BandValues bandOf(int modelCode) {
-    BandValues band;
-    applyModelBand(modelCode, band);
-    return band;
-}
 
 }  // namespace
 

@@ -41,12 +41,20 @@ void fillChannel(ChannelTable& table, int slot, std::mt19937& random) {
 
 }  // namespace
 
-ChannelTable defaultSampleTable() {
+BandValues bandOf(int model) {
     BandValues band;
-    applyModelBand(sampleModel, band);
+    applyModelBand(model, band);
+    return band;
+}
+
+ChannelTable freshTable(int model) {
     ChannelTable table;
-    resetToModelDefaults(table, sampleModel, band);
+    resetToModelDefaults(table, model, bandOf(model));
     return table;
+}
+
+ChannelTable defaultSampleTable() {
+    return freshTable(sampleModel);
 }
 
 ChannelTable fullSampleTable() {

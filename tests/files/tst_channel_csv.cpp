@@ -6,6 +6,7 @@
 #include "files/channel_csv.h"
 #include "files/csv_channel.h"
 #include "files/csv_utf8.h"
+#include "tests/files/sample_tables.h"
 
 namespace zr {
 // Lets a failing comparison show both channels.
@@ -34,18 +35,6 @@ char* toString(const CsvChannel& c) {
 using namespace zr;
 
 namespace {
-
-BandValues bandOf(int model) {
-    BandValues band;
-    applyModelBand(model, band);
-    return band;
-}
-
-ChannelTable freshTable(int model) {
-    ChannelTable table;
-    resetToModelDefaults(table, model, bandOf(model));
-    return table;
-}
 
 // Every kind of channel the CSV can carry, on model 7 (136..174 MHz, step list A).
 void setChannel(ChannelTable& t, int slot, std::uint64_t rxHz, int step, int shift,

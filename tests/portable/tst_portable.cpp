@@ -127,18 +127,6 @@ Scratch* scratch = nullptr;
 
 // ---- tables
 
-BandValues bandOf(int model) {
-    BandValues band;
-    applyModelBand(model, band);
-    return band;
-}
-
-ChannelTable freshTable(int model) {
-    ChannelTable table;
-    resetToModelDefaults(table, model, bandOf(model));
-    return table;
-}
-
 // Bytes that a text-mode file would change: CR, LF and Ctrl+Z (end of file to the C runtime).
 ChannelTable tableWithLineEndBytes() {
     ChannelTable table = fullSampleTable();
