@@ -1,6 +1,8 @@
 #include "files/atomic_save.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -62,14 +64,41 @@ bool flushToDisk(std::FILE* file) {
 #endif
 }
 
+// "radio.ZR.zr640-save.042917.tmp": the file it is for, then a mark that it is ours, so that it
+// sorts beside that file, a user can tell what it is, and a later save can find its leftovers.
+constexpr std::string_view temporaryMark = ".zr640-save.";
+constexpr std::string_view temporaryEnd = ".tmp";
+constexpr std::size_t temporaryDigits = 6;
+
+std::string temporaryName(const std::string& targetName, unsigned number) {
+    std::string digits = std::to_string(number % 1000000);
+    digits.insert(0, temporaryDigits - digits.size(), '0');
+    return targetName + std::string(temporaryMark) + digits + std::string(temporaryEnd);
+}
+
+// Whether name is one temporaryName gives for targetName, and nothing else.
+bool isTemporaryNameOf(std::string_view name, std::string_view targetName) {
+    if (!name.starts_with(targetName)) return false;
+    name.remove_prefix(targetName.size());
+    if (!name.starts_with(temporaryMark)) return false;
+    name.remove_prefix(temporaryMark.size());
+    if (name.size() != temporaryDigits + temporaryEnd.size() || !name.ends_with(temporaryEnd))
+        return false;
+    return std::all_of(name.begin(), name.begin() + temporaryDigits,
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string utf8Name(const fs::path& path) {
+    const std::u8string name = path.filename().u8string();
+    return std::string(name.begin(), name.end());
+}
+
 // A new file beside target that no one else uses; nullptr with errno set on failure.
 std::FILE* createTemporaryFile(const fs::path& target, fs::path& temporary) {
-    static std::mt19937 names{std::random_device{}()};
+    static std::mt19937 numbers{std::random_device{}()};
+    const std::string targetName = utf8Name(target);
     for (int attempt = 0; attempt < 16; ++attempt) {
-        fs::path name = target;
-        name += ".";
-        name += std::to_string(names() % 1000000);
-        name += ".tmp";
+        const fs::path name = target.parent_path() / toPath(temporaryName(targetName, numbers()));
         if (std::FILE* file = createFile(name)) {
             temporary = name;
             return file;
@@ -77,6 +106,25 @@ std::FILE* createTemporaryFile(const fs::path& target, fs::path& temporary) {
         if (errno != EEXIST) return nullptr;
     }
     return nullptr;
+}
+
+// Removes the temporary files earlier saves of target left (only names temporaryName gives for
+// it, only regular files, only stale ones). Housekeeping, not part of the save: one that cannot
+// be removed now (held open on Windows, say) is left for the next save to try.
+void removeStaleTemporaryFiles(const fs::path& target) {
+    const std::string targetName = utf8Name(target);
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    const auto now = fs::file_time_type::clock::now();
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::directory_entry& entry = *it;
+        if (!isTemporaryNameOf(utf8Name(entry.path()), targetName)) continue;
+        std::error_code fileError;
+        if (!fs::is_regular_file(entry.symlink_status(fileError))) continue;
+        const auto written = fs::last_write_time(entry.path(), fileError);
+        if (fileError || now - written < staleSaveAge) continue;
+        fs::remove(entry.path(), fileError);
+    }
 }
 
 // The file a save replaces: path itself, or the file its link (or chain of links) points to, so
@@ -180,6 +228,7 @@ SaveResult saveFileAtomically(const std::string& path, std::string_view bytes) {
         result.reason = reasonOf(refused);
         return result;
     }
+    removeStaleTemporaryFiles(target);
     fs::path temporary;
     std::FILE* file = createTemporaryFile(target, temporary);
     if (!file) {

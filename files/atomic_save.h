@@ -1,15 +1,21 @@
 // How every file the programs write replaces the old one: the bytes go to a temporary file
-// beside the target, are flushed to the disk, and a rename puts them in its place. On any
-// failure the old file stays byte for byte and the temporary file is removed. The new file keeps
-// the old one's permissions; when the path is a symbolic link, the file it points to is replaced
-// and the link stays. A file that may not be written (read-only) is not replaced: "Permission
-// denied", on every system. Paths are UTF-8, on Windows too.
+// beside the target ("radio.ZR.zr640-save.042917.tmp"), are flushed to the disk, and a rename
+// puts them in its place. On any failure the old file stays byte for byte and the temporary file
+// is removed. The new file keeps the old one's permissions; when the path is a symbolic link, the
+// file it points to is replaced and the link stays. A file that may not be written (read-only) is
+// not replaced: "Permission denied", on every system. Paths are UTF-8, on Windows too.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
 namespace zr {
+
+// A save killed between its write and its rename leaves its temporary file behind; the next save
+// of the same file removes those older than this. A save in progress renames its file within
+// seconds, so a younger one may be another process saving that file right now.
+constexpr std::chrono::minutes staleSaveAge{10};
 
 struct SaveResult {
     std::string path;    // the file as the caller named it

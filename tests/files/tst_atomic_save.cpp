@@ -1,12 +1,15 @@
 // The check a command makes before work whose result it must then save (a radio read): it
-// answers as the save would, and leaves nothing behind.
+// answers as the save would, and leaves nothing behind. The temporary files of saves killed
+// before their rename: the next save of that file removes its own stale ones and nothing else.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 
 #include "files/atomic_save.h"
 
@@ -56,6 +59,62 @@ private slots:
         QFile::setPermissions(dir.filePath("locked"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(saved.reason, checked.reason);
+    }
+
+    void leftoversOfKilledSaves_data() {
+        QTest::addColumn<QString>("name");  // beside "radio.ZR", which is saved
+        QTest::addColumn<int>("minutesOld");
+        QTest::addColumn<bool>("removed");
+        const int stale = int(staleSaveAge.count());
+        const QString own = "radio.ZR.zr640-save.042917.tmp";
+        QTest::newRow("stale") << own << 60 * 24 << true;
+        QTest::newRow("just stale") << own << stale + 1 << true;
+        QTest::newRow("another save's, still young") << own << stale - 1 << false;
+        QTest::newRow("dated ahead by a wrong clock") << own << -60 << false;
+        QTest::newRow("another file's") << "other.ZR.zr640-save.042917.tmp" << 60 << false;
+        QTest::newRow("a file named like the target and more")
+            << "radio.ZR.bak.zr640-save.042917.tmp" << 60 << false;
+        QTest::newRow("a file the target's name ends")
+            << "my radio.ZR.zr640-save.042917.tmp" << 60 << false;
+        QTest::newRow("five digits") << "radio.ZR.zr640-save.42917.tmp" << 60 << false;
+        QTest::newRow("seven digits") << "radio.ZR.zr640-save.0429170.tmp" << 60 << false;
+        QTest::newRow("not digits") << "radio.ZR.zr640-save.04291x.tmp" << 60 << false;
+        QTest::newRow("more after it") << own + ".bak" << 60 << false;
+        QTest::newRow("without the mark") << "radio.ZR.042917.tmp" << 60 << false;
+    }
+    void leftoversOfKilledSaves() {
+        QFETCH(QString, name);
+        QFETCH(int, minutesOld);
+        QFETCH(bool, removed);
+        QTemporaryDir dir;
+        for (const QString& file : {QStringLiteral("radio.ZR"), name}) {
+            QFile f(dir.filePath(file));
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("old") == 3);
+        }
+        namespace fs = std::filesystem;
+        const fs::path leftover = dir.filePath(name).toStdString();
+        fs::last_write_time(leftover,
+                            fs::file_time_type::clock::now() - std::chrono::minutes(minutesOld));
+
+        const SaveResult saved = saveFileAtomically(dir.filePath("radio.ZR").toStdString(), "new");
+        QVERIFY2(saved.ok(), saved.message().c_str());
+        QCOMPARE(QFile::exists(dir.filePath(name)), !removed);
+        QStringList left{"radio.ZR"};
+        if (!removed) left << name;
+        left.sort();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), left);
+    }
+
+    // Only files go: a folder of that name is someone's, however old.
+    void folderNamedLikeALeftover() {
+        QTemporaryDir dir;
+        const QString name = "radio.ZR.zr640-save.042917.tmp";
+        QVERIFY(QDir(dir.path()).mkdir(name));
+        namespace fs = std::filesystem;
+        fs::last_write_time(dir.filePath(name).toStdString(),
+                            fs::file_time_type::clock::now() - std::chrono::hours(24));
+        QVERIFY(saveFileAtomically(dir.filePath("radio.ZR").toStdString(), "new").ok());
+        QVERIFY(QFileInfo(dir.filePath(name)).isDir());
     }
 };
 

@@ -2,9 +2,11 @@
 // runs here with the other tests and under Wine in the MinGW-w64 cross-build: files written
 // byte for byte (no text-mode line ends), the codec and the CSV channel lists coming back whole,
 // numbers as text whatever the C locale, the atomic save replacing an existing file or refusing
-// cleanly, and UTF-8 paths reaching the system's wide file names.
+// cleanly and clearing its stale temporary files, and UTF-8 paths reaching the system's wide
+// file names.
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <cstdint>
 #include <cstring>
@@ -484,6 +486,31 @@ void atomicSaveCases() {
             CHECK(fs::is_directory(folder / "dir") && fs::is_empty(folder / "dir"));
         });
     }
+
+    // A save killed before its rename left its temporary file; the next save of that file
+    // removes its own stale ones, and leaves a young one (maybe another save going on) and
+    // another file's alone.
+    runCase("atomic save removes the stale temporary files of its target", [&] {
+        const fs::path folder = scratch->freshFolder();
+        writeFile(folder / "file", oldBytes);
+        const auto now = fs::file_time_type::clock::now();
+        const struct {
+            const char* name;
+            std::chrono::minutes age;
+        } leftovers[] = {
+            {"file.zr640-save.000001.tmp", std::chrono::hours(2)},
+            {"file.zr640-save.000002.tmp", std::chrono::minutes(1)},
+            {"other.zr640-save.000003.tmp", std::chrono::hours(2)},
+        };
+        for (const auto& leftover : leftovers) {
+            writeFile(folder / leftover.name, "half");
+            fs::last_write_time(folder / leftover.name, now - leftover.age);
+        }
+        CHECK_EQ(saveFileAtomically(utf8Of(folder / "file"), "new").reason, std::string());
+        CHECK_EQ(joined(namesIn(folder)),
+                 std::string("file|file.zr640-save.000002.tmp|other.zr640-save.000003.tmp|"));
+        CHECK_EQ(fileBytes(folder / "file"), std::string("new"));
+    });
 
 #ifdef _WIN32
     // A program holding the file open without letting it go (a spreadsheet showing a CSV file)
