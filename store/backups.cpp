@@ -3,11 +3,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "core/reference_tables.h"
 #include "files/data_file.h"
@@ -18,9 +22,11 @@ namespace {
 const QString backupsKeptKey = QStringLiteral("BackupsKept");
 const QString stampFormat = QStringLiteral("yyyy-MM-dd_hhmmss");
 
+// The shape of a backup's name; isBackupFileName checks the parts the shape cannot.
 const QRegularExpression& backupNamePattern() {
-    static const QRegularExpression pattern(QStringLiteral(
-        R"(^(\d{4}-\d{2}-\d{2}_\d{6})(?:-(\d+))?_[A-Za-z0-9-]+_(?:read|read-partial|write)\.ZR$)"));
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^(\d{4}-\d{2}-\d{2})_(\d{6})(?:-([2-9]|[1-9]\d+))?_([A-Za-z0-9-]+))"
+                       R"(_(read|read-partial|write)\.ZR$)"));
     return pattern;
 }
 
@@ -42,16 +48,48 @@ QString modelName(int modelCode) {
     return QString::fromStdString(name).remove(QLatin1Char(' '));
 }
 
+// Whether modelName gives this for some code: a model of the table, or a code without a row.
+bool isModelName(const QString& name) {
+    for (int code = 0; code < modelCount; ++code) {
+        if (name == modelName(code)) return true;
+    }
+    static const QRegularExpression codeName(QStringLiteral(R"(^model(-?[1-9]\d*|0)$)"));
+    const QRegularExpressionMatch m = codeName.match(name);
+    bool ok = false;
+    const int code = m.hasMatch() ? m.captured(1).toInt(&ok) : 0;
+    return ok && modelRow(code) == nullptr;
+}
+
 // Newest first: the time in the name, then the sequence within its second.
 struct SortKey {
     QString stamp;
     int sequence;
+    bool operator<(const SortKey& other) const {
+        return std::tie(stamp, sequence) < std::tie(other.stamp, other.sequence);
+    }
 };
 
 SortKey sortKey(const QString& fileName) {
     const QRegularExpressionMatch m = backupNamePattern().match(fileName);
-    const int sequence = m.captured(2).isEmpty() ? 1 : m.captured(2).toInt();
-    return {m.captured(1), sequence};
+    const int sequence = m.captured(3).isEmpty() ? 1 : m.captured(3).toInt();
+    return {m.captured(1) + m.captured(2), sequence};
+}
+
+// The order pruning goes by: when the file was last written, then the time in its name. Both come
+// from a clock that may have been set wrong, so pruning also leaves alone whatever this order
+// puts after the backup it has just written.
+struct PruneKey {
+    qint64 modifiedMs;
+    SortKey name;
+    bool operator<(const PruneKey& other) const {
+        return std::tie(modifiedMs, name) < std::tie(other.modifiedMs, other.name);
+    }
+};
+
+PruneKey pruneKey(const QString& path) {
+    const QFileInfo file(path);
+    return {file.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch(),
+            sortKey(file.fileName())};
 }
 
 }  // namespace
@@ -64,7 +102,12 @@ QString backupFileName(const QDateTime& when, int modelCode, BackupKind kind, in
 }
 
 bool isBackupFileName(const QString& fileName) {
-    return backupNamePattern().match(fileName).hasMatch();
+    const QRegularExpressionMatch m = backupNamePattern().match(fileName);
+    if (!m.hasMatch()) return false;
+    // Checked as a date and a time of day apart, so that no time zone's gaps come into it.
+    return QDate::fromString(m.captured(1), QStringLiteral("yyyy-MM-dd")).isValid() &&
+           QTime::fromString(m.captured(2), QStringLiteral("hhmmss")).isValid() &&
+           isModelName(m.captured(4));
 }
 
 int backupsKept(const QSettings& settings) {
@@ -98,8 +141,7 @@ QStringList BackupFolder::list() const {
     }
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         const SortKey ka = sortKey(a), kb = sortKey(b);
-        if (ka.stamp != kb.stamp) return ka.stamp > kb.stamp;
-        if (ka.sequence != kb.sequence) return ka.sequence > kb.sequence;
+        if (kb < ka || ka < kb) return kb < ka;
         return a > b;
     });
     QStringList paths;
@@ -137,15 +179,25 @@ BackupResult BackupFolder::save(const ChannelTable& table, int modelCode, Backup
         return result;
     }
     result.path = path;
-    if (const IoResult pruned = prune(); !pruned.ok()) result.error = pruned.text();
+    if (const IoResult pruned = prune(path); !pruned.ok()) result.error = pruned.text();
     return result;
 }
 
-IoResult BackupFolder::prune() const {
-    const QStringList backups = list();
+IoResult BackupFolder::prune(const QString& written) const {
+    // Newer than the one just written (by the order pruning goes by) are another program's
+    // backups made meanwhile, or files stamped by a clock set ahead: they are neither deleted
+    // nor counted, so that they cannot push the real history out.
+    const PruneKey writtenKey = pruneKey(written);
+    std::vector<std::pair<PruneKey, QString>> older;
+    for (const QString& backup : list()) {
+        if (QFileInfo(backup).fileName() == QFileInfo(written).fileName()) continue;
+        if (PruneKey key = pruneKey(backup); key < writtenKey) older.emplace_back(key, backup);
+    }
+    std::sort(older.begin(), older.end(),
+              [](const auto& a, const auto& b) { return b.first < a.first; });
     QStringList stuck;
-    for (qsizetype i = kept_; i < backups.size(); ++i) {
-        if (!QFile::remove(backups[i])) stuck << QDir::toNativeSeparators(backups[i]);
+    for (std::size_t i = std::size_t(kept_) - 1; i < older.size(); ++i) {
+        if (!QFile::remove(older[i].second)) stuck << QDir::toNativeSeparators(older[i].second);
     }
     if (stuck.isEmpty()) return IoResult::success();
     return IoResult::failure(

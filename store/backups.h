@@ -1,9 +1,12 @@
 // Automatic backups: every read keeps the image it received and every write the image it sent,
 // as .ZR data files in one folder, named by date and time, model and what happened, for example
 // "2026-12-15_142310_QM-640A-1_read.ZR". Only the newest are kept (the settings value
-// "BackupsKept", 100 unless set; 0 turns backups off), and pruning deletes only files named that
-// way. Both programs run under the application name "ZR-640", so they share the folder:
-// "backups" under QStandardPaths::AppDataLocation (on Linux ~/.local/share/ZR-640/backups).
+// "BackupsKept", 100 unless set; 0 turns backups off). Pruning goes by the time each file was
+// written, then by its name, as a clock set wrong names backups out of order; it never deletes
+// the backup just written nor one written after it, and touches only names the program makes
+// (a date and time that exist, a model of the model table, one of the kinds). Both programs run
+// under the application name "ZR-640", so they share the folder: "backups" under
+// QStandardPaths::AppDataLocation (on Linux ~/.local/share/ZR-640/backups).
 #pragma once
 
 #include <QDateTime>
@@ -53,7 +56,8 @@ public:
 private:
     // A name for a backup made at `when` that no backup of that second has yet.
     QString freshName(const QDateTime& when, int modelCode, BackupKind kind) const;
-    IoResult prune() const;
+    // Deletes the oldest backups beyond the limit, never `written` or one newer than it.
+    IoResult prune(const QString& written) const;
 
     QString path_;
     int kept_;
@@ -62,7 +66,8 @@ private:
 // "yyyy-MM-dd_hhmmss_MODEL_kind.ZR"; a sequence above 1 follows the time ("_142310-2_") and
 // tells apart backups made in the same second. MODEL is the model table's name without spaces.
 QString backupFileName(const QDateTime& when, int modelCode, BackupKind kind, int sequence = 1);
-// Whether a file name is one backupFileName gives.
+// Whether a file name is one backupFileName gives: its date and time exist, its model is a
+// name of the model table ("model16" for a code without a row), its kind is one of the three.
 bool isBackupFileName(const QString& fileName);
 // "BackupsKept": missing, not a whole number or negative counts as the default.
 int backupsKept(const QSettings& settings);

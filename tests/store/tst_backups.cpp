@@ -1,5 +1,6 @@
-// The backups folder: names, order, the limit and what pruning may touch, the setting that holds
-// the limit, and a folder that cannot be made.
+// The backups folder: names, order, the limit and what pruning may touch (never the backup just
+// written, nothing written after it, no name the program does not make), the setting that
+// holds the limit, and a folder that cannot be made.
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -25,6 +26,12 @@ void touch(const QString& path) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("x");
+}
+
+void setModified(const QString& path, const QDateTime& when) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
 }
 
 }  // namespace
@@ -59,6 +66,32 @@ private slots:
         QFETCH(QString, name);
         QCOMPARE(backupFileName(noon, modelCode, kind, sequence), name);
         QVERIFY(isBackupFileName(name));
+    }
+
+    // Only names backupFileName gives count as backups: a user's file shaped like one is not.
+    void recognisedNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("backup");
+        QTest::newRow("read") << "2026-12-15_142310_QM-640A-1_read.ZR" << true;
+        QTest::newRow("same second") << "2026-12-15_142310-12_QM-740_write.ZR" << true;
+        QTest::newRow("hidden model row") << "2026-12-15_142310_QH-Z2A_read-partial.ZR" << true;
+        QTest::newRow("code without a row") << "2026-12-15_142310_model16_read.ZR" << true;
+        QTest::newRow("not a model") << "2019-01-01_000000_MyRadio_read.ZR" << false;
+        QTest::newRow("code with a row") << "2026-12-15_142310_model7_read.ZR" << false;
+        QTest::newRow("model with its space") << "2026-12-15_142310_QM-640A -1_read.ZR" << false;
+        QTest::newRow("model in small letters") << "2026-12-15_142310_qm-740_read.ZR" << false;
+        QTest::newRow("no such day") << "2026-02-30_142310_QM-740_read.ZR" << false;
+        QTest::newRow("no such hour") << "2026-12-15_251000_QM-740_read.ZR" << false;
+        QTest::newRow("no such kind") << "2026-12-15_142310_QM-740_copy.ZR" << false;
+        QTest::newRow("first of its second numbered")
+            << "2026-12-15_142310-1_QM-740_read.ZR" << false;
+        QTest::newRow("sequence with a zero") << "2026-12-15_142310-02_QM-740_read.ZR" << false;
+        QTest::newRow("other extension") << "2026-12-15_142310_QM-740_read.zr" << false;
+    }
+    void recognisedNames() {
+        QFETCH(QString, name);
+        QFETCH(bool, backup);
+        QCOMPARE(isBackupFileName(name), backup);
     }
 
     // The backup is the table, byte for byte; backups of one second get names of their own and
@@ -103,8 +136,12 @@ private slots:
         for (int i = earlier; i > 0; --i)
             QVERIFY(filling.save(defaultSampleTable(), 7, BackupKind::Read, noon.addDays(-i))
                         .error.isEmpty());
-        const QStringList foreign{"notes.txt", "2026-12-15_142310_QM-640A-1_read.ZR.bak",
-                                  "my_radio.ZR", "2020-01-01_000000_QM 640_read.ZR"};
+        const QStringList foreign{"notes.txt",
+                                  "2026-12-15_142310_QM-640A-1_read.ZR.bak",
+                                  "my_radio.ZR",
+                                  "2020-01-01_000000_QM 640_read.ZR",
+                                  "2019-01-01_000000_MyRadio_read.ZR",
+                                  "2019-02-29_000000_QM-740_read.ZR"};
         for (const QString& name : foreign) touch(QDir(folder()).filePath(name));
         const QStringList before = filling.list();
 
@@ -121,6 +158,45 @@ private slots:
             QCOMPARE(after, before);
         }
         for (const QString& name : foreign) QVERIFY(QFile::exists(QDir(folder()).filePath(name)));
+    }
+
+    // Pruning goes by when the files were written, not by the times in their names, and never
+    // takes the backup just written or a file written after it: after the clock went back, the
+    // new backup's name is older than the ones already there.
+    void clockWentBack_data() {
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<bool>("existingWrittenLater");  // their files' times ahead of the new one
+        QTest::addColumn<QStringList>("left");           // besides the new backup
+        const QString later = "2026-12-15_162310_QM-640A-1_read.ZR";   // written first
+        const QString sooner = "2026-12-15_152310_QM-640A-1_read.ZR";  // written last
+        QTest::newRow("keep 1") << 1 << false << QStringList{};
+        QTest::newRow("keep 2: the last written stays") << 2 << false << QStringList{sooner};
+        QTest::newRow("keep 1, written after it") << 1 << true << QStringList{later, sooner};
+        QTest::newRow("keep 2, written after it") << 2 << true << QStringList{later, sooner};
+    }
+    void clockWentBack() {
+        QFETCH(int, kept);
+        QFETCH(bool, existingWrittenLater);
+        QFETCH(QStringList, left);
+        const BackupFolder filling(folder(), 100);
+        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime writtenFirst = existingWrittenLater ? now.addSecs(3600) : now.addDays(-2);
+        const QDateTime writtenLast = existingWrittenLater ? now.addSecs(7200) : now.addDays(-1);
+        const BackupResult a =
+            filling.save(defaultSampleTable(), 7, BackupKind::Read, noon.addSecs(7200));
+        const BackupResult b =
+            filling.save(defaultSampleTable(), 7, BackupKind::Read, noon.addSecs(3600));
+        setModified(a.path, writtenFirst);
+        setModified(b.path, writtenLast);
+
+        const BackupResult made =
+            BackupFolder(folder(), kept).save(defaultSampleTable(), 7, BackupKind::Write, noon);
+        QVERIFY2(made.error.isEmpty(), qPrintable(made.error));
+        QVERIFY(QFile::exists(made.path));
+        ChannelTable back;
+        QVERIFY(readTableFile(made.path.toStdString(), back).ok());
+        QCOMPARE(fileNames(filling.list()), QStringList(left)
+                                                << "2026-12-15_142310_QM-640A-1_write.ZR");
     }
 
     void limitSetting_data() {
