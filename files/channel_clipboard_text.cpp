@@ -32,8 +32,18 @@ ClipboardPaste pasteChannelsText(std::string_view text, const std::vector<int>& 
                                  ChannelTable& table, int modelCode, const BandValues& band,
                                  int channelCount) {
     ClipboardPaste result;
-    std::vector<CsvRecord> records = parseCsv(text, separatorOf(text));
-    std::erase_if(records, isCsvCommentLine);
+    std::vector<CsvRecord> records;
+    CsvReader reader(separatorOf(text));
+    const auto keep = [&](const CsvRecord& record) {
+        if (!isCsvCommentLine(record)) records.push_back(record);
+    };
+    reader.read(text, keep);
+    reader.finish(keep);
+    if (reader.overLimit()) {
+        result.refused = true;
+        result.problems.push_back(*reader.overLimit() + "; this is not a channel list");
+        return result;
+    }
     if (records.empty()) {
         result.refused = true;
         result.problems.push_back("the clipboard holds no text");

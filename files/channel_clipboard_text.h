@@ -18,8 +18,9 @@ namespace zr {
 std::string channelsClipboardText(const ChannelTable& table, const std::vector<int>& slots);
 
 struct ClipboardPaste {
-    // The text is no channel list (a header without a Frequency column, or rows of a single
-    // field): nothing was pasted, and problems says why.
+    // The text is no channel list (a header without a Frequency column, rows of a single field,
+    // or a field or line beyond the bounds of csv_limits.h): nothing was pasted, and problems
+    // says why.
     bool refused = false;
     int pasted = 0;
     // "line N: ...; skipped" for each row that was not pasted, and remarks on rows that were.

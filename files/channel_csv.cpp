@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/number_text.h"
+#include "files/csv_binary_check.h"
+#include "files/csv_limits.h"
 
 namespace zr {
 namespace {
@@ -55,18 +57,61 @@ CsvImporter::CsvImporter(int modelCode, const BandValues& band, int channelCount
 
 void CsvImporter::read(std::string_view text) {
     if (refused()) return;
-    reader_.read(text, [this](const CsvRecord& record) { takeRecord(record); });
+    if (!reader_) return readStart(text, false);
+    readRecords(text);
 }
 
 void CsvImporter::readUtf8(std::string_view bytes) {
     decoded_.clear();
-    utf8_.decode(bytes, decoded_);
+    fileText_.decode(bytes, decoded_);
     read(decoded_);
+}
+
+void CsvImporter::readStart(std::string_view text, bool ending) {
+    const size_t taken = std::min(text.size(), csvLongestRecord - start_.size());
+    start_.append(text.substr(0, taken));
+    text.remove_prefix(taken);
+    if (!startIsText_) {
+        if (start_.size() < csvSniffedLength && !ending) return;
+        if (auto reason = notTextReason(std::string_view(start_).substr(0, csvSniffedLength))) {
+            refusal_ = std::move(*reason);
+            start_ = std::string();
+            return;
+        }
+        startIsText_ = true;
+    }
+    const std::optional<std::string_view> header = headerSearch_.find(start_);
+    if (!header && start_.size() < csvLongestRecord && !ending) return;
+    const char separator = header ? separatorOfHeader(*header) : ',';
+    reader_.emplace(separator);
+    decimalComma_ = separatorAllowsDecimalComma(separator);
+    const std::string start = std::move(start_);
+    start_ = std::string();
+    readRecords(start);
+    if (!refused()) readRecords(text);
+}
+
+void CsvImporter::readRecords(std::string_view text) {
+    // A NUL byte is never text: what stands before it is read, so that a file reads the same in
+    // pieces of any size, and then the file is refused.
+    const size_t nul = text.find('\0');
+    reader_->read(text.substr(0, nul), [this](const CsvRecord& record) { takeRecord(record); });
+    if (refused()) return;
+    if (reader_->overLimit()) {
+        refusal_ = *reader_->overLimit() + "; this is not a channel list";
+    } else if (nul != std::string_view::npos) {
+        refusal_ = "line " + integerText(reader_->line()) + ": a NUL byte: this is not a text file";
+    }
 }
 
 void CsvImporter::takeRecord(const CsvRecord& record) {
     if (refused() || isCsvCommentLine(record)) return;
-    if (columns_) return takeRow(record);
+    if (columns_) {
+        if (!decimalComma_) return takeRow(record);
+        CsvRecord withPoints = record;
+        takeDecimalCommas(withPoints, *columns_);
+        return takeRow(withPoints);
+    }
     columns_ = columnsOfHeader(record);
     for (const char* required : {"Location", "Frequency"}) {
         if (!columns_->count(required)) {
@@ -101,10 +146,16 @@ void CsvImporter::takeRow(const CsvRecord& record) {
 CsvImport CsvImporter::finish(ChannelTable& table) {
     CsvImport result;
     decoded_.clear();
-    utf8_.finish(decoded_);
+    fileText_.finish(decoded_);
     read(decoded_);
-    if (!refused()) reader_.finish([this](const CsvRecord& record) { takeRecord(record); });
-    const std::optional<CsvOpenQuote>& openQuote = reader_.openQuote();
+    if (!refused() && !reader_) readStart({}, true);  // a file shorter than its start
+    if (!refused()) {
+        reader_->finish([this](const CsvRecord& record) { takeRecord(record); });
+        if (!refused() && reader_->overLimit())
+            refusal_ = *reader_->overLimit() + "; this is not a channel list";
+    }
+    const std::optional<CsvOpenQuote> openQuote =
+        reader_ ? reader_->openQuote() : std::optional<CsvOpenQuote>();
     if (!refused() && !columns_) {
         refusal_ = openQuote ? "line " + integerText(openQuote->quoteLine) +
                                    ": the quote that opens here is never closed, so the file "

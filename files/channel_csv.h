@@ -13,9 +13,10 @@
 #include "core/band_values.h"
 #include "core/channel_table.h"
 #include "files/csv_channel.h"
+#include "files/csv_file_text.h"
 #include "files/csv_import_report.h"
+#include "files/csv_separator.h"
 #include "files/csv_text.h"
-#include "files/csv_utf8.h"
 
 namespace zr {
 
@@ -29,8 +30,9 @@ struct CsvExport {
 CsvExport exportChannelsCsv(const ChannelTable& table, int channelCount);
 
 struct CsvImport {
-    // The file is no channel list (no header line with the Location and Frequency columns): the
-    // table was left alone, and problems says why.
+    // The file is no channel list (not text, a field or line beyond the bounds of csv_limits.h, no
+    // header line with the Location and Frequency columns): the table was left alone, and
+    // problems says why in one line.
     bool refused = false;
     int imported = 0;  // locations stored, each counted once however many rows named it
     int skipped = 0;   // rows not stored, rows that a later row for their location replaced too
@@ -46,15 +48,22 @@ struct CsvImport {
 // mention and settings the format cannot carry (reverse, beat shift, the transmit step of a split
 // channel) keep what they held. Nothing reaches the table before finish(), so a file that is
 // refused, or that could not be read to its end, changes nothing.
+//
+// The start of the file (up to csvLongestRecord characters) is held until it shows that the file
+// is text and which separator its header line uses: a comma, or a semicolon or tab in a header
+// without commas (csv_separator.h). Past that the importer holds one record at a time, within the
+// bounds of csv_limits.h, whatever the file.
 class CsvImporter {
 public:
     CsvImporter(int modelCode, const BandValues& band, int channelCount);
-    // The next piece of the file as it is, UTF-8. Names reach the table as single-byte
-    // characters; a row whose name has any other is refused.
+    // The next piece of the file as it is: UTF-8, or UTF-16 after its byte-order mark (see
+    // CsvFileText). Names reach the table as single-byte characters; a row whose name has any
+    // other is refused.
     void readUtf8(std::string_view bytes);
     // The next piece of the file, in the table's single-byte characters.
     void read(std::string_view text);
-    // True as soon as the header shows that the file is no channel list: the rest need not be read.
+    // True as soon as the file shows that it is no channel list (its first characters, a bound
+    // crossed or the header): the rest need not be read.
     bool refused() const { return refusal_.has_value(); }
     // Ends the file and stores what it holds, unless it was refused.
     CsvImport finish(ChannelTable& table);
@@ -64,15 +73,22 @@ private:
         CsvChannel channel;
         int line;
     };
+    // Holds the start of the file until it tells what the file is; ending: the file ended.
+    void readStart(std::string_view text, bool ending);
+    void readRecords(std::string_view text);
     void takeRecord(const CsvRecord& record);
     void takeRow(const CsvRecord& record);
 
     int modelCode_;
     BandValues band_;
     int channelCount_;
-    CsvReader reader_;
-    Utf8ToTableText utf8_;
+    CsvFileText fileText_;
     std::string decoded_;  // a piece of the file in table characters, its room kept
+    std::string start_;
+    bool startIsText_ = false;
+    CsvHeaderSearch headerSearch_;
+    std::optional<CsvReader> reader_;  // once the start has shown the separator
+    bool decimalComma_ = false;
     std::optional<CsvColumns> columns_;
     std::optional<std::string> refusal_;
     std::array<std::optional<Winner>, firstSpecialSlot + specialSlotCount> winners_;

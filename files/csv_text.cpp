@@ -1,5 +1,11 @@
 #include "files/csv_text.h"
 
+#include <algorithm>
+
+#include "core/number_text.h"
+#include "files/csv_import_report.h"
+#include "files/csv_limits.h"
+
 namespace zr {
 namespace {
 
@@ -8,6 +14,7 @@ constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 }  // namespace
 
 void CsvReader::read(std::string_view text, const RecordSink& sink) {
+    if (overLimit_) return;
     if (atTextStart_) {
         while (!text.empty() && bomSeen_.size() < byteOrderMark.size() &&
                text.front() == byteOrderMark[bomSeen_.size()]) {
@@ -31,11 +38,12 @@ size_t CsvReader::endOfRun(std::string_view text, size_t from) const {
 }
 
 void CsvReader::consume(std::string_view text, const RecordSink& sink) {
-    for (size_t i = 0; i < text.size(); ++i) {
+    for (size_t i = 0; i < text.size() && !overLimit_; ++i) {
         // Inside a field, ordinary characters are taken a run at a time.
         if (state_ == State::Unquoted || state_ == State::AfterQuoted || state_ == State::Quoted) {
             const size_t end = endOfRun(text, i);
             if (end > i) {
+                if (!take(end - i, true)) return;
                 field_.append(text.substr(i, end - i));
                 lastTextLine_ = line_;
                 afterCarriageReturn_ = false;
@@ -47,7 +55,10 @@ void CsvReader::consume(std::string_view text, const RecordSink& sink) {
         const bool lineBreak = c == '\n' || c == '\r';
         if (c == '\n' && afterCarriageReturn_) {  // CR LF: one line break, counted at the CR
             afterCarriageReturn_ = false;
-            if (state_ == State::Quoted) field_ += c;
+            if (state_ == State::Quoted) {
+                if (!take(1, true)) return;
+                field_ += c;
+            }
             continue;
         }
         afterCarriageReturn_ = c == '\r';
@@ -55,15 +66,17 @@ void CsvReader::consume(std::string_view text, const RecordSink& sink) {
 
         switch (state_) {
             case State::Quoted:
+                if (!take(1, c != '"')) return;
                 if (c == '"') {
                     state_ = State::QuoteInQuoted;
                 } else {
                     field_ += c;
-                    if (lineBreak) ++line_;
+                    if (lineBreak && !nextLine()) return;
                 }
                 continue;
             case State::QuoteInQuoted:
                 if (c == '"') {  // a doubled quote stands for one
+                    if (!take(1, true)) return;
                     field_ += c;
                     state_ = State::Quoted;
                     continue;
@@ -71,6 +84,7 @@ void CsvReader::consume(std::string_view text, const RecordSink& sink) {
                 break;
             case State::FieldStart:
                 if (c == '"') {
+                    if (!take(1, false)) return;
                     state_ = State::Quoted;
                     quoteLine_ = line_;
                     continue;
@@ -82,12 +96,13 @@ void CsvReader::consume(std::string_view text, const RecordSink& sink) {
         }
 
         if (c == separator_) {
-            endField();
+            if (!take(1, false) || !endField()) return;
         } else if (lineBreak) {
             endRecord(sink);
-            ++line_;
+            if (overLimit_ || !nextLine()) return;
             current_.line = line_;
         } else {
+            if (!take(1, true)) return;
             field_ += c;
             if (state_ != State::AfterQuoted) {
                 state_ = state_ == State::QuoteInQuoted ? State::AfterQuoted : State::Unquoted;
@@ -96,12 +111,44 @@ void CsvReader::consume(std::string_view text, const RecordSink& sink) {
     }
 }
 
+bool CsvReader::take(size_t count, bool intoField) {
+    const size_t roomInRecord = csvLongestRecord - recordLength_;
+    const size_t roomInField = intoField ? csvLongestField - field_.size() : roomInRecord;
+    if (count <= std::min(roomInRecord, roomInField)) {
+        recordLength_ += count;
+        return true;
+    }
+    // Whichever bound the characters cross first.
+    if (roomInField < roomInRecord || (intoField && roomInField == roomInRecord)) {
+        stop(line_, "a field is longer than " + integerText(csvLongestField) + " characters");
+    } else {
+        stop(current_.line,
+             "a line is longer than " + integerText(csvLongestRecord) + " characters");
+    }
+    return false;
+}
+
+bool CsvReader::nextLine() {
+    if (line_ >= csvMostLines) {
+        stop(line_ + 1, "more than " + groupedCount(csvMostLines) + " lines");
+        return false;
+    }
+    ++line_;
+    return true;
+}
+
+void CsvReader::stop(int line, const std::string& why) {
+    overLimit_ = "line " + integerText(line) + ": " + why;
+}
+
 void CsvReader::finish(const RecordSink& sink) {
+    if (overLimit_) return;
     if (atTextStart_) {
         atTextStart_ = false;
         consume(bomSeen_, sink);  // the start of a mark, but the text ended there
         bomSeen_.clear();
     }
+    if (overLimit_) return;
     if (state_ == State::Quoted) {
         openQuote_ = CsvOpenQuote{current_.line, quoteLine_, lastTextLine_};
         current_.fields.clear();
@@ -112,19 +159,25 @@ void CsvReader::finish(const RecordSink& sink) {
     endRecord(sink);
 }
 
-void CsvReader::endField() {
+bool CsvReader::endField() {
+    if (current_.fields.size() >= csvMostFields) {
+        stop(current_.line, "more than " + integerText(csvMostFields) + " fields");
+        return false;
+    }
     current_.fields.push_back(field_);
     field_.clear();
     state_ = State::FieldStart;
+    return true;
 }
 
 void CsvReader::endRecord(const RecordSink& sink) {
     const bool emptyLine = state_ == State::FieldStart && current_.fields.empty();
     if (!emptyLine) {
-        endField();
+        if (!endField()) return;
         sink(current_);
     }
     current_.fields.clear();
+    recordLength_ = 0;
     state_ = State::FieldStart;
 }
 

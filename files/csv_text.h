@@ -1,5 +1,5 @@
 // Comma-separated text: quoting a field, and splitting text into records whose quoted fields
-// may hold commas, quotes and line breaks.
+// may hold commas, quotes and line breaks, within the bounds of csv_limits.h.
 #pragma once
 
 #include <cstddef>
@@ -32,6 +32,10 @@ struct CsvOpenQuote {
 // literally, as spreadsheet programs read it: `5,AB"C,146.55` has the name AB"C, and a stray
 // quote never swallows the lines after it. After a quoted part has closed, the rest of the field
 // up to the next comma is literal text too ("a"b reads as ab).
+//
+// A field, a record or a file beyond the bounds of csv_limits.h stops the reading where it
+// crosses the bound, before the reader holds more: overLimit() then says where and why, and
+// nothing more goes to the sink.
 class CsvReader {
 public:
     using RecordSink = std::function<void(const CsvRecord&)>;
@@ -46,19 +50,29 @@ public:
     // closed, which openQuote() then describes.
     void finish(const RecordSink& sink);
     const std::optional<CsvOpenQuote>& openQuote() const { return openQuote_; }
+    // "line 3: a field is longer than 4096 characters" once a bound was crossed.
+    const std::optional<std::string>& overLimit() const { return overLimit_; }
+    // The line the text read so far ends on, counted from 1.
+    int line() const { return line_; }
 
 private:
     enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted, AfterQuoted };
 
     void consume(std::string_view text, const RecordSink& sink);
     size_t endOfRun(std::string_view text, size_t from) const;
-    void endField();
+    // Counts characters into the record, and into the field too when they belong to it; false
+    // (and overLimit() set) when that would cross a bound.
+    bool take(size_t count, bool intoField);
+    bool nextLine();
+    bool endField();
     void endRecord(const RecordSink& sink);
+    void stop(int line, const std::string& why);
 
     char separator_;
     State state_ = State::FieldStart;
     CsvRecord current_{1, {}};
     std::string field_;
+    size_t recordLength_ = 0;
     int line_ = 1;
     int lastTextLine_ = 0;
     int quoteLine_ = 0;
@@ -66,13 +80,15 @@ private:
     bool atTextStart_ = true;
     std::string bomSeen_;  // the start of a byte-order mark split between pieces
     std::optional<CsvOpenQuote> openQuote_;
+    std::optional<std::string> overLimit_;
 };
 
 // The field as it must stand in a record: quoted when it holds a comma, the separator, a quote or
 // a line break.
 std::string quoted(const std::string& field, char separator = ',');
 // Splits whole text into records (see CsvReader); a record inside a quote that is never closed
-// is left out.
+// is left out. Text beyond the reader's bounds ends the records there: for text that may be
+// large, use a CsvReader and ask its overLimit().
 std::vector<CsvRecord> parseCsv(std::string_view text, char separator = ',');
 // A record whose first field starts with '#' is a comment, wherever it stands.
 bool isCsvCommentLine(const CsvRecord& record);

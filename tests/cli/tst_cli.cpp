@@ -274,14 +274,19 @@ void TstCli::damagedFileAndBadCommandLines() {
 
 void TstCli::importOfANonChannelList_data() {
     QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QString>("input");  // empty: in.csv, holding csv
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty file") << QByteArray() << "line 1: the file holds no header line";
+    QTest::newRow("empty file") << QByteArray() << QString()
+                                << "line 1: the file holds no header line";
     QTest::newRow("random bytes") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\x01\xFF", 17)
-                                  << "line 1: no \"Location\" column in the header";
-    QTest::newRow("no Location column") << QByteArray("Name,Frequency\nA,146.5\n")
+                                  << QString() << "the file holds NUL bytes: it is not a text file";
+    // Endless: the import must stop at its first piece.
+    QTest::newRow("/dev/zero") << QByteArray() << "/dev/zero"
+                               << "the file holds NUL bytes: it is not a text file";
+    QTest::newRow("no Location column") << QByteArray("Name,Frequency\nA,146.5\n") << QString()
                                         << "line 1: no \"Location\" column in the header";
     QTest::newRow("quote never closed in the header")
-        << QByteArray("Location,\"Frequency\n1,146.5\n")
+        << QByteArray("Location,\"Frequency\n1,146.5\n") << QString()
         << "line 1: the quote that opens here is never closed";
 }
 
@@ -289,6 +294,7 @@ void TstCli::importOfANonChannelList_data() {
 // written again, no output file made.
 void TstCli::importOfANonChannelList() {
     QFETCH(QByteArray, csv);
+    QFETCH(QString, input);
     QFETCH(QString, message);
     QVERIFY(writeTableFile(path("a.ZR").toStdString(), sampleTable(12)).ok());
     QFile zr(path("a.ZR"));
@@ -302,12 +308,13 @@ void TstCli::importOfANonChannelList() {
     QVERIFY(in.open(QIODevice::WriteOnly));
     in.write(csv);
     in.close();
+    if (input.isEmpty()) input = path("in.csv");
 
     for (const QStringList& output : {QStringList{}, QStringList{"-o", path("out.ZR")}}) {
-        const Run r = cli(QStringList{"import-csv", path("in.csv"), path("a.ZR")} + output);
+        const Run r = cli(QStringList{"import-csv", input, path("a.ZR")} + output);
         QCOMPARE(r.status, 1);
         QVERIFY2(r.err.contains(message.toUtf8()), r.err.constData());
-        QVERIFY2(r.err.contains("in.csv is not a channel list: nothing imported, "),
+        QVERIFY2(r.err.contains(input.toUtf8() + " is not a channel list: nothing imported, "),
                  r.err.constData());
         QVERIFY(zr.open(QIODevice::ReadOnly));
         QCOMPARE(zr.readAll(), bytes);

@@ -5,6 +5,8 @@
 #include "core/channel_table.h"
 #include "files/channel_csv.h"
 #include "files/csv_channel.h"
+#include "files/csv_file_text.h"
+#include "files/csv_limits.h"
 #include "files/csv_utf8.h"
 #include "tests/files/sample_tables.h"
 
@@ -98,6 +100,41 @@ CsvImport importInPieces(const std::string& text, ChannelTable& table, int chann
     return importer.finish(table);
 }
 
+struct FileImport {
+    CsvImport import;
+    size_t read = 0;  // bytes handed over before the importer refused the file
+};
+
+// Imports a file's bytes as the programs read a file: in pieces, stopping once it is refused.
+FileImport importFile(const QByteArray& bytes, ChannelTable& table, size_t pieceSize,
+                      int channelCount = 100) {
+    CsvImporter importer(7, bandOf(7), channelCount);
+    FileImport out;
+    while (out.read < size_t(bytes.size()) && !importer.refused()) {
+        const size_t size = std::min(pieceSize, size_t(bytes.size()) - out.read);
+        importer.readUtf8(std::string_view(bytes.constData() + out.read, size));
+        out.read += size;
+    }
+    out.import = importer.finish(table);
+    return out;
+}
+
+QStringList linesOf(const std::vector<std::string>& lines) {
+    QStringList out;
+    for (const std::string& line : lines) out << QString::fromLatin1(line);
+    return out;
+}
+
+// Text in UTF-16 after its byte-order mark.
+QByteArray utf16(const QString& text, bool bigEndian) {
+    QByteArray out = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (const QChar c : text) {
+        const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
+        out.append(bigEndian ? high : low).append(bigEndian ? low : high);
+    }
+    return out;
+}
+
 QList<int> changedSlots(const ChannelTable& a, const ChannelTable& b) {
     QList<int> changed;
     for (int slot = 0; slot < SLOT_COUNT; ++slot)
@@ -136,6 +173,15 @@ private slots:
     void importNeverGuesses();
     void utf8FileText_data();
     void utf8FileText();
+    void fileTextOfEveryEncoding_data();
+    void fileTextOfEveryEncoding();
+    void utf16FileImportsAsUtf8_data();
+    void utf16FileImportsAsUtf8();
+    void fileRefusedBeforeItGrows_data();
+    void fileRefusedBeforeItGrows();
+    void otherSeparators_data();
+    void otherSeparators();
+    void longListImports();
 };
 
 void TstChannelCsv::roundTripKeepsCarriedFields_data() {
@@ -527,7 +573,11 @@ void TstChannelCsv::importNeverGuesses_data() {
                                 << QList<int>{} << 0.0;
     QTest::newRow("random bytes")
         << QByteArray("\x89PNG\r\n\x1A\n\x00\x00\x00\rIHDR,\x01\x02\xFF\n5,146.5\n", 30) << 100
-        << true << 0 << 0 << QStringList{"line 1: no \"Location\" column in the header"}
+        << true << 0 << 0 << QStringList{"the file holds NUL bytes: it is not a text file"}
+        << QList<int>{} << 0.0;
+    QTest::newRow("random bytes without NULs")
+        << QByteArray("\x89PNG\r\n\x1A\n\x01\x02\x03\rIHDR,\x01\x02\xFF\n5,146.5\n") << 100 << true
+        << 0 << 0 << QStringList{"the file holds control characters: it is not a text file"}
         << QList<int>{} << 0.0;
     QTest::newRow("not a channel list")
         << QByteArray("Name,Street\nBob,Main St\n") << 100 << true << 0 << 0
@@ -549,12 +599,15 @@ void TstChannelCsv::importNeverGuesses_data() {
         << QByteArray("Location,Frequency\n5,146.5\n5,446.6\n") << 100 << false << 1 << 1
         << QStringList{"line 3: frequency 446.6 MHz is outside the band 136-174 MHz; skipped"}
         << QList<int>{5} << 146.5;
-    QTest::newRow("10 MB name") << "Location,Name,Frequency\n5," + QByteArray(10'000'000, 'x') +
-                                       ",146.5\n"
-                                << 100 << false << 1 << 0
-                                << QStringList{"line 2: name \"" + QByteArray(40, 'x') +
-                                               "...\" cut to \"XXXXXX\""}
-                                << QList<int>{5} << 146.5;
+    QTest::newRow("name as long as a field may be")
+        << "Location,Name,Frequency\n5," + QByteArray(4096, 'x') + ",146.5\n"
+        << 100 << false << 1 << 0
+        << QStringList{"line 2: name \"" + QByteArray(40, 'x') + "...\" cut to \"XXXXXX\""}
+        << QList<int>{5} << 146.5;
+    QTest::newRow("as many fields as a record may have")
+        << "Location,Frequency" + QByteArray(csvMostFields - 2, ',') + "\n5,146.5" +
+               QByteArray(csvMostFields - 2, ',') + "\n"
+        << 100 << false << 1 << 0 << QStringList{} << QList<int>{5} << 146.5;
     QTest::newRow("control bytes escaped")
         << QByteArray("Location,Name,Frequency\n5,A\x1B[2JB,146.5\n") << 100 << false << 0 << 1
         << QStringList{"line 2: name \"A\\x1B[2JB\" has characters the radio cannot show; "
@@ -637,7 +690,10 @@ void TstChannelCsv::utf8FileText_data() {
     QTest::newRow("byte-order mark dropped") << QByteArray("\xEF\xBB\xBFLoc") << QByteArray("Loc");
     QTest::newRow("byte-order mark later kept as ?")
         << QByteArray("L\xEF\xBB\xBF") << QByteArray("L?");
-    QTest::newRow("beyond Latin-1") << QByteArray("\xE2\x82\xAC" "1") << QByteArray("?1");
+    QTest::newRow("beyond Latin-1") << QByteArray(
+                                           "\xE2\x82\xAC"
+                                           "1")
+                                    << QByteArray("?1");
     QTest::newRow("four bytes") << QByteArray("\xF0\x9F\x98\x80.") << QByteArray("?.");
     QTest::newRow("lone continuation byte") << QByteArray(
                                                    "A\x80"
@@ -671,6 +727,241 @@ void TstChannelCsv::utf8FileText() {
         utf8.finish(out);
         QCOMPARE(QByteArray::fromStdString(out), table);
     }
+}
+
+void TstChannelCsv::fileTextOfEveryEncoding_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("table");  // in the table's single-byte characters
+    QTest::newRow("UTF-16 little-endian")
+        << QByteArray("\xFF\xFEL\0\xC4\0", 6) << QByteArray("L\xC4");
+    QTest::newRow("UTF-16 big-endian") << QByteArray("\xFE\xFF\0L\0\xC4", 6) << QByteArray("L\xC4");
+    QTest::newRow("beyond Latin-1") << QByteArray("\xFF\xFE\xAC\x20", 4) << QByteArray("?");
+    QTest::newRow("surrogate pair: one character") << QByteArray(
+                                                          "\xFF\xFE\x3D\xD8\x00\xDE"
+                                                          "A\0",
+                                                          8)
+                                                   << QByteArray("?A");
+    QTest::newRow("high surrogate without its partner") << QByteArray(
+                                                               "\xFF\xFE\x3D\xD8"
+                                                               "A\0",
+                                                               6)
+                                                        << QByteArray("?A");
+    QTest::newRow("low surrogate alone") << QByteArray("\xFF\xFE\x00\xDE", 4) << QByteArray("?");
+    QTest::newRow("cut off in a code unit") << QByteArray(
+                                                   "\xFF\xFE"
+                                                   "A\0B",
+                                                   5)
+                                            << QByteArray("A?");
+    QTest::newRow("cut off in a pair") << QByteArray("\xFF\xFE\x3D\xD8", 4) << QByteArray("?");
+    QTest::newRow("a second mark is a character")
+        << QByteArray("\xFE\xFF\xFE\xFF\0A", 6) << QByteArray("?A");
+    QTest::newRow("NUL passed on for the text check")
+        << QByteArray("\xFF\xFE\0\0", 4) << QByteArray("\0", 1);
+    QTest::newRow("FF alone is UTF-8") << QByteArray("\xFF") << QByteArray("?");
+    QTest::newRow("FF without FE is UTF-8") << QByteArray(
+                                                   "\xFF"
+                                                   "A")
+                                            << QByteArray("?A");
+    QTest::newRow("FE FE is UTF-8") << QByteArray("\xFE\xFE") << QByteArray("??");
+    QTest::newRow("UTF-8 after its mark")
+        << QByteArray("\xEF\xBB\xBF\xC3\x84") << QByteArray("\xC4");
+    QTest::newRow("empty") << QByteArray() << QByteArray();
+}
+
+// Decoded whole, a byte at a time and three at a time alike.
+void TstChannelCsv::fileTextOfEveryEncoding() {
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, table);
+    for (qsizetype piece : {std::max(file.size(), qsizetype(1)), qsizetype(1), qsizetype(3)}) {
+        CsvFileText text;
+        std::string out;
+        for (qsizetype at = 0; at < file.size(); at += piece)
+            text.decode(
+                std::string_view(file.constData() + at, size_t(std::min(piece, file.size() - at))),
+                out);
+        text.finish(out);
+        QCOMPARE(QByteArray::fromStdString(out), table);
+    }
+}
+
+void TstChannelCsv::utf16FileImportsAsUtf8_data() {
+    QTest::addColumn<bool>("bigEndian");
+    QTest::newRow("little-endian") << false;
+    QTest::newRow("big-endian") << true;
+}
+
+// A list saved as "Unicode text" imports as its UTF-8 form does, in pieces that split code units.
+void TstChannelCsv::utf16FileImportsAsUtf8() {
+    QFETCH(bool, bigEndian);
+    const QString exported = QString::fromLatin1(exportChannelsCsv(variedTable(100), 100).text);
+    const QString text = exported + "# Z\u00FCrich \u20AC\r\n7,\u00C4rger,145.5\r\n";
+    ChannelTable fromUtf8 = freshTable(7);
+    const FileImport utf8 = importFile(text.toUtf8(), fromUtf8, 64 * 1024);
+    QCOMPARE(linesOf(utf8.import.problems),
+             QStringList{QString("line %1: name \"\u00C4rger\" has characters the radio cannot "
+                                 "show; skipped")
+                             .arg(exported.count('\n') + 2)});
+    for (size_t piece : {size_t(7), size_t(64 * 1024)}) {
+        ChannelTable fromUtf16 = freshTable(7);
+        const FileImport r = importFile(utf16(text, bigEndian), fromUtf16, piece);
+        QCOMPARE(linesOf(r.import.problems), linesOf(utf8.import.problems));
+        QCOMPARE(r.import.imported, utf8.import.imported);
+        QVERIFY(fromUtf16 == fromUtf8);
+    }
+}
+
+// Files that are no channel list are refused as soon as they show it, whatever follows: the
+// message names the reason (and the line), nothing of the table changes, and the importer never
+// asks for much more than a record's bound, so /dev/zero or a file of commas ends at once.
+void TstChannelCsv::fileRefusedBeforeItGrows_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("problem");
+    constexpr qsizetype megabytes = 4 * 1024 * 1024;
+    const QByteArray header = "Location,Name,Frequency\n";
+    const QString notAList = "; this is not a channel list";
+    const QString longField = QString("a field is longer than %1 characters").arg(csvLongestField);
+
+    QTest::newRow("NULs, as /dev/zero gives")
+        << QByteArray(megabytes, '\0') << "the file holds NUL bytes: it is not a text file";
+    QTest::newRow("control characters")
+        << QByteArray("AB\x01\x02\x03\x04\x05\x06\x7F\n").repeated(megabytes / 10)
+        << "the file holds control characters: it is not a text file";
+    QByteArray rows = header;
+    for (int row = 0; row < 200; ++row) rows += "5,A,146.5\n";
+    const QString noMark = "the file is UTF-16 text without a byte-order mark; save it as UTF-8";
+    QTest::newRow("UTF-16 without a byte-order mark") << utf16(rows, false).mid(2) << noMark;
+    QTest::newRow("UTF-16 big-endian without a byte-order mark")
+        << utf16(rows, true).mid(2) << noMark;
+    QTest::newRow("NUL after the first kilobyte")
+        << rows + "6,B,14" + QByteArray(megabytes, '\0')
+        << "line 202: a NUL byte: this is not a text file";
+    QTest::newRow("NUL in a UTF-16 file")
+        << utf16(QString::fromLatin1(rows + QByteArray(1, '\0') + rows), false)
+        << "line 202: a NUL byte: this is not a text file";
+
+    QTest::newRow("a header of commas")
+        << QByteArray(megabytes, ',')
+        << QString("line 1: more than %1 fields").arg(csvMostFields) + notAList;
+    QTest::newRow("a row of commas")
+        << header + "5,A,146.5\n" + QByteArray(megabytes, ',')
+        << QString("line 3: more than %1 fields").arg(csvMostFields) + notAList;
+    QTest::newRow("a row of one field")
+        << header + "5," + QByteArray(megabytes, 'x') << "line 2: " + longField + notAList;
+    QTest::newRow("a field one character too long")
+        << header + "5," + QByteArray(csvLongestField + 1, 'x') + ",146.5\n"
+        << "line 2: " + longField + notAList;
+    QTest::newRow("a quoted field over lines, named where it crosses")
+        << header + "5,\"" + QByteArray(3000, 'x') + "\n" + QByteArray(2000, 'x') + "\",146.5\n"
+        << "line 3: " + longField + notAList;
+
+    const QString longLine = QString("a line is longer than %1 characters").arg(csvLongestRecord);
+    const QByteArray shortField = "," + QByteArray(68, 'y');
+    QTest::newRow("a line of many short fields")
+        << header + "5,A,146.5" + shortField.repeated(1000) + "\n"
+        << "line 2: " + longLine + notAList;
+    QTest::newRow("a record over quoted line breaks, named where it starts")
+        << header + "5,A,146.5" + (",\"" + QByteArray(60, 'y') + "\ny\"").repeated(1020) + "\n"
+        << "line 2: " + longLine + notAList;
+    QTest::newRow("a header line over the bound")
+        << "Location" + shortField.repeated(megabytes / shortField.size())
+        << "line 1: " + longLine + notAList;
+}
+
+void TstChannelCsv::fileRefusedBeforeItGrows() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, problem);
+    const ChannelTable before = freshTable(7);
+    for (size_t piece : {size_t(64 * 1024), size_t(997)}) {
+        ChannelTable table = before;
+        const FileImport r = importFile(file, table, piece);
+        QVERIFY(r.import.refused);
+        QCOMPARE(linesOf(r.import.problems), QStringList{problem});
+        QVERIFY(table == before);
+        QVERIFY2(r.read <= csvLongestRecord + 2 * piece, qPrintable(QString::number(r.read)));
+    }
+}
+
+void TstChannelCsv::otherSeparators_data() {
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QStringList>("problems");
+    QTest::addColumn<double>("rxMHz");      // of location 5; 0: not imported
+    QTest::addColumn<double>("offsetMHz");  // of location 5
+    QTest::newRow("semicolons, German spreadsheet numbers")
+        << QByteArray(
+               "Location;Name;Frequency;Duplex;Offset;Tone;rToneFreq;cToneFreq;DtcsCode;Mode;"
+               "TStep\r\n5;AB;146,520000;+;0,600000;TSQL;88,5;100,0;023;FM;12,50\r\n")
+        << QStringList{} << 146.52 << 0.6;
+    QTest::newRow("semicolons with points")
+        << QByteArray("Location;Frequency;Duplex;Offset\n5;146.52;-;0.6\n") << QStringList{}
+        << 146.52 << 0.6;
+    QTest::newRow("a quoted comma in a semicolon header")
+        << QByteArray("\"Location\";\"Name, short\";\"Frequency\"\n5;AB;146,52\n") << QStringList{}
+        << 146.52 << 0.0;
+    QTest::newRow("a comment and a byte-order mark before a semicolon header")
+        << QByteArray(
+               "\xEF\xBB\xBF# my list, from a spreadsheet\r\n\r\nLocation;Frequency\r\n"
+               "5;146,52\r\n")
+        << QStringList{} << 146.52 << 0.0;
+    QTest::newRow("a number with a point and a comma is no number")
+        << QByteArray("Location;Frequency\n5;1.146,52\n")
+        << QStringList{"line 2: frequency \"1.146,52\" is not a number; skipped"} << 0.0 << 0.0;
+    QTest::newRow("a name keeps its comma")
+        << QByteArray("Location;Name;Frequency\n5;A,B;146,52\n")
+        << QStringList{"line 2: name \"A,B\" has characters the radio cannot show; skipped"} << 0.0
+        << 0.0;
+    QTest::newRow("tabs") << QByteArray(
+                                 "Location\tName\tFrequency\tDuplex\tOffset\n"
+                                 "5\tAB\t146.520000\t+\t0.600000\n")
+                          << QStringList{} << 146.52 << 0.6;
+    QTest::newRow("tabs take no decimal comma")
+        << QByteArray("Location\tFrequency\n5\t146,52\n")
+        << QStringList{"line 2: frequency \"146,52\" is not a number; skipped"} << 0.0 << 0.0;
+    QTest::newRow("a comma header splits at commas only")
+        << QByteArray("Location,Name,Frequency\n5,A;B,146.52\n")
+        << QStringList{"line 2: name \"A;B\" has characters the radio cannot show; skipped"} << 0.0
+        << 0.0;
+}
+
+void TstChannelCsv::otherSeparators() {
+    QFETCH(QByteArray, csv);
+    QFETCH(QStringList, problems);
+    QFETCH(double, rxMHz);
+    QFETCH(double, offsetMHz);
+    for (size_t piece : {size_t(1), size_t(64 * 1024)}) {
+        ChannelTable table = freshTable(7);
+        const FileImport r = importFile(csv, table, piece);
+        QVERIFY(!r.import.refused);
+        QCOMPARE(linesOf(r.import.problems), problems);
+        QCOMPARE(r.import.imported, rxMHz > 0 ? 1 : 0);
+        if (rxMHz == 0) continue;
+        QCOMPARE(readNumber(table, 5, field::rxFrequency).value(), rxMHz * 1e6);
+        QCOMPARE(readNumber(table, 5, field::offset).value_or(0), offsetMHz * 1e6);
+    }
+}
+
+// Bounds on a record leave a long list alone: 30,000 rows of a full table's export, read in
+// pieces as a file is, import as one copy does and sum up the rows that come again.
+void TstChannelCsv::longListImports() {
+    const std::string exported = exportChannelsCsv(fullSampleTable(), 200).text;
+    const size_t headerEnd = exported.find('\n') + 1;
+    const std::string rows = exported.substr(headerEnd);
+    const int rowsPerCopy = int(std::count(rows.begin(), rows.end(), '\n'));
+    constexpr int rowCount = 30'000;
+    QByteArray file = QByteArray::fromStdString(exported.substr(0, headerEnd));
+    for (int row = 0; row < rowCount; row += rowsPerCopy) file += QByteArray::fromStdString(rows);
+    const int written = (rowCount + rowsPerCopy - 1) / rowsPerCopy * rowsPerCopy;
+
+    ChannelTable table = freshTable(7);
+    const FileImport r = importFile(file, table, 64 * 1024, 200);
+    QVERIFY(!r.import.refused);
+    QCOMPARE(r.import.imported, rowsPerCopy);
+    QCOMPARE(r.import.skipped, written - rowsPerCopy);
+    QCOMPARE(r.import.problems.back(), "and " +
+                                           groupedCount(written - rowsPerCopy - csvListedRowLines) +
+                                           " more rows skipped: duplicate Location");
+    ChannelTable once = freshTable(7);
+    QVERIFY(!importChannelsCsv(exported, once, 7, bandOf(7), 200).refused);
+    QVERIFY(table == once);
 }
 
 QTEST_APPLESS_MAIN(TstChannelCsv)

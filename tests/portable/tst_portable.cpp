@@ -275,6 +275,13 @@ std::string spreadsheetForm(const std::string& csv) {
     return out;
 }
 
+// Table text as Windows saves "Unicode text": UTF-16, little-endian, after its byte-order mark.
+std::string utf16Form(const std::string& text) {
+    std::string out = "\xFF\xFE";
+    for (const char c : text) out += {c, '\0'};
+    return out;
+}
+
 void csvCases() {
     for (const int channelCount : {100, 200}) {
         runCase("CSV export saved and imported back: " + std::to_string(channelCount) + " channels",
@@ -314,9 +321,12 @@ void csvCases() {
         {"CR", replacedAll(written, "\r\n", "\r")},
         {"quoted, with a multi-line Comment column and a byte-order mark",
          spreadsheetForm(written)},
+        {"UTF-16 with its byte-order mark", utf16Form(written)},
+        // As a spreadsheet in German saves it: semicolons, and decimal commas in the numbers.
+        {"semicolons and decimal commas", replacedAll(replacedAll(written, ",", ";"), ".", ",")},
     };
     for (const auto& form : forms) {
-        runCase(std::string("CSV import reads line ends and quoting: ") + form.name, [&] {
+        runCase(std::string("CSV import reads the forms files take: ") + form.name, [&] {
             const fs::path folder = scratch->freshFolder();
             writeFile(folder / "as-written.csv", written);
             writeFile(folder / "other.csv", form.text);
