@@ -1,6 +1,8 @@
-// Arbitrary bytes as a CSV channel list: a refused file leaves the table alone, the same bytes
+// Arbitrary bytes as a CSV channel list, as table text and as a file's bytes (UTF-8, or UTF-16
+// after its mark): a refused file leaves the table alone and says why in one line, the same bytes
 // read in pieces of any size import the same, the report stays short whatever the file, and what
-// an import stored exports and imports again unchanged.
+// an import stored exports and imports again unchanged. scripts/fuzz.sh lets inputs grow past
+// the bounds of files/csv_limits.h.
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -30,6 +32,31 @@ bool sameImport(const zr::CsvImport& a, const zr::CsvImport& b) {
            a.problems == b.problems;
 }
 
+void requireShortReport(const zr::CsvImport& result, int channelCount) {
+    require(result.problems.size() <= zr::csvListedRowLines + mostSummaryLines + 2);
+    for (const std::string& line : result.problems) require(line.size() <= longestProblem);
+    require(result.imported >= 0 && result.imported <= channelCount + zr::specialSlotCount);
+    require(result.skipped >= 0);
+    if (result.refused) require(result.imported == 0 && result.problems.size() == 1);
+}
+
+// Reads text whole (pieceSize 0) or in pieces, as table text or as a file's bytes.
+zr::CsvImport imported(std::string_view text, std::size_t pieceSize, bool fileBytes,
+                       zr::ChannelTable& table, int model, const zr::BandValues& band,
+                       int channelCount) {
+    zr::CsvImporter importer(model, band, channelCount);
+    if (pieceSize == 0) pieceSize = text.size() + 1;
+    for (std::size_t at = 0; at < text.size(); at += pieceSize) {
+        const std::string_view piece = text.substr(at, pieceSize);
+        if (fileBytes) {
+            importer.readUtf8(piece);
+        } else {
+            importer.read(piece);
+        }
+    }
+    return importer.finish(table);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -45,18 +72,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     zr::ChannelTable whole = before;
     const zr::CsvImport result = zr::importChannelsCsv(text, whole, model, band, channelCount);
-    require(result.problems.size() <= zr::csvListedRowLines + mostSummaryLines + 2);
-    for (const std::string& line : result.problems) require(line.size() <= longestProblem);
-    require(result.imported >= 0 && result.imported <= channelCount + zr::specialSlotCount);
-    require(result.skipped >= 0);
-    if (result.refused) require(whole == before && result.imported == 0);
+    requireShortReport(result, channelCount);
+    if (result.refused) require(whole == before);
 
     zr::ChannelTable inPieces = before;
-    zr::CsvImporter importer(model, band, channelCount);
-    for (std::size_t at = 0; at < text.size(); at += pieceSize)
-        importer.read(std::string_view(text).substr(at, pieceSize));
-    require(sameImport(importer.finish(inPieces), result));
+    require(
+        sameImport(imported(text, pieceSize, false, inPieces, model, band, channelCount), result));
     require(inPieces == whole);
+
+    zr::ChannelTable file = before;
+    const zr::CsvImport asFile = imported(text, 0, true, file, model, band, channelCount);
+    requireShortReport(asFile, channelCount);
+    if (asFile.refused) require(file == before);
+    zr::ChannelTable fileInPieces = before;
+    require(sameImport(imported(text, pieceSize, true, fileInPieces, model, band, channelCount),
+                       asFile));
+    require(fileInPieces == file);
 
     const zr::CsvExport out = zr::exportChannelsCsv(whole, channelCount);
     zr::ChannelTable again = whole;

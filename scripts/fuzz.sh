@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and libFuzzer and runs each from its seed corpus: the data
-# file, then CSV import.
+# file, then CSV import. Inputs may grow past what each reader accepts: the longest data file
+# worth decoding (79,967 bytes, the longest encoding of an image) and a CSV record (64 KiB, in
+# files/csv_limits.h; a seed comes close to it).
 # Usage: scripts/fuzz.sh [seconds]   (default 60, for each target)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,8 +19,8 @@ trap 'rm -rf "$work"' EXIT
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir "$work/data_file" "$work/csv_import"
-"$build/fuzz/fuzz_data_file" -max_total_time="${1:-60}" -max_len=12288 -timeout=10 \
+"$build/fuzz/fuzz_data_file" -max_total_time="${1:-60}" -max_len=81920 -timeout=10 \
     -artifact_prefix="$build/crash-" -print_final_stats=1 "$work/data_file" fuzz/corpus
-"$build/fuzz/fuzz_csv_import" -max_total_time="${1:-60}" -max_len=8192 -timeout=10 \
+"$build/fuzz/fuzz_csv_import" -max_total_time="${1:-60}" -max_len=81920 -timeout=10 \
     -dict=fuzz/csv.dict -artifact_prefix="$build/csv-crash-" -print_final_stats=1 \
     "$work/csv_import" fuzz/corpus_csv
