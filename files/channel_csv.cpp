@@ -96,12 +96,15 @@ void CsvImporter::readRecords(std::string_view text) {
     // pieces of any size, and then the file is refused.
     const size_t nul = text.find('\0');
     reader_->read(text.substr(0, nul), [this](const CsvRecord& record) { takeRecord(record); });
-    if (refused()) return;
-    if (reader_->overLimit()) {
-        refusal_ = *reader_->overLimit() + "; this is not a channel list";
-    } else if (nul != std::string_view::npos) {
+    if (refused() || refuseOverLimit()) return;
+    if (nul != std::string_view::npos)
         refusal_ = "line " + integerText(reader_->line()) + ": a NUL byte: this is not a text file";
-    }
+}
+
+bool CsvImporter::refuseOverLimit() {
+    if (!reader_->overLimit()) return false;
+    refusal_ = *reader_->overLimit() + "; this is not a channel list";
+    return true;
 }
 
 void CsvImporter::takeRecord(const CsvRecord& record) {
@@ -151,11 +154,10 @@ CsvImport CsvImporter::finish(ChannelTable& table) {
     if (!refused() && !reader_) readStart({}, true);  // a file shorter than its start
     if (!refused()) {
         reader_->finish([this](const CsvRecord& record) { takeRecord(record); });
-        if (!refused() && reader_->overLimit())
-            refusal_ = *reader_->overLimit() + "; this is not a channel list";
+        if (!refused()) refuseOverLimit();
     }
-    const std::optional<CsvOpenQuote> openQuote =
-        reader_ ? reader_->openQuote() : std::optional<CsvOpenQuote>();
+    const CsvOpenQuote* openQuote =
+        reader_ && reader_->openQuote() ? &*reader_->openQuote() : nullptr;
     if (!refused() && !columns_) {
         refusal_ = openQuote ? "line " + integerText(openQuote->quoteLine) +
                                    ": the quote that opens here is never closed, so the file "

@@ -76,6 +76,8 @@ private:
     // Holds the start of the file until it tells what the file is; ending: the file ended.
     void readStart(std::string_view text, bool ending);
     void readRecords(std::string_view text);
+    // Refuses the file once the reader has stopped at one of its bounds.
+    bool refuseOverLimit();
     void takeRecord(const CsvRecord& record);
     void takeRow(const CsvRecord& record);
 
