@@ -141,8 +141,8 @@ std::string commandHead(const CommandRow& row, const TransferRecord& record) {
     std::string head(row.letters);
     if (!isDesignated(row)) return head;
     head += ' ';
-    head += row.stagingRow == StagingRow::DtmfIndex ? integerText(record.dtmfIndex)
-                                                    : record.channelTag;
+    head +=
+        row.stagingRow == StagingRow::DtmfIndex ? integerText(record.dtmfIndex) : record.channelTag;
     return head;
 }
 
@@ -182,9 +182,17 @@ bool hasExpectedText(const CommandRow& row, std::string_view reply) {
 
 }  // namespace
 
+bool isRadioErrorReply(std::string_view reply) {
+    return reply == radioErrorReply;
+}
+
 std::optional<ReplyOutcome> rejectReply(const SequenceContext& c, const CommandRow& row,
                                         const ReplyRule& rule, std::string_view reply) {
-    if (rule.lengths.accepts(reply.size())) {
+    // The radio says "E" to a command it did not understand (one garbled on the line). Only the
+    // wake-up asks for it; to any other command it is never an empty channel or an accepted
+    // write, whatever length the command's replies may have.
+    const bool refusedByRadio = row.state != TransferState::WakeUp && isRadioErrorReply(reply);
+    if (!refusedByRadio && rule.lengths.accepts(reply.size())) {
         if (hasExpectedText(row, reply)) return std::nullopt;
         return replies::fail();
     }

@@ -109,6 +109,10 @@ constexpr ByteRange vfoUpperLimitBytes{9, 11};
 // The length of the acknowledgement with which a 100-channel radio asks for the channel's name.
 constexpr std::size_t nameWantedLength = 3;
 
+// What the radio answers to a command it did not understand, the lone wake-up CR included.
+constexpr std::string_view radioErrorReply = "E\r";
+bool isRadioErrorReply(std::string_view reply);
+
 // The outcomes shared by both directions.
 // Continues with the next state of the mode (step when the row takes one), or finishes.
 ReplyOutcome moveOn(SequenceContext& context);

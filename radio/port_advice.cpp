@@ -1,12 +1,14 @@
 #include "radio/port_advice.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 #include "core/messages.h"
 #include "radio/port_names.h"
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -77,8 +79,29 @@ int comPortOfDevice(const QString& device) {
     return 0;
 }
 
+bool isNotSerialPort(const QString& device) {
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    const QByteArray path = QFile::encodeName(device);
+    if (stat(path.constData(), &info) != 0) return false;
+    if (S_ISREG(info.st_mode)) return true;
+    if (!S_ISCHR(info.st_mode)) return false;
+    // A character device that is no terminal (/dev/null, /dev/zero): asked only after the
+    // serial layer has failed to open it, so a real port is never touched twice.
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool terminal = isatty(fd) != 0;
+    ::close(fd);
+    return !terminal;
+#else
+    Q_UNUSED(device);
+    return false;
+#endif
+}
+
 PortOpenProblem classifyOpenFailure(bool serialPermissionError, const QString& device) {
-    if (!serialPermissionError) return PortOpenProblem::Other;
+    if (!serialPermissionError)
+        return isNotSerialPort(device) ? PortOpenProblem::NotSerial : PortOpenProblem::Other;
 #ifdef Q_OS_UNIX
     // The serial layer says "permission" both for a device the user may not open and for one
     // another program has locked or opened exclusively; only the first is the user's rights.
@@ -142,7 +165,13 @@ QString busyAdvice(const QString& device) {
 
 QString portOpenFailureText(const QString& label, PortOpenProblem problem, const QString& device,
                             const QString& systemText) {
-    QString text = label.isEmpty() ? systemText : label + QStringLiteral(": ") + systemText;
+    QString reason = systemText;
+    if (problem == PortOpenProblem::NotSerial) {
+        reason = QCoreApplication::translate("Radio", "%1 is not a serial port (%2)")
+                     .arg(device, systemText);
+        if (label == device) return reason;
+    }
+    QString text = label.isEmpty() ? reason : label + QStringLiteral(": ") + reason;
     QString advice;
     if (problem == PortOpenProblem::Permission) advice = permissionAdvice(device);
     if (problem == PortOpenProblem::Busy) advice = busyAdvice(device);

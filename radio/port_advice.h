@@ -21,7 +21,11 @@ enum class PortOpenProblem {
     Other,       // the system's text says it all (missing device, a directory ...)
     Permission,  // the user may not read and write the device
     Busy,        // another program holds the device
+    NotSerial,   // a file or a device that is no serial port (/dev/null)
 };
+
+// A regular file, or a character device that is no terminal.
+bool isNotSerialPort(const QString& device);
 
 // Tells a permission problem from a busy port, which the serial layer reports alike: a device
 // the user may read and write is held by someone else.

@@ -94,7 +94,7 @@ ReplyOutcome handleReadReply(SequenceContext& c, std::string_view reply) {
         }
         case MarketCode: {
             const auto model = modelCodeOfMarket(payload);
-            if (!model) return fail();
+            if (!model) return fail(FailCause::UnknownMarketCode);
             c.values.modelCode = *model;
             return moveOn(c);
         }

@@ -1,6 +1,7 @@
 #include "radio/serial_trace.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QMutexLocker>
 
 #include <algorithm>
@@ -94,8 +95,13 @@ IoResult SerialTrace::startFile(const QString& path, bool append, const QString&
     }
     QMutexLocker lock(&mutex_);
     file_.setFileName(path);
-    const QIODevice::OpenMode mode =
-        QIODevice::WriteOnly | (append ? QIODevice::Append : QIODevice::Truncate);
+    // Unbuffered: the lines are gathered in pending_ already, and a write that fails then says
+    // why (a short write into a buffer is reported as an unknown error).
+    // A device or a pipe (/dev/stderr, a FIFO) has no end to seek to.
+    const QFileInfo info(path);
+    const bool toEnd = append && (!info.exists() || info.isFile());
+    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered |
+                                     (toEnd ? QIODevice::Append : QIODevice::Truncate);
     if (!file_.open(mode)) {
         const QString reason = file_.errorString();
         return IoResult::failure(path + QStringLiteral(": ") + reason);
@@ -108,8 +114,18 @@ IoResult SerialTrace::startFile(const QString& path, bool append, const QString&
                now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")).toUtf8() +
                ". -> sent, <- received, <x received and discarded unread, -- the port.\n";
     writeOut();
+    if (!writeError_.isEmpty()) {
+        // Not even the header went in (a full disk): no recording, and nothing left to report
+        // when the program ends.
+        const QString error = writeError_;
+        writeError_.clear();
+        pending_.clear();
+        file_.close();
+        file_.unsetError();
+        return IoResult::failure(error);
+    }
     updateActive();
-    return writeError_.isEmpty() ? IoResult::success() : IoResult::failure(writeError_);
+    return IoResult::success();
 }
 
 IoResult SerialTrace::stopFile() {
@@ -168,9 +184,16 @@ void SerialTrace::writeOut() {
     if (pending_.isEmpty() || !file_.isOpen()) return;
     // After a failed write the file would have a hole; the rest is dropped and the first
     // failure is what the user hears of when the recording stops.
-    if (writeError_.isEmpty() &&
-        (file_.write(pending_) != pending_.size() || !file_.flush())) {
-        writeError_ = file_.fileName() + QStringLiteral(": ") + file_.errorString();
+    if (writeError_.isEmpty()) {
+        // A write that stops at a size limit first writes what fits; the next one tells why.
+        qint64 written = 0;
+        while (written < pending_.size()) {
+            const qint64 n = file_.write(pending_.constData() + written, pending_.size() - written);
+            if (n <= 0) break;
+            written += n;
+        }
+        if (written < pending_.size())
+            writeError_ = file_.fileName() + QStringLiteral(": ") + file_.errorString();
     }
     pending_.clear();
 }

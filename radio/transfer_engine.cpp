@@ -9,6 +9,7 @@
 #include "core/main_values.h"
 #include "core/messages.h"
 #include "radio/command_table.h"
+#include "radio/failure_words.h"
 #include "radio/port_advice.h"
 #include "radio/read_sequence.h"
 #include "radio/staging_grids.h"
@@ -123,6 +124,7 @@ TransferActions TransferEngine::bytesArrived(const QByteArray& bytes) {
     replyBuffer_.append(bytes);
     if (replyBuffer_.size() > maxReplyBytes) {
         outcome_ = TransferOutcome::Failed;
+        endText_ = notUnderstoodText(replyBuffer_);
         beginEnd(actions);
         return actions;
     }
@@ -133,6 +135,12 @@ TransferActions TransferEngine::bytesArrived(const QByteArray& bytes) {
     TransferActions handled = handleReply();
     actions.insert(actions.end(), handled.begin(), handled.end());
     return actions;
+}
+
+QString TransferEngine::notUnderstoodText(const QByteArray& reply) const {
+    const CommandRow& row = commandRow(record_.transferState);
+    const std::string head = commandHead(row, record_);
+    return replyNotUnderstoodText(head.empty() ? commandLetters(row) : latin1(head), reply);
 }
 
 TransferActions TransferEngine::handleReply() {
@@ -167,6 +175,10 @@ TransferActions TransferEngine::handleReply() {
             break;
         case ReplyOutcome::Kind::Fail:
             outcome_ = TransferOutcome::Failed;
+            endText_ = result.failCause == FailCause::UnknownMarketCode
+                           ? unknownMarketCodeText(replyBuffer_)
+                           : notUnderstoodText(replyBuffer_);
+            endText_ += QStringLiteral("\r\n") + traceHint();
             beginEnd(actions);
             break;
         case ReplyOutcome::Kind::Refuse:
@@ -258,8 +270,14 @@ TransferActions TransferEngine::close() {
     phase_ = Phase::Ended;
     if (!record_.transferDone) {
         outcome_ = TransferOutcome::Failed;
-        endText_ = communicationTimeoutText();
-        if (!gaveUpText_.isEmpty()) endText_ += QStringLiteral("\r\n") + gaveUpText_;
+        // A reply that ended the transfer has said why; otherwise the radio fell silent, or
+        // kept answering wrongly until the resends ran out.
+        if (endText_.isEmpty()) {
+            endText_ = communicationTimeoutText();
+            if (!gaveUpText_.isEmpty()) endText_ += QStringLiteral("\r\n") + gaveUpText_;
+        }
+        const QString left = writeLeftText(transferMode_, record_, values_.channelCount);
+        if (!left.isEmpty()) endText_ += QStringLiteral("\r\n") + left;
     }
     if (isRead(transferMode_)) commitStaging(transferMode_, *staging_, table_);
     table_.at(systemSlot, field::channelCount) = static_cast<std::uint8_t>(values_.channelCount);

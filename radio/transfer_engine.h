@@ -65,6 +65,8 @@ private:
 
     SequenceContext context();
     TransferActions handleReply();
+    // The reply to the current command could not be used: the command and what came.
+    QString notUnderstoodText(const QByteArray& reply) const;
     // A resend of the current command for this cause, or the end when the limit is reached.
     void resend(ResendCounter::Cause cause, TransferActions& actions);
     void beginEnd(TransferActions& actions);

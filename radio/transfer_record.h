@@ -62,12 +62,18 @@ int stagingRowOfTag(const TransferRecord& record);
 // The tag stands for the last numbered channel or for a scan edge or the priority channel.
 bool isLastOrSpecialTag(const TransferRecord& record, int channelCount);
 
+// Why a reply ended a transfer.
+enum class FailCause {
+    NotUnderstood,      // the radio answered, but not as the command asks
+    UnknownMarketCode,  // TY named a market code the program does not know
+};
+
 // What a state's reply handler tells the engine.
 struct ReplyOutcome {
     enum class Kind {
         Continue,  // transferState holds the next command (possibly the same one again)
         Finish,    // the transfer is complete
-        Fail,      // the reply does not fit: "Communication timeout error."
+        Fail,      // the reply does not fit; failCause says how
         Refuse,    // the market check refuses the radio; message says why
         Ask,       // the market check asks whether to go on; message is the question
     };
@@ -76,6 +82,7 @@ struct ReplyOutcome {
     std::optional<int> progressMaximum;  // set now (a read learns the channel count from CQ)
     bool discardWaiting = false;         // drop bytes already waiting at the port
     bool resend = false;                 // the reply did not fit: the same command goes again
+    FailCause failCause = FailCause::NotUnderstood;
     std::string message;
 };
 
@@ -94,9 +101,10 @@ inline ReplyOutcome sendAgain() {
     outcome.resend = true;
     return outcome;
 }
-inline ReplyOutcome fail() {
+inline ReplyOutcome fail(FailCause cause = FailCause::NotUnderstood) {
     ReplyOutcome outcome;
     outcome.kind = ReplyOutcome::Kind::Fail;
+    outcome.failCause = cause;
     return outcome;
 }
 inline ReplyOutcome finish() {

@@ -49,7 +49,7 @@ ReplyOutcome checkMarket(SequenceContext& c, std::string_view payload) {
         case MarketCheck::Unknown:
             break;
     }
-    return fail();
+    return fail(FailCause::UnknownMarketCode);
 }
 
 // What follows the letters: the staged cells, the first character of each, a fixed text, or the

@@ -28,9 +28,9 @@ void addLinkWatchOptions(QCommandLineParser& parser) {
 bool startLinkWatch(const QCommandLineParser& parser) {
     SerialTrace& trace = SerialTrace::instance();
     if (parser.isSet(traceOption)) {
-        const IoResult started = trace.startFile(
-            parser.value(traceOption), true,
-            QStringLiteral("zr640-cli ") + QCoreApplication::applicationVersion());
+        const IoResult started =
+            trace.startFile(parser.value(traceOption), true,
+                            QStringLiteral("zr640-cli ") + QCoreApplication::applicationVersion());
         if (!started.ok()) {
             printError(QStringLiteral("zr640-cli: trace ") + started.text());
             return false;
@@ -45,13 +45,16 @@ bool linkWatchVerbose() {
     return verbose;
 }
 
-bool finishLinkWatch() {
+void finishLinkWatch() {
     SerialTrace& trace = SerialTrace::instance();
     trace.setSummarySink({});
-    if (!trace.recordingFile()) return true;
+    if (!trace.recordingFile()) return;
     const IoResult stopped = trace.stopFile();
-    if (!stopped.ok()) printError(QStringLiteral("zr640-cli: trace ") + stopped.text());
-    return stopped.ok();
+    if (!stopped.ok()) {
+        printError(QStringLiteral("zr640-cli: warning: the trace could not be written whole (%1); "
+                                  "the transfer itself is not affected.")
+                       .arg(stopped.text()));
+    }
 }
 
 }  // namespace zr::cli

@@ -19,8 +19,8 @@ void addLinkWatchOptions(QCommandLineParser& parser);
 bool startLinkWatch(const QCommandLineParser& parser);
 // Whether --verbose lines are being written (a progress line would break them up).
 bool linkWatchVerbose();
-// At exit: stops the trace. False, with the reason on standard error, when the trace could not
-// be written whole.
-bool finishLinkWatch();
+// At exit: stops the trace. A trace that could not be written whole is a warning on standard
+// error: the record is incomplete, but the transfer went as its own status says.
+void finishLinkWatch();
 
 }  // namespace zr::cli

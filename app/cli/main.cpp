@@ -84,9 +84,8 @@ int main(int argc, char** argv) {
     for (const VerbEntry& v : verbs) {
         if (verb != QLatin1String(v.name)) continue;
         const int status = v.run(arguments);
-        // A trace that could not be written whole is lost output, like standard output.
-        const bool traced = zr::cli::finishLinkWatch();
-        return zr::cli::finishStandardOutput() && traced ? status : v.outputLost;
+        zr::cli::finishLinkWatch();
+        return zr::cli::finishStandardOutput() ? status : v.outputLost;
     }
     zr::cli::printError(
         QStringLiteral("zr640-cli: unknown verb \"%1\"; see zr640-cli --help").arg(verb));

@@ -1,5 +1,6 @@
 // Verbs that talk to the radio: read, write, verify, display-protect.
 #include <QCommandLineParser>
+#include <QDir>
 #include <QEventLoop>
 #include <QTextStream>
 
@@ -156,13 +157,15 @@ void reportOutcome(const TransferResult& result) {
 
 // The backup every read and write leaves unless --no-backup. It never changes the exit
 // status; a line tells where a failed read's data went, or why no backup could be written.
-void backUp(const QCommandLineParser& parser, TransferMode mode, const TransferResult& result,
-            const ChannelTable& table, int modelCode) {
-    if (parser.isSet(noBackupOption)) return;
+// Returns the backup written, or an empty path.
+QString backUp(const QCommandLineParser& parser, TransferMode mode, const TransferResult& result,
+               const ChannelTable& table, int modelCode) {
+    if (parser.isSet(noBackupOption)) return {};
     const BackupNote note =
         backUpTransfer(BackupFolder::standard(*RememberedValuesStore::native().openSettings()),
                        mode, result, table, modelCode);
     if (!note.text.isEmpty()) printError(note.text);
+    return note.path;
 }
 
 // What a verb on a data file and the radio works with: the part, the file and the device.
@@ -182,14 +185,17 @@ int openFileForRadio(const QCommandLineParser& parser, int unreadableFileStatus,
     return -1;
 }
 
-// A read into the table and values of `into`, with its message when it fails and its backup.
+// A read into the table and values of `into`, with its message when it fails and its backup
+// (whose path goes to backupPath when asked for).
 TransferResult readRadio(const QCommandLineParser& parser, TransferPart part, LoadedFile& into,
-                         const QString& device) {
+                         const QString& device, QString* backupPath = nullptr) {
     const TransferResult result = runWithProgress(
         readMode(part), into.table, into.values, device, [](const QString&) { return false; },
         maxRetries(parser));
     if (result.outcome != TransferOutcome::Completed) reportOutcome(result);
-    backUp(parser, readMode(part), result, into.table, into.values.modelCode);
+    const QString backup =
+        backUp(parser, readMode(part), result, into.table, into.values.modelCode);
+    if (backupPath) *backupPath = backup;
     return result;
 }
 
@@ -250,13 +256,22 @@ int readVerb(const QStringList& arguments) {
         applyModelBand(file.values.modelCode, file.values.band);
         resetToModelDefaults(file.table, file.values.modelCode, file.values.band);
     }
-    const TransferResult result = readRadio(parser, part, file, device);
+    QString backupPath;
+    const TransferResult result = readRadio(parser, part, file, device, &backupPath);
     const bool ok = result.outcome == TransferOutcome::Completed;
     const bool tableChanged =
         result.outcome != TransferOutcome::PortError && result.outcome != TransferOutcome::Closed;
     if ((ok || (parser.isSet(keepPartial) && tableChanged)) &&
-        !saveDataFile(parser.value(output), file.table))
+        !saveDataFile(parser.value(output), file.table)) {
+        // The disk filled up or the folder went away during the read: say where the data is.
+        if (ok && !backupPath.isEmpty()) {
+            printError(QStringLiteral("What was read from the radio is kept in the backup %1.")
+                           .arg(QDir::toNativeSeparators(backupPath)));
+        } else if (ok) {
+            printError(QStringLiteral("What was read from the radio is lost: no backup was kept."));
+        }
         return exitFailed;
+    }
     return ok ? exitOk : exitFailed;
 }
 

@@ -242,6 +242,12 @@ QByteArray SimulatedRadio::reply(const QByteArray& command) {
     return errorReply;
 }
 
+bool SimulatedRadio::arrivesGarbled(const QByteArray& command) {
+    const Misbehaviour& fault = misbehaviour_;
+    if (fault.garbledEvery <= 0 || !command.startsWith(fault.garbledFor)) return false;
+    return ++garbleCandidates_ % fault.garbledEvery == 0;
+}
+
 std::optional<QByteArray> SimulatedRadio::answer(const QByteArray& command) {
     ++commandCount_;
     Misbehaviour& fault = misbehaviour_;
@@ -249,6 +255,7 @@ std::optional<QByteArray> SimulatedRadio::answer(const QByteArray& command) {
     if (fault.silentAfterCommands >= 0 && commandCount_ > fault.silentAfterCommands) {
         return std::nullopt;
     }
+    if (arrivesGarbled(command)) return errorReply + '\r';
     // The radio acts on the command even when its reply is spoiled on the way back.
     QByteArray text;
     if (ignoresWrite(command)) {

@@ -30,6 +30,10 @@ struct Misbehaviour {
     // Acknowledge ME and MN writes to this channel tag ("012", " L0") but keep the old contents:
     // a radio that loses what it was sent without a word.
     QByteArray ignoreWritesToTag;
+    // A noisy line: every garbledEvery-th command starting with these letters (empty: any)
+    // arrives garbled, so the radio does nothing and answers "E". 1 garbles every one of them.
+    QByteArray garbledFor;
+    int garbledEvery = 0;
 
     int pieceSize = 0;               // cut each reply into pieces of this many bytes ...
     int piecePauseMs = 0;            // ... with this pause between them
@@ -61,9 +65,12 @@ private:
     QByteArray reply(const QByteArray& command);
     bool ignoresWrite(const QByteArray& command) const;
 
+    bool arrivesGarbled(const QByteArray& command);
+
     sim::RadioMemory memory_;
     Misbehaviour misbehaviour_;
     int commandCount_ = 0;
+    int garbleCandidates_ = 0;  // commands seen that garbledFor matches
 };
 
 }  // namespace zr

@@ -44,6 +44,8 @@ private slots:
     void radioThatNeverAnswersRight();
     void backupOfAReadThatFails_data();
     void backupOfAReadThatFails();
+    void writeThatStopsPartWay();
+    void readWhoseFileCannotBeWritten();
 
 private:
     // Runs zr640-cli with a settings store and a data folder (where the backups go) of its own;
@@ -510,11 +512,15 @@ void TstCli::radioThatNeverAnswersRight() {
                                  : QStringList{path("w.ZR"), "--yes"});
     const Run r = cli(arguments + bound);
     QCOMPARE(r.status, 1);
+    const QString left =
+        verb == "read" ? QString()
+                       : "No channel was written: the radio holds its old channels; write again.\n";
     QCOMPARE(QString::fromUtf8(r.err),
              communicationTimeoutText().replace("\r\n", "\n") +
                  QStringLiteral("\nThe radio answered %1 wrongly %2 times in a row.\n")
                      .arg(command)
-                     .arg(times));
+                     .arg(times) +
+                 left);
     // Exactly the bound's number of tries, the last command the one that never fitted.
     const QList<QByteArray>& log = radio.commandLog();
     const auto tries = std::count_if(log.begin(), log.end(), [&](const QByteArray& c) {
@@ -585,6 +591,45 @@ void TstCli::backupOfAReadThatFails() {
     }
     QCOMPARE(QString::fromUtf8(r.err), message.replace("%2", dir_->path()));
     QCOMPARE(QFile::exists(path("r.ZR")), verb == "read" && status == 0);
+}
+
+// A write that stops part-way leaves a radio with some channels new and the rest old: the
+// message says which.
+void TstCli::writeThatStopsPartWay() {
+    PtyRadio radio(*sim::factoryMemory("MKF", 100));
+    radio.setTiming(PtyRadio::Timing::Instant);
+    // CR ID TY CQ VM, ME and MN of the three channels in use, ME 003 .. 043; then silence.
+    radio.radio().misbehaviour().silentAfterCommands = 52;
+    ZR_VERIFY_OK(radio.open());
+    QVERIFY(writeTableFile(path("w.ZR").toStdString(), sampleTable(3)).ok());
+    const Run r = cli({"write", path("w.ZR"), "--port", radio.slavePath(), "--yes", "--no-backup"});
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.endsWith("\nThe radio now holds the channels written before the failure (00 to "
+                            "43) and its old channels after them; write again to finish.\n"),
+             r.err.constData());
+}
+
+// The radio was read, but the file cannot be written (its folder went away, the disk filled up):
+// the message names the backup that holds what was read.
+void TstCli::readWhoseFileCannotBeWritten() {
+    auto memory = sim::factoryMemory("MKF", 100);
+    QVERIFY(memory);
+    sim::seedChannels(*memory, 6);
+    PtyRadio radio(*memory);
+    radio.setTiming(PtyRadio::Timing::Instant);
+    ZR_VERIFY_OK(radio.open());
+    QVERIFY(QDir().mkpath(path("out")));
+    connect(&radio, &PtyRadio::commandReceived, this, [this](const QByteArray& command) {
+        if (command == "BR") QDir(path("out")).removeRecursively();
+    });
+    const Run r = cli({"read", "--port", radio.slavePath(), "-o", path("out/r.ZR")});
+    QCOMPARE(r.status, 1);
+    const QStringList backups = listedBackups();
+    QCOMPARE(backups.size(), 1);
+    QVERIFY2(r.err.endsWith("What was read from the radio is kept in the backup " +
+                            backups[0].toUtf8() + ".\n"),
+             r.err.constData());
+    QVERIFY(QFile::exists(backups[0]));
 }
 
 }  // namespace

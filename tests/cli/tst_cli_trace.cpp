@@ -7,6 +7,7 @@
 
 #include <grp.h>
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -119,6 +120,43 @@ private slots:
                  r.err.constData());
         QTest::qWait(100);
         QVERIFY(radio.commandLog().isEmpty());
+    }
+
+    // A trace that cannot be written whole is said once, as a warning: it does not fail the
+    // exchange it records. A trace that takes not even its first line stops the verb, as above.
+    void traceThatCannotBeWritten_data() {
+        QTest::addColumn<QString>("trace");
+        QTest::addColumn<int>("sizeLimit");  // bytes a file may grow to; 0: none
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("err");  // %1: strerror of the failure
+        QTest::newRow("full disk")
+            << "/dev/full" << 0 << 1 << QByteArray("zr640-cli: trace /dev/full: %1\n");
+        QTest::newRow("file size limit")
+            << "trace.txt" << 600 << 0
+            << QByteArray(
+                   "zr640-cli: warning: the trace could not be written whole (%2: %1); "
+                   "the transfer itself is not affected.\n");
+    }
+    void traceThatCannotBeWritten() {
+        QFETCH(QString, trace);
+        QFETCH(int, sizeLimit);
+        QFETCH(int, status);
+        QFETCH(QByteArray, err);
+        PtyRadio radio;
+        ZR_VERIFY_OK(radio.open());
+        const QString file = trace.startsWith('/') ? trace : path(trace);
+        const auto limitFileSize = [sizeLimit] {
+            const rlimit limit{rlim_t(sizeLimit), rlim_t(sizeLimit)};
+            if (sizeLimit > 0) setrlimit(RLIMIT_FSIZE, &limit);
+        };
+        const Run r = run(QStringLiteral(ZR640_CLI_PATH),
+                          {"display-protect", "--port", radio.slavePath(), "--trace", file},
+                          dir_->path(), {}, limitFileSize);
+        QCOMPARE(r.status, status);
+        const int reason = sizeLimit > 0 ? EFBIG : ENOSPC;
+        QCOMPARE(QString::fromUtf8(r.err),
+                 QString::fromUtf8(err).arg(QString::fromLocal8Bit(strerror(reason)), file));
+        QCOMPARE(radio.commandLog().isEmpty(), status != 0);
     }
 
     // The message names the number the user chose and the device behind it.

@@ -1,11 +1,11 @@
 // The serial link over a real pseudo-terminal, with the simulated radio on the other end.
-#include "radio/serial_link.h"
 #include "radio/port_advice.h"
+#include "radio/serial_link.h"
 #include "radio/sim/pty_radio.h"
 #include "tests/verify_ok.h"
 
-#include <QSignalSpy>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -61,7 +61,8 @@ private slots:
     }
 
     // A failed open names the COM number the user chose and the device behind it, then the
-    // system's reason; a device no number stands for is named alone.
+    // system's reason; a device no number stands for is named alone. A file or a device that is
+    // no terminal is said to be no serial port.
     void openFailureNamesPortAndDevice_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("comPort");  // 0: the path is given, no number stands for it
@@ -74,6 +75,8 @@ private slots:
                 << "directory" << com << QString::fromLocal8Bit(strerror(EISDIR));
             QTest::newRow(qPrintable("plain file" + suffix))
                 << "file" << com << QString::fromLocal8Bit(strerror(ENOTTY));
+            QTest::newRow(qPrintable("/dev/null" + suffix))
+                << "null" << com << QString::fromLocal8Bit(strerror(ENOTTY));
         }
     }
     void openFailureNamesPortAndDevice() {
@@ -83,6 +86,7 @@ private slots:
         QTemporaryDir dir;
         QString path = dir.filePath(QStringLiteral("no-such-port"));
         if (kind == "directory") path = dir.path();
+        if (kind == "null") path = QStringLiteral("/dev/null");
         if (kind == "file") {
             path = dir.filePath(QStringLiteral("plain"));
             QFile file(path);
@@ -94,8 +98,13 @@ private slots:
         const zr::IoResult opened = link.open(path);
         QVERIFY(!opened.ok());
         const QString label = comPort ? QStringLiteral("COM3 (%1)").arg(path) : path;
-        QVERIFY2(opened.text().startsWith(label + QStringLiteral(": ")), qPrintable(opened.text()));
+        // A file is said to be no serial port; named alone, the path opens that sentence.
+        const bool notSerial = kind == "file" || kind == "null";
+        const QString opening =
+            notSerial && !comPort ? label + QStringLiteral(" ") : label + QStringLiteral(": ");
+        QVERIFY2(opened.text().startsWith(opening), qPrintable(opened.text()));
         QVERIFY2(opened.text().contains(reason), qPrintable(opened.text()));
+        QCOMPARE(opened.text().contains(path + QStringLiteral(" is not a serial port")), notSerial);
         // No advice about groups or other programs where neither is the cause.
         QVERIFY2(!opened.text().contains(QLatin1String("usermod")), qPrintable(opened.text()));
         QVERIFY2(!opened.text().contains(QLatin1String("Another program")),
@@ -132,13 +141,15 @@ private slots:
         for (const char* name : {"dialout", "uucp", "plugdev"}) {
             if (!getgrnam(name)) continue;
             QTest::newRow(name) << name << 0660
-                                << QStringLiteral("To use this port, add your user to the %1 group "
-                                                  "(sudo usermod -aG %1 $USER), then log in again.")
+                                << QStringLiteral(
+                                       "To use this port, add your user to the %1 group "
+                                       "(sudo usermod -aG %1 $USER), then log in again.")
                                        .arg(QLatin1String(name));
             QTest::newRow(qPrintable(QStringLiteral("%1, no group rights").arg(name)))
                 << name << 0600
-                << QStringLiteral("The device lets neither your user nor its group %1 read and "
-                                  "write it")
+                << QStringLiteral(
+                       "The device lets neither your user nor its group %1 read and "
+                       "write it")
                        .arg(QLatin1String(name));
         }
     }
@@ -159,11 +170,11 @@ private slots:
         QCOMPARE(chmod(native.constData(), mode_t(mode)), 0);
         QVERIFY2(zr::permissionAdvice(path).startsWith(advice),
                  qPrintable(zr::permissionAdvice(path)));
-        const QString text = zr::portOpenFailureText(
-            zr::portLabel(3, path), zr::PortOpenProblem::Permission, path,
-            QString::fromLocal8Bit(strerror(EACCES)));
-        QCOMPARE(text, QStringLiteral("COM3 (%1): %2\r\n").arg(path, QString::fromLocal8Bit(
-                                                                           strerror(EACCES))) +
+        const QString text =
+            zr::portOpenFailureText(zr::portLabel(3, path), zr::PortOpenProblem::Permission, path,
+                                    QString::fromLocal8Bit(strerror(EACCES)));
+        QCOMPARE(text, QStringLiteral("COM3 (%1): %2\r\n")
+                               .arg(path, QString::fromLocal8Bit(strerror(EACCES))) +
                            zr::permissionAdvice(path));
     }
 #endif

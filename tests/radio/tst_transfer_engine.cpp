@@ -7,9 +7,9 @@
 
 #include "core/main_values.h"
 #include "core/messages.h"
-#include "radio/port_advice.h"
 #include "radio/display_protect_engine.h"
 #include "radio/market_codes.h"
+#include "radio/port_advice.h"
 #include "radio/sim/radio_seed.h"
 #include "radio/staging_grids.h"
 #include "radio/transfer_engine.h"
@@ -340,7 +340,8 @@ private slots:
             d.step();
         }
         QCOMPARE(d.outcome, TransferOutcome::Failed);
-        QCOMPARE(d.endText, text116());
+        QVERIFY2(d.endText.startsWith("The radio's reply to CQ was not understood: xxxx"),
+                 qPrintable(d.endText));
     }
 
     // A bounded transfer gives up after that many wrong answers in a row to one command, and
@@ -363,7 +364,9 @@ private slots:
                                  << "The radio answered ID wrongly." << 1 << QString();
         QTest::newRow("ME write never acknowledged")
             << writeMemory << QByteArray("ME") << -1 << 3
-            << "The radio answered ME 000 wrongly 3 times in a row." << 3 << "ME 2";
+            << "The radio answered ME 000 wrongly 3 times in a row.\r\nNo channel was written: "
+               "the radio holds its old channels; write again."
+            << 3 << "ME 2";
         QTest::newRow("two wrong answers on every channel, limit 3")
             << writeMemory << QByteArray("ME") << 2 << 3 << QString() << 3 << "ME 0";
     }
@@ -499,7 +502,12 @@ private slots:
         };
         run.go();
         QCOMPARE(int(*run.driver->outcome), outcome);
-        QCOMPARE(run.driver->endText, ending == "silent" ? text116() : QString());
+        // A write that fell silent says which channels are new: 5 commands, then ME 000 .. 024.
+        const QString writeLeft = QStringLiteral(
+            "\r\nThe radio now holds the channels written before the failure (00 to 24) and its "
+            "old channels after them; write again to finish.");
+        QCOMPARE(run.driver->endText,
+                 ending != "silent" ? QString() : text116() + (isRead(mode) ? "" : writeLeft));
         ChannelTable expected = start;
         if (ending != "close") {
             expected.at(systemSlot, field::channelCount) = isRead(mode) ? 100 : 200;

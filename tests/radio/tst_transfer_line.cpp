@@ -8,9 +8,10 @@
 
 #include "core/main_values.h"
 #include "core/messages.h"
-#include "radio/port_advice.h"
 #include "radio/display_protect_engine.h"
+#include "radio/failure_words.h"
 #include "radio/link_runner.h"
+#include "radio/port_advice.h"
 #include "radio/port_probe.h"
 #include "radio/sim/pty_radio.h"
 #include "radio/sim/pty_radio_thread.h"
@@ -27,6 +28,14 @@ namespace {
 QString text116() {
     return zr::communicationTimeoutText();
 }
+// After a reply that made no sense: a trace is what helps, not the cable.
+QString withTraceHint(const QString& text) {
+    return text + QStringLiteral("\r\n") + zr::traceHint();
+}
+
+bool frequencySet(const ChannelTable& table, int slot) {
+    return readNumber(table, slot, field::rxFrequency).has_value();
+}
 
 sim::RadioMemory seeded(const char* market, int channelCount, int filled) {
     sim::RadioMemory memory = *sim::factoryMemory(market, channelCount);
@@ -42,6 +51,7 @@ struct LineTransfer {
     MainValues values;
     TransferResult result;
     QStringList questions;
+    RetryLimit retryLimit = unlimitedRetries;
 
     explicit LineTransfer(const sim::RadioMemory& memory,
                           PtyRadio::Timing timing = PtyRadio::Timing::Instant)
@@ -52,7 +62,7 @@ struct LineTransfer {
     }
 
     void run(TransferMode mode, bool answerYes = true, int cancelAfter = -1) {
-        TransferRunner runner(mode, table, values);
+        TransferRunner runner(mode, table, values, retryLimit);
         QEventLoop loop;
         QObject::connect(&runner, &TransferRunner::questionAsked, &runner,
                          [&](const QString& text) {
@@ -263,8 +273,11 @@ private slots:
         if (!wrote) QCOMPARE(t.log().last(), QByteArray("TY"));
         const QString expectedText = outcome == int(TransferOutcome::Refused)
                                          ? QString::fromLatin1(messageLines({117, 118}).c_str())
-                                     : outcome == int(TransferOutcome::Failed) ? text116()
-                                                                               : QString();
+                                     : outcome == int(TransferOutcome::Failed)
+                                         ? withTraceHint(
+                                               "The radio reports the market code mm8, which "
+                                               "this program does not know.")
+                                         : QString();
         QCOMPARE(t.result.message, expectedText);
     }
 
@@ -299,7 +312,13 @@ private slots:
         if (fault == "drop") m.dropLineAfterCommands = 20;
         t.run(mode, true, fault == "cancel" ? 20 : -1);
         QCOMPARE(int(t.result.outcome), outcome);
-        QCOMPARE(t.result.message, outcome == int(TransferOutcome::Failed) ? text116() : QString());
+        QString message = outcome == int(TransferOutcome::Failed) ? text116() : QString();
+        if (fault == "garbage") {
+            message = withTraceHint(
+                "The radio's reply to CA was not understood: \\x00\\xFF\\x80#?~\\x7F\\x1B@! (11 "
+                "bytes)");
+        }
+        QCOMPARE(t.result.message, message);
         if (fault == "shortId") QCOMPARE(t.log().count("ID"), 3);
         if (mode == TransferMode::ReadMenu) {
             QCOMPARE(readText(t.table, menuSlot, field::powerOnMessage), std::string("ZR640"));
@@ -313,6 +332,58 @@ private slots:
             QCOMPARE(readText(t.table, 6, field::name),
                      t.radio.radio().memory().names[6].toStdString());
             for (int slot : {9, 20, 29, 200}) QCOMPARE(t.table.at(slot, 0), EMPTY_BYTE);
+        }
+    }
+
+    // A noisy line garbles commands, and the radio answers "E" to what it could not read. That
+    // is never an empty channel nor an accepted write: the command goes again. With every third
+    // ME garbled the transfer completes whole; with every one it gives up rather than complete.
+    void radioErrorReply_data() {
+        QTest::addColumn<TransferMode>("mode");
+        QTest::addColumn<int>("garbledEvery");
+        QTest::addColumn<QString>("failure");  // a line of the message; empty: completes
+        const TransferMode read = TransferMode::ReadMemory, write = TransferMode::WriteMemory;
+        QTest::newRow("read, every third ME") << read << 3 << QString();
+        QTest::newRow("read, every ME")
+            << read << 1 << "The radio answered ME 000 wrongly 3 times in a row.";
+        QTest::newRow("write, every third ME") << write << 3 << QString();
+        QTest::newRow("write, every ME")
+            << write << 1
+            << "No channel was written: the radio holds its old channels; write again.";
+    }
+    void radioErrorReply() {
+        QFETCH(TransferMode, mode);
+        QFETCH(int, garbledEvery);
+        QFETCH(QString, failure);
+        const sim::RadioMemory memory = seeded("MKF", 100, 61);
+        LineTransfer t(memory);
+        t.retryLimit = 3;
+        t.values.channelCount = 100;
+        t.values.modelCode = 7;
+        const ChannelTable source = zr::test::variedTable(100, 40);
+        t.table = isRead(mode) ? zr::test::modelTable(7) : source;
+        t.radio.radio().misbehaviour().garbledFor = "ME";
+        t.radio.radio().misbehaviour().garbledEvery = garbledEvery;
+        t.run(mode);
+        // The error reply was met, and the command went again.
+        const QList<QByteArray> log = t.log();
+        const auto mes = std::count_if(log.begin(), log.end(),
+                                       [](const QByteArray& c) { return c.startsWith("ME "); });
+        QVERIFY(failure.isEmpty() ? mes > 107 : mes == 3);
+        if (!failure.isEmpty()) {
+            QCOMPARE(t.result.outcome, TransferOutcome::Failed);
+            QVERIFY2(t.result.message.split("\r\n").contains(failure),
+                     qPrintable(t.result.message));
+            if (!isRead(mode)) QVERIFY(t.radio.radio().memory().channels == memory.channels);
+            return;
+        }
+        QCOMPARE(t.result.outcome, TransferOutcome::Completed);
+        const auto& held = t.radio.radio().memory().channels;
+        for (int slot = 0; slot < 100; ++slot) {
+            const bool expected =
+                isRead(mode) ? memory.channels[slot].has_value() : frequencySet(source, slot);
+            const bool got = isRead(mode) ? frequencySet(t.table, slot) : held[slot].has_value();
+            QVERIFY2(got == expected, qPrintable(QString::number(slot)));
         }
     }
 

@@ -84,6 +84,11 @@ std::optional<SimOptions> parseSimOptions(const QStringList& arguments, QString*
          "count", "1"},
         {"garbage", "Send garbage instead of this many replies, or always.", "count"},
         {"garbage-for", "Only spoil replies to these command letters (for example ME).", "letters"},
+        {"garble-every",
+         "A noisy line: every Nth command (1: every one) arrives garbled; the radio does "
+         "nothing and answers E.",
+         "N"},
+        {"garble-for", "Only garble commands with these letters (for example ME).", "letters"},
         {"report-market",
          "Report this market code in the TY reply (a wrong or lower-case "
          "code) instead of the radio's own.",
@@ -144,6 +149,7 @@ std::optional<SimOptions> parseSimOptions(const QStringList& arguments, QString*
         readNumber(parser, "wrong-id-length", 1, 100, &fault.wrongIdLength, &error) &&
         readCount(parser, "wrong-id-times", 1000000, &fault.wrongIdTimes, &error) &&
         readCount(parser, "garbage", 1000000, &fault.garbageTimes, &error) &&
+        readNumber(parser, "garble-every", 1, 1000000, &fault.garbledEvery, &error) &&
         readNumber(parser, "pieces", 1, 100, &fault.pieceSize, &error) &&
         readNumber(parser, "piece-pause", 0, 10000, &fault.piecePauseMs, &error) &&
         readNumber(parser, "slow", 0, 10000, &fault.extraDelayMs, &error) &&
@@ -156,6 +162,7 @@ std::optional<SimOptions> parseSimOptions(const QStringList& arguments, QString*
     zr::sim::seedChannels(options.memory, seed);
     fault.silent = parser.isSet("silent");
     fault.garbageFor = parser.value("garbage-for").toLatin1();
+    fault.garbledFor = parser.value("garble-for").toLatin1();
     if (parser.isSet("report-market")) {
         fault.reportedMarketCode = parser.value("report-market").toLatin1();
         if (fault.reportedMarketCode.isEmpty()) {
