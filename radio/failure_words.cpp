@@ -52,9 +52,9 @@ QString traceHint() {
         "FILE); please attach it when you report the problem.");
 }
 
-QString writeLeftText(TransferMode transferMode, const TransferRecord& record, int channelCount) {
-    const TransferTally tally =
-        tallyTransfer(transferMode, record, TransferOutcome::Failed, channelCount);
+QString writeLeftText(TransferMode transferMode, const TransferRecord& record, int channelCount,
+                      TransferOutcome outcome) {
+    const TransferTally tally = tallyTransfer(transferMode, record, outcome, channelCount);
     if (isRead(transferMode) || !tally.dataMoved) return {};
     if (!carriesMemory(transferMode)) {
         return QCoreApplication::translate(
@@ -74,11 +74,20 @@ QString writeLeftText(TransferMode transferMode, const TransferRecord& record, i
             "The radio now holds all the channels written, but what was to follow them may still "
             "be old; write again to finish.");
     }
+    const QString first = walkChannelName(0, channelCount);
+    const QString last = walkChannelName(tally.channels - 1, channelCount);
+    if (outcome == TransferOutcome::Cancelled) {
+        return QCoreApplication::translate(
+                   "Radio",
+                   "The radio now holds the channels written before the write was cancelled (%1 "
+                   "to %2) and its old channels after them; write again to finish.")
+            .arg(first, last);
+    }
     return QCoreApplication::translate(
                "Radio",
                "The radio now holds the channels written before the failure (%1 to %2) and its "
                "old channels after them; write again to finish.")
-        .arg(walkChannelName(0, channelCount), walkChannelName(tally.channels - 1, channelCount));
+        .arg(first, last);
 }
 
 }  // namespace zr

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "core/transfer_mode.h"
+#include "radio/link_machine.h"
 #include "radio/transfer_record.h"
 
 namespace zr {
@@ -19,9 +20,10 @@ QString unknownMarketCodeText(const QByteArray& tyReply);
 // Where to look next: a serial trace of the exchange.
 QString traceHint();
 
-// After a write that failed past the model check: which of the radio's channels are new and
-// which old ("... (00 to 43) and its old channels after them; write again to finish."); empty
-// when nothing could have been written.
-QString writeLeftText(TransferMode transferMode, const TransferRecord& record, int channelCount);
+// After a write that failed or was cancelled (outcome) past the model check: which of the
+// radio's channels are new and which old ("... (00 to 43) and its old channels after them; write
+// again to finish."); empty when nothing could have been written.
+QString writeLeftText(TransferMode transferMode, const TransferRecord& record, int channelCount,
+                      TransferOutcome outcome);
 
 }  // namespace zr

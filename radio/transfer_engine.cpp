@@ -276,8 +276,11 @@ TransferActions TransferEngine::close() {
             endText_ = communicationTimeoutText();
             if (!gaveUpText_.isEmpty()) endText_ += QStringLiteral("\r\n") + gaveUpText_;
         }
-        const QString left = writeLeftText(transferMode_, record_, values_.channelCount);
+        const QString left = writeLeftText(transferMode_, record_, values_.channelCount, outcome_);
         if (!left.isEmpty()) endText_ += QStringLiteral("\r\n") + left;
+    } else if (outcome_ == TransferOutcome::Cancelled) {
+        // A write cancelled part-way leaves the radio as mixed as one that failed.
+        endText_ = writeLeftText(transferMode_, record_, values_.channelCount, outcome_);
     }
     if (isRead(transferMode_)) commitStaging(transferMode_, *staging_, table_);
     table_.at(systemSlot, field::channelCount) = static_cast<std::uint8_t>(values_.channelCount);

@@ -144,14 +144,14 @@ TransferResult runWithProgress(TransferMode mode, ChannelTable& table, MainValue
 // The message a failed transfer leaves for the user.
 // A port that cannot be opened is named in the message itself, with its COM number.
 void reportOutcome(const TransferResult& result) {
+    if (result.outcome == TransferOutcome::Cancelled)
+        printError(QStringLiteral("Transfer cancelled."));
     if (!result.message.isEmpty()) {
         printError(result.message);
     } else if (result.outcome == TransferOutcome::Declined) {
         printError(
             QStringLiteral("Write not done: the market code does not match and the warning "
                            "was not confirmed (use --market-mismatch-ok)."));
-    } else if (result.outcome == TransferOutcome::Cancelled) {
-        printError(QStringLiteral("Transfer cancelled."));
     }
 }
 

@@ -502,12 +502,17 @@ private slots:
         };
         run.go();
         QCOMPARE(int(*run.driver->outcome), outcome);
-        // A write that fell silent says which channels are new: 5 commands, then ME 000 .. 024.
+        // A write that fell silent says which channels are new: CR ID TY CQ VM, ME 000 .. 024.
         const QString writeLeft = QStringLiteral(
             "\r\nThe radio now holds the channels written before the failure (00 to 24) and its "
             "old channels after them; write again to finish.");
-        QCOMPARE(run.driver->endText,
-                 ending != "silent" ? QString() : text116() + (isRead(mode) ? "" : writeLeft));
+        // So does a write cancelled there.
+        const QString expectedText =
+            ending == "silent" ? text116() + (isRead(mode) ? "" : writeLeft)
+            : ending == "cancel" && !isRead(mode)
+                ? writeLeft.mid(2).replace("the failure", "the write was cancelled")
+                : QString();
+        QCOMPARE(run.driver->endText, expectedText);
         ChannelTable expected = start;
         if (ending != "close") {
             expected.at(systemSlot, field::channelCount) = isRead(mode) ? 100 : 200;

@@ -2,6 +2,7 @@
 // simulated radio: the bytes on the line, the faults a cable and a radio can show, and how every
 // ending leaves the table. Full transfers run at 9600-baud wire timing; the rest against a radio
 // that answers at once, which any radio must be free to do, so that they do not wait on the wire.
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -393,7 +394,14 @@ private slots:
         const ChannelTable before = t.table;
         t.run(TransferMode::WriteAll, true, 15);
         QCOMPARE(t.result.outcome, TransferOutcome::Cancelled);
-        QCOMPARE(t.result.message, QString());
+        // CR ID TY CQ VM, then ME and MN of channels 0 .. 4 before the Cancel (channel 5 may
+        // have gone too, the radio being quick).
+        QVERIFY2(QRegularExpression("^The radio now holds the channels written before the write "
+                                    "was cancelled \\(00 to 0[45]\\) and its old channels after "
+                                    "them; write again to finish\\.$")
+                     .match(t.result.message)
+                     .hasMatch(),
+                 qPrintable(t.result.message));
         QVERIFY(t.log().size() <= 17);
         QCOMPARE(t.table, before);  // slot 209 fields 45..47 already held these values
     }

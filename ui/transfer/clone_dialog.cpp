@@ -79,9 +79,11 @@ void frmClone::onEnded(TransferOutcome outcome, const QString& message) {
     finished_ = true;
     outcome_ = outcome;
     if (!message.isEmpty() && showsEndMessage_) {
-        const bool portProblem = outcome == TransferOutcome::PortError;
+        // The user's own Cancel is no error, but what it left in the radio is worth a warning.
+        const bool noFault =
+            outcome == TransferOutcome::PortError || outcome == TransferOutcome::Cancelled;
         prompts_.tell(this, message,
-                      portProblem ? Prompts::Icon::Exclamation : Prompts::Icon::Critical);
+                      noFault ? Prompts::Icon::Exclamation : Prompts::Icon::Critical);
     }
     done(outcome == TransferOutcome::Completed ? Accepted : Rejected);
 }
