@@ -623,6 +623,34 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>a port from 1 to 10</source>
         <translation>kein Anschluss von 1 bis 10</translation>
     </message>
+    <message>
+        <source>The settings could not be written to %1: %2</source>
+        <translation>Die Einstellungen konnten nicht in %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the temporary file %1 could not be written</source>
+        <translation>die temporäre Datei %1 konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>its folder %1 could not be made</source>
+        <translation>ihr Ordner %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The damaged settings file %1 could not be kept as %2: %3</source>
+        <translation>Die beschädigte Einstellungsdatei %1 konnte nicht als %2 aufbewahrt werden: %3</translation>
+    </message>
+    <message>
+        <source>The settings in %1 were damaged while the program ran; they were written afresh from the program&apos;s own values, and the damaged file is kept as %2.</source>
+        <translation>Die Einstellungen in %1 wurden beschädigt, während das Programm lief; sie wurden aus den eigenen Werten des Programms neu geschrieben, und die beschädigte Datei ist als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The damaged file is kept as %1.</source>
+        <translation>Die beschädigte Datei ist als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read, so it is left as it is.</source>
+        <translation>Die Einstellungsdatei %1 konnte nicht gelesen werden und bleibt daher unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>

@@ -623,6 +623,34 @@ Do you want to replace it?</source>
         <source>a port from 1 to 10</source>
         <translation>1 から 10 のポート</translation>
     </message>
+    <message>
+        <source>The settings could not be written to %1: %2</source>
+        <translation>設定を %1 に書き込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>the temporary file %1 could not be written</source>
+        <translation>一時ファイル %1 に書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>its folder %1 could not be made</source>
+        <translation>フォルダー %1 を作成できませんでした</translation>
+    </message>
+    <message>
+        <source>The damaged settings file %1 could not be kept as %2: %3</source>
+        <translation>壊れた設定ファイル %1 を %2 として保存できませんでした: %3</translation>
+    </message>
+    <message>
+        <source>The settings in %1 were damaged while the program ran; they were written afresh from the program&apos;s own values, and the damaged file is kept as %2.</source>
+        <translation>%1 の設定はプログラムの実行中に壊れました。プログラム自身の値から書き直し、壊れたファイルは %2 として保存しました。</translation>
+    </message>
+    <message>
+        <source>The damaged file is kept as %1.</source>
+        <translation>壊れたファイルは %1 として保存しました。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read, so it is left as it is.</source>
+        <translation>設定ファイル %1 を読み込めなかったため、そのままにしています。</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>

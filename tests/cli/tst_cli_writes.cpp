@@ -197,6 +197,9 @@ void TstCliWrites::settingsAreOnlyRead_data() {
     QTest::newRow("group header without its bracket")
         << QByteArray("[General\nLastModel=14\nComPort=1\n") << displayProtect << damaged;
     QTest::newRow("damaged, read") << QByteArray("[General\nLastModel=14\n") << read << damaged;
+    QByteArray noise;
+    for (int i = 0; i < 256; ++i) noise.append(char((i * 167 + 13) % 256));
+    QTest::newRow("random bytes") << noise << displayProtect << damaged;
     QTest::newRow("value not a number")
         << QByteArray("[General]\nLastModel=abc\nComPort=1\n") << read
         << "The settings in %1 hold LastModel=abc, not a model code; 7 is used.\n";

@@ -361,8 +361,13 @@ void frmMain::startUp(bool showSplash) {
     applyChannelCount();
     refreshMainWindow();
     resetEditHistory();
-    // Told once, where it does not stop the user; the values go back at exit.
-    if (!remembered.problems.isEmpty())
+    // Told once; the values go back at exit. A value not used goes to the status bar, where it
+    // does not stop the user; a damaged file is worth a message the user cannot miss, as what
+    // was set by hand is now in the copy it names.
+    if (remembered.damaged)
+        prompts_.tell(this, remembered.problems.join(QStringLiteral("\r\n")),
+                      Prompts::Icon::Exclamation);
+    else if (!remembered.problems.isEmpty())
         statusBar()->showMessage(remembered.problems.join(QLatin1Char(' ')),
                                  settingsProblemShownMs);
 }
@@ -472,6 +477,9 @@ void frmMain::unload() {
     storeMainWindowGeometry(*store_.openSettings(), saveGeometry());
     const IoResult saved = store_.save({values_.modelCode, values_.comPort});
     if (!saved.ok()) prompts_.tell(this, saved.text(), Prompts::Icon::Exclamation);
+    // A settings file damaged while the program ran, and where the damaged one went.
+    if (const QStringList notes = store_.takeNotes(); !notes.isEmpty())
+        prompts_.tell(this, notes.join(QStringLiteral("\r\n")), Prompts::Icon::Exclamation);
 }
 
 void frmMain::updatePortChecks() {

@@ -250,21 +250,80 @@ private slots:
                  told.isEmpty() ? QString() : "The settings in " + iniPath() + " " + told);
     }
 
-    // A damaged settings file is told in the status bar and not rewritten at start-up.
+    // A damaged settings file is told in a message, once, and moved aside: the program starts
+    // from the defaults, which it writes in its place.
+    void damagedSettingsAreTold_data() {
+        QTest::addColumn<QByteArray>("damaged");
+        QTest::newRow("group without its bracket")
+            << QByteArray("[General\nLastModel=14\nComPort=3\n");
+        QByteArray noise;
+        for (int i = 0; i < 256; ++i) noise.append(char((i * 167 + 13) % 256));
+        QTest::newRow("random bytes") << noise;
+    }
     void damagedSettingsAreTold() {
-        const QByteArray damaged = "[General\nLastModel=14\nComPort=3\n";
+        QFETCH(QByteArray, damaged);
         QFile file(iniPath());
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(damaged) == damaged.size());
         file.close();
+        {
+            auto window = makeWindow();
+            QCOMPARE(window->values().modelCode, 7);
+            QCOMPARE(window->values().comPort, 1);
+            QCOMPARE(prompts.shown.size(), 1);
+            QCOMPARE(prompts.shown[0].text,
+                     "The settings in " + iniPath() +
+                         " are damaged; the defaults are used (LastModel 7, ComPort 1).\r\nThe "
+                         "damaged file is kept as " +
+                         iniPath() + ".damaged.");
+            QCOMPARE(prompts.shown[0].icon, Prompts::Icon::Exclamation);
+            QCOMPARE(window->statusBar()->currentMessage(), QString());
+            QFile kept(iniPath() + ".damaged");
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), damaged);
+            QVERIFY(window->close());
+        }
+        QCOMPARE(prompts.shown.size(), 1);  // nothing more at exit, nor at the next start
         auto window = makeWindow();
-        QCOMPARE(window->values().modelCode, 7);
-        QCOMPARE(window->values().comPort, 1);
-        QCOMPARE(window->statusBar()->currentMessage(),
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(window->statusBar()->currentMessage(), QString());
+    }
+
+    // Damaged while the program ran: at exit the file is written afresh from the program's own
+    // values, a port set by hand included, without the damage, and the user is told where the
+    // damaged file went.
+    void settingsDamagedWhileRunning() {
+        {
+            QSettings stored(iniPath(), QSettings::IniFormat);
+            stored.setValue("LastModel", 14);
+            stored.setValue("Ports/COM2", "/dev/serial/by-id/usb-mine");
+        }
+        auto window = makeWindow();
+        QByteArray noise;
+        for (int i = 0; i < 256; ++i) noise.append(char((i * 131 + 7) % 256));
+        QFile file(iniPath());
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(noise) == noise.size());
+        file.close();
+        window->actions().port[2]->trigger();
+        QVERIFY(window->close());
+
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown[0].text,
                  "The settings in " + iniPath() +
-                     " are damaged; the defaults are used (LastModel 7, ComPort 1).");
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), damaged);
-        QVERIFY(prompts.shown.isEmpty());
+                     " were damaged while the program ran; they were written afresh from the "
+                     "program's own values, and the damaged file is kept as " +
+                     iniPath() + ".damaged.");
+        QSettings stored(iniPath(), QSettings::IniFormat);
+        QStringList keys = stored.allKeys();
+        keys.sort();
+        QCOMPARE(keys, (QStringList{"ComPort", "LastModel", "MainWindowGeometry", "Ports/COM2"}));
+        QCOMPARE(stored.value("LastModel").toInt(), 14);
+        QCOMPARE(stored.value("ComPort").toInt(), 3);
+        QCOMPARE(stored.value("Ports/COM2").toString(), "/dev/serial/by-id/usb-mine");
+        QFile kept(iniPath() + ".damaged");
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), noise);
+        window = makeWindow();
+        QCOMPARE(window->statusBar()->currentMessage(), QString());
     }
 
     void saveQuestion_data() {
