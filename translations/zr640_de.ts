@@ -342,6 +342,42 @@
         <source>The %1 channels received are kept in %2.</source>
         <translation>Die %1 empfangenen Kanäle sind in %2 aufbewahrt.</translation>
     </message>
+    <message>
+        <source>The radio&apos;s reply to %1 was not understood: %2</source>
+        <translation>Die Antwort des Funkgeräts auf %1 war nicht verständlich: %2</translation>
+    </message>
+    <message>
+        <source>The radio reports the market code %1, which this program does not know.</source>
+        <translation>Das Funkgerät meldet den Marktcode %1, den dieses Programm nicht kennt.</translation>
+    </message>
+    <message>
+        <source>A serial trace shows what the radio sent (Radio &gt; Serial Trace..., or zr640-cli --trace FILE); please attach it when you report the problem.</source>
+        <translation>Eine serielle Aufzeichnung zeigt, was das Funkgerät gesendet hat (Funkgerät Ein serielles Protokoll zeigt, was das Funkgerät gesendet hat (Funkgerät &gt; Serielles Protokoll... oder zr640-cli --trace DATEI); bitte legen Sie es bei, wenn Sie das Problem melden.gt; Serielle Aufzeichnung... oder zr640-cli --trace DATEI); bitte legen Sie sie bei, wenn Sie das Problem melden.</translation>
+    </message>
+    <message>
+        <source>The radio may now hold some of the new menu settings and some of its old ones; write again to finish.</source>
+        <translation>Das Funkgerät enthält jetzt möglicherweise teils neue, teils alte Menüeinstellungen; schreiben Sie erneut, um den Vorgang abzuschließen.</translation>
+    </message>
+    <message>
+        <source>No channel was written: the radio holds its old channels; write again.</source>
+        <translation>Es wurde kein Kanal geschrieben: Das Funkgerät enthält seine alten Kanäle; schreiben Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The radio now holds all the channels written, but what was to follow them may still be old; write again to finish.</source>
+        <translation>Das Funkgerät enthält jetzt alle geschriebenen Kanäle, was danach folgen sollte, kann aber noch alt sein; schreiben Sie erneut, um den Vorgang abzuschließen.</translation>
+    </message>
+    <message>
+        <source>The radio now holds the channels written before the write was cancelled (%1 to %2) and its old channels after them; write again to finish.</source>
+        <translation>Das Funkgerät enthält jetzt die vor dem Abbruch geschriebenen Kanäle (%1 bis %2) und danach seine alten Kanäle; schreiben Sie erneut, um den Vorgang abzuschließen.</translation>
+    </message>
+    <message>
+        <source>The radio now holds the channels written before the failure (%1 to %2) and its old channels after them; write again to finish.</source>
+        <translation>Das Funkgerät enthält jetzt die vor dem Fehler geschriebenen Kanäle (%1 bis %2) und danach seine alten Kanäle; schreiben Sie erneut, um den Vorgang abzuschließen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port (%2)</source>
+        <translation>%1 ist keine serielle Schnittstelle (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ReportPrinter</name>

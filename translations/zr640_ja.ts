@@ -342,6 +342,42 @@
         <source>The %1 channels received are kept in %2.</source>
         <translation>受信した %1 チャンネルは %2 に保存しました。</translation>
     </message>
+    <message>
+        <source>The radio&apos;s reply to %1 was not understood: %2</source>
+        <translation>%1 に対する無線機の応答を理解できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>The radio reports the market code %1, which this program does not know.</source>
+        <translation>無線機はマーケットコード %1 を報告していますが、このプログラムはそのコードを知りません。</translation>
+    </message>
+    <message>
+        <source>A serial trace shows what the radio sent (Radio &gt; Serial Trace..., or zr640-cli --trace FILE); please attach it when you report the problem.</source>
+        <translation>シリアルトレースで無線機が送ったものを確認できます（無線機 &gt; シリアルトレース...、または zr640-cli --trace FILE）。問題を報告するときに添付してください。</translation>
+    </message>
+    <message>
+        <source>The radio may now hold some of the new menu settings and some of its old ones; write again to finish.</source>
+        <translation>無線機には新しいメニュー設定と古いメニュー設定が混在している可能性があります。書き込みをやり直して完了させてください。</translation>
+    </message>
+    <message>
+        <source>No channel was written: the radio holds its old channels; write again.</source>
+        <translation>チャンネルは書き込まれていません。無線機には古いチャンネルが残っています。もう一度書き込んでください。</translation>
+    </message>
+    <message>
+        <source>The radio now holds all the channels written, but what was to follow them may still be old; write again to finish.</source>
+        <translation>無線機にはすべてのチャンネルが書き込まれましたが、その後に続く設定は古いままの可能性があります。書き込みをやり直して完了させてください。</translation>
+    </message>
+    <message>
+        <source>The radio now holds the channels written before the write was cancelled (%1 to %2) and its old channels after them; write again to finish.</source>
+        <translation>無線機には中止前に書き込まれたチャンネル（%1～%2）と、その後の古いチャンネルがあります。書き込みをやり直して完了させてください。</translation>
+    </message>
+    <message>
+        <source>The radio now holds the channels written before the failure (%1 to %2) and its old channels after them; write again to finish.</source>
+        <translation>無線機には失敗前に書き込まれたチャンネル（%1～%2）と、その後の古いチャンネルがあります。書き込みをやり直して完了させてください。</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port (%2)</source>
+        <translation>%1 はシリアルポートではありません（%2）</translation>
+    </message>
 </context>
 <context>
     <name>ReportPrinter</name>
