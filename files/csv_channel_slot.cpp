@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/channel.h"
 #include "core/reference_tables.h"
 
 namespace zr {
@@ -59,26 +60,28 @@ void storeCsvChannel(const CsvChannel& channel, ChannelTable& table, int modelCo
                      int channelCount) {
     const int slot = channel.slot;
     const KeptSettings kept = keptSettings(table, channel, modelCode);
-    table.fillSlot(slot, EMPTY_BYTE);
-    writeDigits(table, slot, field::rxFrequency, static_cast<std::uint64_t>(channel.rxHz));
-    table.at(slot, field::stepCode) = static_cast<std::uint8_t>(channel.stepCode);
-    table.at(slot, field::shift) = static_cast<std::uint8_t>(channel.shift);
-    table.at(slot, field::reverse) = kept.reverse;
-    table.at(slot, field::toneOn) = channel.toneMode == CsvToneMode::Tone;
-    table.at(slot, field::ctcssOn) = channel.toneMode == CsvToneMode::Tsql;
-    table.at(slot, field::dcsOn) = channel.toneMode == CsvToneMode::Dcs;
-    writeDigits(table, slot, field::toneIndex, static_cast<std::uint64_t>(channel.toneIndex));
-    writeDigits(table, slot, field::ctcssIndex, static_cast<std::uint64_t>(channel.ctcssIndex));
-    writeDigits(table, slot, field::dcsIndex, static_cast<std::uint64_t>(channel.dcsIndex));
-    writeDigits(table, slot, field::offset, static_cast<std::uint64_t>(channel.offsetHz));
-    table.at(slot, field::narrowFm) = channel.narrow;
-    table.at(slot, field::beatShift) = kept.beatShift;
-    writeDigits(table, slot, field::txFrequency, static_cast<std::uint64_t>(channel.txHz));
-    table.at(slot, field::txStepCode) = kept.txStepCode;
-    table.at(slot, field::lockout) = channel.skip;
-    if (radioKeepsNames(channelCount)) {
-        writeText(table, slot, field::name, channel.name);
-    } else {
+    Channel stored;
+    stored.rxHz = static_cast<std::uint64_t>(channel.rxHz);
+    stored.stepCode = channel.stepCode;
+    stored.shift = static_cast<Shift>(channel.shift);
+    stored.reverse = kept.reverse == 1;
+    stored.toneMode = channel.toneMode == CsvToneMode::Tone   ? ToneMode::Tone
+                      : channel.toneMode == CsvToneMode::Tsql ? ToneMode::Ctcss
+                      : channel.toneMode == CsvToneMode::Dcs  ? ToneMode::Dcs
+                                                              : ToneMode::None;
+    stored.toneIndex = channel.toneIndex;
+    stored.ctcssIndex = channel.ctcssIndex;
+    stored.dcsIndex = channel.dcsIndex;
+    stored.offsetHz = static_cast<std::uint64_t>(channel.offsetHz);
+    stored.narrowFm = channel.narrow;
+    stored.beatShift = kept.beatShift == 1;
+    stored.txHz = static_cast<std::uint64_t>(channel.txHz);
+    stored.txStepCode = kept.txStepCode;
+    stored.lockout = channel.skip;
+    stored.name = channel.name;
+    encodeChannel(stored, table, slot);
+    if (!radioKeepsNames(channelCount)) {
+        // The name stays hidden in the slot, byte for byte, until 100 channels are chosen again.
         for (int i = 0; i < field::name.length; ++i)
             table.at(slot, field::name.first + i) = kept.name[size_t(i)];
     }

@@ -1,5 +1,6 @@
 #include "radio/write_sequence.h"
 
+#include "core/channel.h"
 #include "core/channel_table.h"
 #include "core/main_values.h"
 #include "core/messages.h"
@@ -17,13 +18,6 @@ using replies::fail;
 using replies::next;
 
 constexpr std::string_view comma = ",";
-
-bool frequencySet(const ChannelTable& table, int slot) {
-    for (int f = 0; f < field::rxFrequency.length; ++f) {
-        if (table.at(slot, field::rxFrequency.first + f) == EMPTY_BYTE) return false;
-    }
-    return true;
-}
 
 // Fills a payload row: data cells from the slot's fields, commas in every other column.
 void stagePayload(const ChannelTable& table, const CellBlock& block, int columns,
@@ -81,7 +75,7 @@ std::string writeArgument(const CommandRow& row, const SequenceContext& c) {
 
 void stageTableForWrite(const ChannelTable& table, StagingGrids& staging) {
     for (int slot = 0; slot <= vfoSlot; ++slot) {
-        if (frequencySet(table, slot)) {
+        if (slotHoldsChannel(table, slot)) {
             stagePayload(table, {.slot = slot, .runs = channelPayloadRuns()},
                          staging::channelColumns, staging, slot);
         }
