@@ -52,19 +52,8 @@ std::optional<QByteArray> channelTagOf(const QString& channel) {
     return tag;
 }
 
-}  // namespace
-
-std::optional<SimOptions> parseSimOptions(const QStringList& arguments, QString* message,
-                                          int* exitCode) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Plays a ZR-640 radio on a pseudo-terminal until stopped with Ctrl+C.\n"
-                       "Point the programmer at the printed path, for example:\n"
-                       "  ZR640_COM1=/dev/pts/5 zr640\n"
-                       "and choose Com1 in Radio > Port Select."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    const QString markets = zr::sim::knownMarketCodes().join(QStringLiteral(", "));
+// Every option but --help and --version.
+void addSimOptions(QCommandLineParser& parser, const QString& markets) {
     parser.addOptions({
         {"market", "Market code of the radio: " + markets + ". Default MKF.", "code", "MKF"},
         {"channels", "Channel count of the radio, 100 or 200. Default 200.", "count", "200"},
@@ -102,6 +91,88 @@ std::optional<SimOptions> parseSimOptions(const QStringList& arguments, QString*
          "what it held.",
          "channel"},
     });
+}
+
+// The radio's content: its market, channel count and seeded channels.
+bool readMemory(const QCommandLineParser& parser, const QString& markets, SimOptions& options,
+                QString* message) {
+    int channels = 200;
+    int seed = 0;
+    if (!readNumber(parser, "channels", 100, 200, &channels, message) ||
+        !readNumber(parser, "seed", 0, 200, &seed, message))
+        return false;
+    if (channels != 100 && channels != 200) {
+        *message = QStringLiteral("--channels is 100 or 200, not %1.").arg(channels);
+        return false;
+    }
+    const QString market = parser.value("market");
+    const auto memory = zr::sim::factoryMemory(market.toLatin1(), channels);
+    if (!memory) {
+        *message =
+            QStringLiteral("Unknown market code \"%1\"; the radio knows %2.").arg(market, markets);
+        return false;
+    }
+    options.memory = *memory;
+    zr::sim::seedChannels(options.memory, seed);
+    return true;
+}
+
+// The faults the radio plays, and how fast it answers.
+bool readFaults(const QCommandLineParser& parser, SimOptions& options, QString* message) {
+    zr::Misbehaviour& fault = options.misbehaviour;
+    const bool numbersOk =
+        readNumber(parser, "processing-delay", 0, 10000, &options.processingDelayMs, message) &&
+        readNumber(parser, "silent-after", 0, 1000000, &fault.silentAfterCommands, message) &&
+        readNumber(parser, "wrong-id-length", 1, 100, &fault.wrongIdLength, message) &&
+        readCount(parser, "wrong-id-times", 1000000, &fault.wrongIdTimes, message) &&
+        readCount(parser, "garbage", 1000000, &fault.garbageTimes, message) &&
+        readNumber(parser, "garble-every", 1, 1000000, &fault.garbledEvery, message) &&
+        readNumber(parser, "pieces", 1, 100, &fault.pieceSize, message) &&
+        readNumber(parser, "piece-pause", 0, 10000, &fault.piecePauseMs, message) &&
+        readNumber(parser, "slow", 0, 10000, &fault.extraDelayMs, message) &&
+        readNumber(parser, "drop-after", 1, 1000000, &fault.dropLineAfterCommands, message);
+    if (!numbersOk) return false;
+    if (!parser.isSet("wrong-id-length")) fault.wrongIdTimes = 0;
+    fault.silent = parser.isSet("silent");
+    fault.garbageFor = parser.value("garbage-for").toLatin1();
+    fault.garbledFor = parser.value("garble-for").toLatin1();
+    if (parser.isSet("report-market")) {
+        fault.reportedMarketCode = parser.value("report-market").toLatin1();
+        if (fault.reportedMarketCode.isEmpty()) {
+            *message = QStringLiteral("--report-market needs a code.");
+            return false;
+        }
+    }
+    if (parser.isSet("ignore-writes-to")) {
+        const auto tag = channelTagOf(parser.value("ignore-writes-to"));
+        if (!tag) {
+            *message = QStringLiteral(
+                           "--ignore-writes-to takes a channel 0..199 or L0 .. PR, not "
+                           "\"%1\".")
+                           .arg(parser.value("ignore-writes-to"));
+            return false;
+        }
+        fault.ignoreWritesToTag = *tag;
+    }
+    options.timing =
+        parser.isSet("instant") ? zr::PtyRadio::Timing::Instant : zr::PtyRadio::Timing::Wire;
+    return true;
+}
+
+}  // namespace
+
+std::optional<SimOptions> parseSimOptions(const QStringList& arguments, QString* message,
+                                          int* exitCode) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Plays a ZR-640 radio on a pseudo-terminal until stopped with Ctrl+C.\n"
+                       "Point the programmer at the printed path, for example:\n"
+                       "  ZR640_COM1=/dev/pts/5 zr640\n"
+                       "and choose Com1 in Radio > Port Select."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QString markets = zr::sim::knownMarketCodes().join(QStringLiteral(", "));
+    addSimOptions(parser, markets);
 
     *exitCode = 2;
     if (!parser.parse(arguments)) {
@@ -122,67 +193,8 @@ std::optional<SimOptions> parseSimOptions(const QStringList& arguments, QString*
     }
 
     SimOptions options;
-    QString error;
-    int channels = 200;
-    int seed = 0;
-    if (!readNumber(parser, "channels", 100, 200, &channels, &error)) {
-        *message = error;
+    if (!readMemory(parser, markets, options, message) || !readFaults(parser, options, message))
         return std::nullopt;
-    }
-    if (channels != 100 && channels != 200) {
-        *message = QStringLiteral("--channels is 100 or 200, not %1.").arg(channels);
-        return std::nullopt;
-    }
-    const QString market = parser.value("market");
-    const auto memory = zr::sim::factoryMemory(market.toLatin1(), channels);
-    if (!memory) {
-        *message =
-            QStringLiteral("Unknown market code \"%1\"; the radio knows %2.").arg(market, markets);
-        return std::nullopt;
-    }
-    options.memory = *memory;
-    zr::Misbehaviour& fault = options.misbehaviour;
-    const bool numbersOk =
-        readNumber(parser, "seed", 0, 200, &seed, &error) &&
-        readNumber(parser, "processing-delay", 0, 10000, &options.processingDelayMs, &error) &&
-        readNumber(parser, "silent-after", 0, 1000000, &fault.silentAfterCommands, &error) &&
-        readNumber(parser, "wrong-id-length", 1, 100, &fault.wrongIdLength, &error) &&
-        readCount(parser, "wrong-id-times", 1000000, &fault.wrongIdTimes, &error) &&
-        readCount(parser, "garbage", 1000000, &fault.garbageTimes, &error) &&
-        readNumber(parser, "garble-every", 1, 1000000, &fault.garbledEvery, &error) &&
-        readNumber(parser, "pieces", 1, 100, &fault.pieceSize, &error) &&
-        readNumber(parser, "piece-pause", 0, 10000, &fault.piecePauseMs, &error) &&
-        readNumber(parser, "slow", 0, 10000, &fault.extraDelayMs, &error) &&
-        readNumber(parser, "drop-after", 1, 1000000, &fault.dropLineAfterCommands, &error);
-    if (!numbersOk) {
-        *message = error;
-        return std::nullopt;
-    }
-    if (!parser.isSet("wrong-id-length")) fault.wrongIdTimes = 0;
-    zr::sim::seedChannels(options.memory, seed);
-    fault.silent = parser.isSet("silent");
-    fault.garbageFor = parser.value("garbage-for").toLatin1();
-    fault.garbledFor = parser.value("garble-for").toLatin1();
-    if (parser.isSet("report-market")) {
-        fault.reportedMarketCode = parser.value("report-market").toLatin1();
-        if (fault.reportedMarketCode.isEmpty()) {
-            *message = QStringLiteral("--report-market needs a code.");
-            return std::nullopt;
-        }
-    }
-    if (parser.isSet("ignore-writes-to")) {
-        const auto tag = channelTagOf(parser.value("ignore-writes-to"));
-        if (!tag) {
-            *message = QStringLiteral(
-                           "--ignore-writes-to takes a channel 0..199 or L0 .. PR, not "
-                           "\"%1\".")
-                           .arg(parser.value("ignore-writes-to"));
-            return std::nullopt;
-        }
-        fault.ignoreWritesToTag = *tag;
-    }
-    options.timing =
-        parser.isSet("instant") ? zr::PtyRadio::Timing::Instant : zr::PtyRadio::Timing::Wire;
     options.logCommands = parser.isSet("log");
     options.verbose = parser.isSet("verbose");
     *exitCode = 0;
