@@ -10,10 +10,10 @@
 
 #include "core/channel_table.h"
 #include "core/main_values.h"
+#include "radio/serial_trace.h"
 #include "radio/sim/pty_radio.h"
 #include "radio/sim/pty_radio_thread.h"
 #include "radio/sim/radio_seed.h"
-#include "radio/serial_trace.h"
 #include "radio/transfer_engine.h"
 #include "radio/transfer_record.h"
 #include "radio/transfer_runner.h"
@@ -108,8 +108,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "usage: bench_transfer [--trace FILE]\n");
             return 2;
         }
-        const IoResult started = SerialTrace::instance().startFile(arguments[traceAt + 1], false,
-                                                                   QStringLiteral("bench_transfer"));
+        const IoResult started = SerialTrace::instance().startFile(
+            arguments[traceAt + 1], false, QStringLiteral("bench_transfer"));
         if (!started.ok()) {
             std::fprintf(stderr, "%s\n", qPrintable(started.text()));
             return 1;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/main_values.h"
 #include "core/channel_table.h"
+#include "core/main_values.h"
 
 namespace zr {
 

@@ -34,7 +34,6 @@ QStringList frequencies(const ChannelTable& table, int first, int last) {
     return texts;
 }
 
-
 }  // namespace
 
 class TstChannelEdits : public QObject {

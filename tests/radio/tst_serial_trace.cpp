@@ -56,7 +56,8 @@ QList<Chunk> chunksOf(const QByteArray& file, QStringList& problems) {
         for (qsizetype i = 0; i < bytes.size(); ++i) {
             const char b = bytes[i];
             const QChar shown = (b >= 0x20 && b < 0x7F) ? QChar(b) : QChar('.');
-            if (i >= text.size() || text[i] != shown) problems << "text does not match the hex: " + line;
+            if (i >= text.size() || text[i] != shown)
+                problems << "text does not match the hex: " + line;
         }
         if (!chunks.isEmpty() && chunks.last().direction == direction)
             chunks.last().bytes += bytes;
@@ -120,10 +121,11 @@ private slots:
     // Lines of a long chunk: 16 bytes each, the continuation without time and direction.
     void chunkLayout() {
         const QByteArray bytes = "ME 012,1234567\r" + QByteArray("\x00\x1B\xFF", 3);
-        const QByteArray text = SerialTrace::formatChunk((13 * 3600 + 5 * 60 + 9) * 1000 + 7,
-                                                         "<-", bytes);
+        const QByteArray text =
+            SerialTrace::formatChunk((13 * 3600 + 5 * 60 + 9) * 1000 + 7, "<-", bytes);
         const QByteArray expected =
-            "13:05:09.007  <-  4D 45 20 30 31 32 2C 31 32 33 34 35 36 37 0D 00  ME 012,1234567..\n" +
+            "13:05:09.007  <-  4D 45 20 30 31 32 2C 31 32 33 34 35 36 37 0D 00  ME "
+            "012,1234567..\n" +
             QByteArray(18, ' ') + QByteArray("1B FF").leftJustified(47, ' ') + "  ..";
         QCOMPARE(text, expected);
     }
