@@ -8,7 +8,7 @@ bool EditHistory::record(std::string name, const EditState& before, const EditSt
     if (before == after) return false;
     redo_.clear();
     if (undo_.size() == depth_) undo_.pop_front();
-    undo_.push_back({std::move(name), before});
+    undo_.push_back({std::move(name), before, before.fileName != after.fileName});
     return true;
 }
 
@@ -26,7 +26,8 @@ std::optional<EditState> EditHistory::move(std::deque<Step>& from, std::deque<St
     Step step = std::move(from.back());
     from.pop_back();
     // The step keeps its name both ways: "Undo Paste" becomes "Redo Paste".
-    to.push_back({step.name, current});
+    to.push_back({step.name, current, step.changedFileName});
+    if (!step.changedFileName) step.state.fileName = current.fileName;
     return std::move(step.state);
 }
 

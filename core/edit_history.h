@@ -13,12 +13,15 @@
 namespace zr {
 
 // What a step restores: the table and the values that change with it. The band follows from the
-// model; the port and the file name are not edits.
+// model; the port is no edit. The file name is one only for a command that leaves the table to no
+// file (Mode Select): saving under another name is not, so every other step keeps the name the
+// window has when it is undone or redone.
 struct EditState {
     ChannelTable table;
     int modelCode = 0;
     int channelCount = 0;
     int displayProtectFlag = 0;
+    std::string fileName;
 
     bool operator==(const EditState&) const = default;
 };
@@ -40,7 +43,8 @@ public:
     std::string undoName() const;
     std::string redoName() const;
 
-    // The state to go back to; `current` is kept for Redo. Nothing when there is no step.
+    // The state to go back to; `current` is kept for Redo. Nothing when there is no step. Its
+    // file name is current's unless the step changed the file name.
     std::optional<EditState> undo(const EditState& current);
     // The state to go forward to; `current` is kept for Undo.
     std::optional<EditState> redo(const EditState& current);
@@ -55,6 +59,7 @@ private:
     struct Step {
         std::string name;
         EditState state;
+        bool changedFileName = false;
     };
     static std::optional<EditState> move(std::deque<Step>& from, std::deque<Step>& to,
                                          const EditState& current);

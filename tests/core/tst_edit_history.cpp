@@ -23,6 +23,7 @@ private slots:
     void undoAndRedoWalkTheSteps();
     void aNewStepDropsWhatCouldBeRedone();
     void theOldestStepGoesWhenFull();
+    void onlyAStepThatChangedTheFileNameTakesItBack();
 };
 
 void TstEditHistory::undoAndRedoWalkTheSteps() {
@@ -74,6 +75,29 @@ void TstEditHistory::theOldestStepGoesWhenFull() {
     // Walking back and forth never grows past the depth.
     for (int k = 0; k < 3; ++k) history.redo(stateNo(2 + k));
     QCOMPARE(history.undoDepth(), std::size_t(3));
+}
+
+// Mode Select leaves the table to no file, and its undo gives the file back; a save under another
+// name between steps is no step, so undoing an edit made before it keeps the new name.
+void TstEditHistory::onlyAStepThatChangedTheFileNameTakesItBack() {
+    const auto named = [](int n, const char* fileName) {
+        EditState state = stateNo(n);
+        state.fileName = fileName;
+        return state;
+    };
+    EditHistory history;
+    QVERIFY(history.record("Paste", named(1, "a.ZR"), named(2, "a.ZR")));
+    QVERIFY(history.record("Mode Select", named(2, "a.ZR"), named(3, "Untitled")));
+    QVERIFY(!history.record("Mode Select", named(3, "Untitled"), named(3, "Untitled")));
+
+    QCOMPARE(history.undo(named(3, "Untitled")), named(2, "a.ZR"));
+    // Saved as b.ZR since: the paste's undo and redo stay with b.ZR.
+    QCOMPARE(history.undo(named(2, "b.ZR")), named(1, "b.ZR"));
+    QCOMPARE(history.redo(named(1, "b.ZR")), named(2, "b.ZR"));
+    QCOMPARE(history.redo(named(2, "b.ZR")), named(3, "Untitled"));
+    // Saved as c.ZR after Mode Select: its undo goes back to the file it left, its redo to c.ZR.
+    QCOMPARE(history.undo(named(3, "c.ZR")), named(2, "b.ZR"));
+    QCOMPARE(history.redo(named(2, "a.ZR")), named(3, "c.ZR"));
 }
 
 QTEST_APPLESS_MAIN(TstEditHistory)

@@ -122,7 +122,7 @@ bool frmMain::loadDataFile(const QString& path) {
 
 bool frmMain::fileSave() {
     if (values_.currentFileName == untitledFileName) return fileSaveAs();
-    return writeCurrentFile();
+    return writeFile(values_.currentFileName);
 }
 
 bool frmMain::fileSaveAs() {
@@ -131,22 +131,22 @@ bool frmMain::fileSaveAs() {
         this, tr("Save As"), QString::fromStdString(values_.currentFileName), fileFilter());
     const QString path = finishedSaveName(this, prompts_, chosen, QStringLiteral("ZR"));
     if (path.isEmpty()) return false;
-    values_.currentFileName = path.toStdString();
-    const bool written = writeCurrentFile();
+    if (!writeFile(path.toStdString())) return false;
     refreshCaption();  // the caption names the new file at once
-    return written;
+    return true;
 }
 
-bool frmMain::writeCurrentFile() {
+bool frmMain::writeFile(const std::string& path) {
     commitTextBoxes();
-    const FileResult result = writeTableFile(values_.currentFileName, table_);
+    const FileResult result = writeTableFile(path, table_);
     writeFailed_ = !result.ok();
     if (!result.ok()) {
         prompts_.tell(this, QString::fromStdString(result.message), Prompts::Icon::Exclamation);
         return false;
     }
+    adoptFileName(path);
     takeSnapshot(table_, tableSnapshot_);
-    rememberRecentFile(QString::fromStdString(values_.currentFileName));
+    rememberRecentFile(QString::fromStdString(path));
     return true;
 }
 

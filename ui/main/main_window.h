@@ -223,7 +223,9 @@ private:
     // The save question; false when the command must end: the user cancelled, or the file the
     // user asked for could not be written.
     bool saveQuestion();
-    bool writeCurrentFile();
+    // Writes the table to path; once written it is the window's file. False when it could not
+    // be written (told); the window then keeps the file it had.
+    bool writeFile(const std::string& path);
     bool loadDataFile(const QString& path);
     void rememberRecentFile(const QString& path);
     void openRecentFile(const QString& path);
@@ -282,6 +284,8 @@ private:
     EditState editState() const;
     // Puts a step's table and values back and redraws every view of them.
     void restoreEditState(const EditState& state);
+    // A save: the table now belongs to fileName, and undoing or redoing a step keeps that.
+    void adoptFileName(const std::string& fileName);
     void updateUndoActions();
 
     Prompts& prompts_;

@@ -13,13 +13,20 @@ EditState frmMain::editState() const {
     return {.table = table_,
             .modelCode = values_.modelCode,
             .channelCount = values_.channelCount,
-            .displayProtectFlag = values_.displayProtectFlag};
+            .displayProtectFlag = values_.displayProtectFlag,
+            .fileName = values_.currentFileName};
 }
 
 void frmMain::recordEdit(const QString& name) {
     EditState now = editState();
     if (history_.record(name.toStdString(), undoBase_, now)) undoBase_ = std::move(now);
     updateUndoActions();
+}
+
+void frmMain::adoptFileName(const std::string& fileName) {
+    values_.currentFileName = fileName;
+    // A save is no step: the steps before it stay the new file's.
+    undoBase_.fileName = fileName;
 }
 
 void frmMain::resetEditHistory() {
@@ -48,6 +55,7 @@ void frmMain::restoreEditState(const EditState& state) {
     values_.modelCode = state.modelCode;
     values_.channelCount = state.channelCount;
     values_.displayProtectFlag = state.displayProtectFlag;
+    values_.currentFileName = state.fileName;
     undoBase_ = state;
     applyModelBand(values_.modelCode, values_.band);
     applyChannelCount();

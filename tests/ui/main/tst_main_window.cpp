@@ -485,7 +485,9 @@ private slots:
     void failedSaveKeepsTheDataAndTheWindow() {
         auto window = makeWindow();
         changeComment(*window, "keep me");
-        prompts.saveResults = {path("no/such/folder/x.ZR")};
+        // The window stays untitled after the failure: the save question's save asks for a name
+        // again, and the user picks the same folder.
+        prompts.saveResults = {path("no/such/folder/x.ZR"), path("no/such/folder/x.ZR")};
         window->actions().fileSave->trigger();
         QCOMPARE(prompts.shown.size(), 1);
         QCOMPARE(prompts.shown[0].icon, Prompts::Icon::Exclamation);
@@ -498,6 +500,39 @@ private slots:
         QCOMPARE(window->settingsTab().commentBox()->text(), QString("keep me"));
         prompts.answers = {Answer::No};
         QVERIFY(window->close());
+    }
+
+    // A Save As that cannot write leaves the window on the file it had: the caption names it
+    // and Save writes there without a dialog.
+    void failedSaveAsKeepsTheFileItHad_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("folder that does not exist") << "no/such/folder/x.ZR";
+        QTest::newRow("name of a folder") << "folder.ZR";
+    }
+    void failedSaveAsKeepsTheFileItHad() {
+        QFETCH(QString, chosen);
+        QVERIFY(QDir(dir->path()).mkdir("folder.ZR"));
+        const QString file = makeFile("mine.ZR", 7, 100);
+        auto window = makeWindow();
+        QVERIFY(window->openFile(file));
+        const QString caption = window->windowTitle();
+        changeComment(*window, "kept");
+        prompts.saveResults = {path(chosen)};
+        window->actions().fileSaveAs->trigger();
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown[0].icon, Prompts::Icon::Exclamation);
+        QCOMPARE(window->windowTitle(), caption);
+        QCOMPARE(window->values().currentFileName, file.toStdString());
+        QVERIFY(window->isDataChanged());
+
+        const int dialogs = prompts.fileDialogs;
+        window->actions().fileSave->trigger();
+        QCOMPARE(prompts.fileDialogs, dialogs);
+        QCOMPARE(prompts.shown.size(), 1);
+        QVERIFY(!window->isDataChanged());
+        ChannelTable reread;
+        QVERIFY(readTableFile(file.toStdString(), reread).ok());
+        QCOMPARE(readText(reread, commentSlot, field::comment), std::string("kept"));
     }
 
     void newKeepsModelAndChannelCount() {
@@ -667,6 +702,43 @@ private slots:
         QCOMPARE(window->values().modelCode, 14);
         QCOMPARE(window->grids().vfoGrid->text(1, 1), QString("350MHz"));
         QCOMPARE(window->actions().editRedo->text(), QString("&Redo Memory Channel Select"));
+    }
+
+    // Mode Select leaves the table to no file; its undo gives the file back with the table, and
+    // its redo takes it away again. A Save As is no step: undoing an edit keeps the new name.
+    void undoingModeSelectGivesTheFileBack() {
+        const QString file = makeFile("mine.ZR", 7, 100);
+        const QByteArray mine = fileBytes(file);
+        auto window = makeWindow();
+        QVERIFY(window->openFile(file));
+        const QString caption = window->windowTitle();
+        prompts.answers = {Answer::Yes};
+        chooseModel(*window, 12);
+        QVERIFY(window->windowTitle().endsWith("  [Untitled]"));
+
+        window->editUndo();
+        QCOMPARE(window->windowTitle(), caption);
+        QCOMPARE(window->values().currentFileName, file.toStdString());
+        QVERIFY(!window->isDataChanged());
+        window->editRedo();
+        QVERIFY(window->windowTitle().startsWith("ZR-640 [QM-840A -1]"));
+        QVERIFY(window->windowTitle().endsWith("  [Untitled]"));
+        QCOMPARE(window->values().currentFileName, std::string("Untitled"));
+
+        changeComment(*window, "new file");
+        const QString other = path("other.ZR");
+        prompts.saveResults = {other};
+        window->actions().fileSaveAs->trigger();
+        window->editUndo();  // the comment
+        QCOMPARE(window->values().currentFileName, other.toStdString());
+        QVERIFY(window->windowTitle().endsWith("  [" + other + "]"));
+        window->editUndo();  // Mode Select
+        QCOMPARE(window->windowTitle(), caption);
+        const int dialogs = prompts.fileDialogs;
+        window->actions().fileSave->trigger();
+        QCOMPARE(prompts.fileDialogs, dialogs);
+        QCOMPARE(fileBytes(file), mine);
+        QVERIFY(!window->isDataChanged());
     }
 
     // Undoing back to the table last saved leaves nothing to save; New and Open start afresh.
