@@ -1573,6 +1573,22 @@ Bitte prüfen Sie den Zustand von COM%1.</translation>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
+    <message>
+        <source>1 of the %1 channels copied did not fit below channel %2 and was not pasted.</source>
+        <translation>1 der %1 kopierten Kanäle passte nicht mehr unter Kanal %2 und wurde nicht eingefügt.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 channels copied did not fit below channel %3 and were not pasted.</source>
+        <translation>%1 der %2 kopierten Kanäle passten nicht mehr unter Kanal %3 und wurden nicht eingefügt.</translation>
+    </message>
+    <message>
+        <source>1 of the %1 DTMF memories copied did not fit below DTMF memory %2 and was not pasted.</source>
+        <translation>1 der %1 kopierten DTMF-Speicher passte nicht mehr unter DTMF-Speicher %2 und wurde nicht eingefügt.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 DTMF memories copied did not fit below DTMF memory %3 and were not pasted.</source>
+        <translation>%1 der %2 kopierten DTMF-Speicher passten nicht mehr unter DTMF-Speicher %3 und wurden nicht eingefügt.</translation>
+    </message>
 </context>
 <context>
     <name>zr::frmMemEdit</name>

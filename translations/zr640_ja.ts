@@ -1573,6 +1573,22 @@ COM%1 ポートの状態を確認してください。</translation>
         <source>Untitled</source>
         <translation>無題</translation>
     </message>
+    <message>
+        <source>1 of the %1 channels copied did not fit below channel %2 and was not pasted.</source>
+        <translation>コピーした %1 チャンネルのうち 1 チャンネルはチャンネル %2 より後に収まらず、貼り付けていません。</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 channels copied did not fit below channel %3 and were not pasted.</source>
+        <translation>コピーした %2 チャンネルのうち %1 チャンネルはチャンネル %3 より後に収まらず、貼り付けていません。</translation>
+    </message>
+    <message>
+        <source>1 of the %1 DTMF memories copied did not fit below DTMF memory %2 and was not pasted.</source>
+        <translation>コピーした %1 件のDTMFメモリーのうち 1 件はDTMFメモリー %2 より後に収まらず、貼り付けていません。</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 DTMF memories copied did not fit below DTMF memory %3 and were not pasted.</source>
+        <translation>コピーした %2 件のDTMFメモリーのうち %1 件はDTMFメモリー %3 より後に収まらず、貼り付けていません。</translation>
+    </message>
 </context>
 <context>
     <name>zr::frmMemEdit</name>

@@ -1,15 +1,18 @@
-// Cut, Copy, Paste and Delete move whole taken between the table and the program's own
+// Cut, Copy, Paste and Delete move whole slots between the table and the program's own
 // clipboard, then rewrite exactly the cells of the rows they changed. In the memory and DTMF grids
 // they act on every row of the selection (the current row when one row is selected); a paste
 // writes the clipboard's run from the first selected row down. The status-bar summary stays as
 // it was. Copy in the memory grid also puts the channels on the system clipboard as the rows of a
 // CSV channel list, and Paste takes such rows from there when they are newer than what the
-// program itself copied.
+// program itself copied; Copy in the DTMF grid puts the codes there as the grid shows them. A run
+// that does not fit below the last row is pasted as far as it goes, and the user is told what was
+// left out.
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QSignalBlocker>
 
+#include "core/control_bytes.h"
 #include "files/channel_clipboard_text.h"
 #include "ui/common/prompts.h"
 #include "ui/common/table_text.h"
@@ -30,6 +33,21 @@ constexpr int maxListedLines = 20;
 
 QString systemClipboardText() {
     return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+}
+
+// DTMF memories for a text editor or a spreadsheet, as the grid shows them: its heading, then
+// the number and code of each memory, tab-separated like the channels. Control bytes are
+// written out so that a code cannot break its line.
+QString dtmfClipboardText(const GridControl& dtmf, const ChannelTable& table, int first, int last) {
+    const auto line = [](const QString& number, const QString& code) {
+        return number + QLatin1Char('\t') + code + QStringLiteral("\r\n");
+    };
+    QString text = line(dtmf.text(0, numberCol), dtmf.text(0, valueCol));
+    for (int r = first; r <= last; ++r) {
+        const std::string code = readText(table, dtmfGridSlot(r), field::dtmfCode);
+        text += line(dtmf.text(r, numberCol), fromTableBytes(escapeControlBytes(code)));
+    }
+    return text;
 }
 
 }  // namespace
@@ -121,6 +139,7 @@ void frmMain::copyOrCut(bool cut) {
         GridControl& dtmf = *grids_.dtmfGrid;
         const auto [first, last] = dtmf.selectedRows();
         if (first < 1) return;
+        const QString text = dtmfClipboardText(dtmf, table_, first, last);
         clip.moreRows.clear();
         for (int r = first; r <= last; ++r) {
             const int s = dtmfGridSlot(r);
@@ -136,7 +155,7 @@ void frmMain::copyOrCut(bool cut) {
             if (cut) dtmf.setText(r, valueCol, QString());
         }
         clip.clipKind = ChannelClipboard::Dtmf;
-        takeSystemText(QString());
+        takeSystemText(text);
         setPasteEnabled(true);
         if (cut) recordEdit(tr("Cut"));
     }
@@ -161,12 +180,28 @@ void frmMain::editPaste() {
                       : clip.moreRows[size_t(i - 1)];
     };
 
+    QString leftOut;  // what did not fit below the last row, told once the paste is a step
+    const auto noteLeftOut = [&clip, &leftOut](int fitted, const QString& one, const QString& more,
+                                               const QString& lastNumber) {
+        const int dropped = clip.runLength() - fitted;
+        if (dropped <= 0) return;
+        leftOut =
+            (dropped == 1 ? one.arg(clip.runLength()) : more.arg(dropped).arg(clip.runLength()))
+                .arg(lastNumber);
+    };
     if (activeGrid_ == grids_.memGrid) {
         GridControl& mem = *grids_.memGrid;
         const int r = mem.selectedRows().first;
         if (r < 1) return;
         // A run fills channel rows down to the last; a special row takes one channel.
         const int lastRow = r <= values_.channelCount ? values_.channelCount : r;
+        if (r <= values_.channelCount)
+            noteLeftOut(lastRow - r + 1,
+                        tr("1 of the %1 channels copied did not fit below channel %2 and was not "
+                           "pasted."),
+                        tr("%1 of the %2 channels copied did not fit below channel %3 and were not "
+                           "pasted."),
+                        mem.text(lastRow, numberCol));
         for (int i = 0; i < clip.runLength() && r + i <= lastRow; ++i) {
             const ChannelClipboard::Row row = rowOfRun(i);
             const int s = memGridSlot(r + i, values_.channelCount);
@@ -179,6 +214,12 @@ void frmMain::editPaste() {
         GridControl& dtmf = *grids_.dtmfGrid;
         const int r = dtmf.selectedRows().first;
         if (r < 1) return;
+        noteLeftOut(dtmfMemoryCount - r + 1,
+                    tr("1 of the %1 DTMF memories copied did not fit below DTMF memory %2 and was "
+                       "not pasted."),
+                    tr("%1 of the %2 DTMF memories copied did not fit below DTMF memory %3 and "
+                       "were not pasted."),
+                    dtmf.text(dtmfMemoryCount, numberCol));
         for (int i = 0; i < clip.runLength() && r + i <= dtmfMemoryCount; ++i) {
             const ChannelClipboard::Row row = rowOfRun(i);
             const int s = dtmfGridSlot(r + i);
@@ -191,6 +232,7 @@ void frmMain::editPaste() {
         activeGrid_->setText(1, valueCol, clip.valueText);
     }
     recordEdit(tr("Paste"));
+    if (!leftOut.isEmpty()) prompts_.tell(this, leftOut, Prompts::Icon::Information);
 }
 
 bool frmMain::pasteSystemText(bool tellNoChannels) {

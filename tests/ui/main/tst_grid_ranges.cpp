@@ -258,6 +258,79 @@ private slots:
         QVERIFY(table() == before);
     }
 
+    // A run with too few rows below the one it is pasted on fills what is there, in one step, and
+    // says how much of it was left out.
+    void aRunThatDoesNotFitIsTold_data() {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("copiedRows");  // from the first row down
+        QTest::addColumn<int>("pasteRow");
+        QTest::addColumn<QString>("message");  // empty: none
+        QTest::newRow("5 channels, 3 fit")
+            << "mem" << 5 << 98
+            << "2 of the 5 channels copied did not fit below channel 99 and were not pasted.";
+        QTest::newRow("4 channels, 3 fit")
+            << "mem" << 4 << 98
+            << "1 of the 4 channels copied did not fit below channel 99 and was not pasted.";
+        QTest::newRow("3 channels, all fit") << "mem" << 3 << 98 << "";
+        QTest::newRow("3 DTMF memories, 2 fit")
+            << "dtmf" << 3 << dtmfMemoryCount - 1
+            << "1 of the 3 DTMF memories copied did not fit below DTMF memory 9 and was not "
+               "pasted.";
+        QTest::newRow("4 DTMF memories, 1 fits")
+            << "dtmf" << 4 << dtmfMemoryCount
+            << "3 of the 4 DTMF memories copied did not fit below DTMF memory 9 and were not "
+               "pasted.";
+    }
+    void aRunThatDoesNotFitIsTold() {
+        QFETCH(QString, grid);
+        QFETCH(int, copiedRows);
+        QFETCH(int, pasteRow);
+        QFETCH(QString, message);
+        GridControl* g = grid == "mem" ? mem : dtmf;
+        const int lastRow = grid == "mem" ? window->values().channelCount : dtmfMemoryCount;
+        const ChannelTable before = table();
+        select(g, "shift+click", 1, copiedRows);
+        window->actions().editCopy->trigger();
+        click(g, pasteRow);
+        window->actions().editPaste->trigger();
+        for (int r = pasteRow; r <= std::min(lastRow, pasteRow + copiedRows - 1); ++r)
+            QCOMPARE(g->text(r, 2), g->text(r - pasteRow + 1, 2));
+        if (message.isEmpty()) {
+            QVERIFY(prompts.shown.isEmpty());
+        } else {
+            QCOMPARE(prompts.shown.size(), 1);
+            QCOMPARE(prompts.shown[0].text, message);
+            QCOMPARE(prompts.shown[0].icon, Prompts::Icon::Information);
+        }
+        QCOMPARE(window->editHistory().undoName(), std::string("Paste"));
+        window->editUndo();
+        QVERIFY(table() == before);
+    }
+
+    // DTMF memories copied or cut are on the system clipboard as the grid shows them, for a text
+    // editor or a spreadsheet; the memory grid does not take them for channels.
+    void dtmfMemoriesGoOnTheSystemClipboard_data() {
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("copy") << false;
+        QTest::newRow("cut") << true;
+    }
+    void dtmfMemoriesGoOnTheSystemClipboard() {
+        QFETCH(bool, cut);
+        QGuiApplication::clipboard()->setText("older");
+        writeText(table(), firstDtmfSlot + 2, field::dtmfCode, std::string{'1', '\x1B', '2'});
+        window->refreshMainWindow();
+        select(dtmf, "shift+click", 2, 5);  // memories 1..4, the last one empty
+        (cut ? window->actions().editCut : window->actions().editCopy)->trigger();
+        QCOMPARE(systemClipboard(),
+                 QString("No.\tDTMF Code\r\n1\t101\r\n2\t1\\x1B2\r\n3\t103\r\n4\t\r\n"));
+
+        const ChannelTable before = table();
+        click(mem, 31);
+        window->actions().editPaste->trigger();
+        QVERIFY(table() == before);
+        QVERIFY(prompts.shown.isEmpty());
+    }
+
     // The Delete key alone deletes, in both grids that have rows to delete.
     void theDeleteKeyDeletes() {
         click(mem, 4);
