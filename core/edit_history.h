@@ -21,7 +21,7 @@ struct EditState {
     int modelCode = 0;
     int channelCount = 0;
     int displayProtectFlag = 0;
-    std::string fileName;
+    std::string fileName{};  // an initializer, so that states built without it need none
 
     bool operator==(const EditState&) const = default;
 };
