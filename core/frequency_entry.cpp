@@ -117,4 +117,42 @@ PvfoLimitEntryResult checkPvfoLimitEntry(PvfoLimitBox box, std::string_view lowe
     return r;
 }
 
+namespace {
+
+// The rule moved the value when its result reads as another number.
+bool moves(std::string_view stored, const std::string& becomes) {
+    return readLeadingNumber(becomes) != readLeadingNumber(stored);
+}
+
+}  // namespace
+
+std::optional<StoredValueNote> channelFrequencyNote(std::string_view stored, int stepUnits,
+                                                    int bandLowMHz, int bandHighMHz) {
+    const auto result = checkChannelFrequencyEntry(stored, stepUnits, bandLowMHz, bandHighMHz);
+    if (!moves(stored, result.text)) return std::nullopt;
+    const double v = readLeadingNumber(stored);
+    const bool outside = v < bandLowMHz || v >= bandHighMHz;
+    return StoredValueNote{outside ? OffRule::OutsideBand : OffRule::OffStep, result.text};
+}
+
+bool outsideProgramVfo(double mhz, const BandValues& band) {
+    const int high = band.pvfoHighMHz > band.bandHighMHz ? band.bandHighMHz : band.pvfoHighMHz;
+    return mhz < band.pvfoLowMHz || mhz >= high + 1;
+}
+
+std::optional<StoredValueNote> vfoFrequencyNote(std::string_view stored, int stepUnits,
+                                                BandValues band) {
+    const bool outside = outsideProgramVfo(readLeadingNumber(stored), band);
+    const auto result = checkVfoFrequencyEntry(stored, stepUnits, band);
+    if (!moves(stored, result.text)) return std::nullopt;
+    return StoredValueNote{outside ? OffRule::OutsideProgramVfo : OffRule::OffStep, result.text};
+}
+
+std::optional<StoredValueNote> offsetNote(std::string_view stored, float maxOffsetMHz) {
+    const std::string result = checkOffsetEntry(stored, maxOffsetMHz);
+    if (!moves(stored, result)) return std::nullopt;
+    const bool above = static_cast<float>(readLeadingNumber(stored)) > maxOffsetMHz;
+    return StoredValueNote{above ? OffRule::AboveOffsetLimit : OffRule::OffOffsetGrid, result};
+}
+
 }  // namespace zr

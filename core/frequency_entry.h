@@ -3,6 +3,7 @@
 // message is due. The editors call them and show the message.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,5 +41,23 @@ struct PvfoLimitEntryResult {
 PvfoLimitEntryResult checkPvfoLimitEntry(PvfoLimitBox box, std::string_view lowerText,
                                          std::string_view upperText, std::string_view rxText,
                                          int rxStepUnits, BandValues& band);
+
+// What a rule would make of a value the table already holds. A radio can hold such a value (the
+// step was changed after the frequency was set); the editors keep it as it is until the user
+// changes the box or its step, and show this beside the box instead.
+enum class OffRule { OffStep, OutsideBand, OutsideProgramVfo, OffOffsetGrid, AboveOffsetLimit };
+struct StoredValueNote {
+    OffRule reason;
+    std::string becomes;  // what the box would show after the rule
+};
+// Nothing when the rule keeps the value.
+std::optional<StoredValueNote> channelFrequencyNote(std::string_view stored, int stepUnits,
+                                                    int bandLowMHz, int bandHighMHz);
+std::optional<StoredValueNote> vfoFrequencyNote(std::string_view stored, int stepUnits,
+                                                BandValues band);
+std::optional<StoredValueNote> offsetNote(std::string_view stored, float maxOffsetMHz);
+
+// Whether the VFO rule would move mhz for the Program VFO range alone, step aside.
+bool outsideProgramVfo(double mhz, const BandValues& band);
 
 }  // namespace zr

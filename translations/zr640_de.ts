@@ -918,6 +918,26 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
+    <message>
+        <source>%1 MHz is off the %2 step; a change here makes it %3 MHz.</source>
+        <translation>%1 MHz liegt nicht im %2-Raster; eine Änderung hier macht daraus %3 MHz.</translation>
+    </message>
+    <message>
+        <source>%1 MHz is outside the band %2-%3 MHz; a change here makes it %4 MHz.</source>
+        <translation>%1 MHz liegt außerhalb des Bands %2-%3 MHz; eine Änderung hier macht daraus %4 MHz.</translation>
+    </message>
+    <message>
+        <source>%1 MHz is outside the Program VFO range %2-%3 MHz; a change here makes it %4 MHz.</source>
+        <translation>%1 MHz liegt außerhalb des Programm-VFO-Bereichs %2-%3 MHz; eine Änderung hier macht daraus %4 MHz.</translation>
+    </message>
+    <message>
+        <source>An offset of %1 MHz is off the 50KHz grid; a change here makes it %2 MHz.</source>
+        <translation>Eine Ablage von %1 MHz liegt nicht im 50KHz-Raster; eine Änderung hier macht daraus %2 MHz.</translation>
+    </message>
+    <message>
+        <source>An offset of %1 MHz is above the %2 MHz limit; a change here makes it %3 MHz.</source>
+        <translation>Eine Ablage von %1 MHz liegt über der Grenze von %2 MHz; eine Änderung hier macht daraus %3 MHz.</translation>
+    </message>
 </context>
 <context>
     <name>zr::EditorDialog</name>

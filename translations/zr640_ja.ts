@@ -918,6 +918,26 @@ Do you want to replace it?</source>
         <source>&amp;Close</source>
         <translation>閉じる(&amp;C)</translation>
     </message>
+    <message>
+        <source>%1 MHz is off the %2 step; a change here makes it %3 MHz.</source>
+        <translation>%1 MHz は %2 ステップに合っていません。ここを変更すると %3 MHz になります。</translation>
+    </message>
+    <message>
+        <source>%1 MHz is outside the band %2-%3 MHz; a change here makes it %4 MHz.</source>
+        <translation>%1 MHz はバンド %2-%3 MHz の範囲外です。ここを変更すると %4 MHz になります。</translation>
+    </message>
+    <message>
+        <source>%1 MHz is outside the Program VFO range %2-%3 MHz; a change here makes it %4 MHz.</source>
+        <translation>%1 MHz はプログラムVFOの範囲 %2-%3 MHz の外です。ここを変更すると %4 MHz になります。</translation>
+    </message>
+    <message>
+        <source>An offset of %1 MHz is off the 50KHz grid; a change here makes it %2 MHz.</source>
+        <translation>オフセット %1 MHz は 50KHz 単位に合っていません。ここを変更すると %2 MHz になります。</translation>
+    </message>
+    <message>
+        <source>An offset of %1 MHz is above the %2 MHz limit; a change here makes it %3 MHz.</source>
+        <translation>オフセット %1 MHz は上限 %2 MHz を超えています。ここを変更すると %3 MHz になります。</translation>
+    </message>
 </context>
 <context>
     <name>zr::EditorDialog</name>

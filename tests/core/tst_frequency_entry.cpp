@@ -5,6 +5,7 @@
 
 using namespace zr;
 Q_DECLARE_METATYPE(MessageIcon)
+Q_DECLARE_METATYPE(OffRule)
 
 class TstFrequencyEntry : public QObject {
     Q_OBJECT
@@ -18,6 +19,8 @@ private slots:
     void vfoFrequency();
     void vfoLowersUpperLimitToBand();
     void pvfoLimitBoxes();
+    void storedValueNotes_data();
+    void storedValueNotes();
 };
 
 void TstFrequencyEntry::channelFrequency_data() {
@@ -167,6 +170,65 @@ void TstFrequencyEntry::pvfoLimitBoxes() {
     QCOMPARE(r.upperText, std::string("136"));
     QCOMPARE(r.lowerText, std::string("136"));
     QCOMPARE(r.rx.text, std::string("136.995"));
+}
+
+void TstFrequencyEntry::storedValueNotes_data() {
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("noted");
+    QTest::addColumn<OffRule>("reason");
+    QTest::addColumn<QString>("becomes");
+
+    const auto none = OffRule::OffStep;
+    QTest::newRow("on the step") << "channel"
+                                 << "145.500" << 2500 << false << none << "";
+    QTest::newRow("off the step") << "channel"
+                                  << "137.2125" << 2500 << true << OffRule::OffStep << "137.200";
+    QTest::newRow("off 15k") << "channel"
+                             << "145.010" << 1500 << true << OffRule::OffStep << "145.005";
+    QTest::newRow("hertz, no step") << "channel"
+                                    << "145.000014" << 0 << true << OffRule::OffStep << "145.00001";
+    QTest::newRow("band top") << "channel"
+                              << "174.000" << 500 << true << OffRule::OutsideBand << "173.995";
+    QTest::newRow("below band") << "channel"
+                                << "120.0025" << 500 << true << OffRule::OutsideBand << "136.000";
+    QTest::newRow("vfo inside") << "vfo"
+                                << "150.00625" << 625 << false << none << "";
+    QTest::newRow("vfo off step") << "vfo"
+                                  << "150.00625" << 500 << true << OffRule::OffStep << "150.005";
+    QTest::newRow("vfo above range")
+        << "vfo"
+        << "173.5" << 500 << true << OffRule::OutsideProgramVfo << "170.995";
+    QTest::newRow("offset on grid") << "offset"
+                                    << "0.6" << 0 << false << none << "";
+    QTest::newRow("offset off grid") << "offset"
+                                     << "0.625" << 0 << true << OffRule::OffOffsetGrid << "0.60";
+    QTest::newRow("offset above limit")
+        << "offset"
+        << "70" << 0 << true << OffRule::AboveOffsetLimit << "69.95";
+}
+
+void TstFrequencyEntry::storedValueNotes() {
+    QFETCH(QString, rule);
+    QFETCH(QString, stored);
+    QFETCH(int, step);
+    QFETCH(bool, noted);
+    QFETCH(OffRule, reason);
+    QFETCH(QString, becomes);
+    BandValues band;
+    applyModelBand(7, band);
+    band.pvfoHighMHz = 170;
+    const std::string text = stored.toStdString();
+    std::optional<StoredValueNote> note;
+    if (rule == "channel") note = channelFrequencyNote(text, step, 136, 174);
+    if (rule == "vfo") note = vfoFrequencyNote(text, step, band);
+    if (rule == "offset") note = offsetNote(text, band.maxOffsetMHz);
+    QCOMPARE(note.has_value(), noted);
+    QCOMPARE(band.pvfoHighMHz, 170);  // a note changes no range
+    if (!note) return;
+    QCOMPARE(note->reason, reason);
+    QCOMPARE(QString::fromStdString(note->becomes), becomes);
 }
 
 QTEST_APPLESS_MAIN(TstFrequencyEntry)

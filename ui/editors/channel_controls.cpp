@@ -10,9 +10,8 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 
-#include "core/frequency_entry.h"
 #include "core/number_text.h"
-#include "ui/editors/editor_dialog.h"
+#include "ui/common/table_text.h"
 #include "ui/editors/entry_box.h"
 
 namespace zr {
@@ -25,6 +24,17 @@ QString controlName(const char* kind, const QString& prefix, int index) {
 
 QLabel* label(const QString& text, QWidget* parent) {
     return new QLabel(text, parent);
+}
+
+// Named after the box it is about, so a screen reader says which field the note is for.
+QLabel* noteLabel(const QString& field, QWidget* parent) {
+    auto* note = new QLabel(parent);
+    note->setWordWrap(true);
+    // It wraps to the width the boxes give it rather than widening the form.
+    note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    note->setAccessibleName(field);
+    note->setVisible(false);
+    return note;
 }
 
 }  // namespace
@@ -50,12 +60,18 @@ ChannelControls::ChannelControls(QWidget* dialog, const QString& prefix, bool wi
     grid->addWidget(label(QStringLiteral("MHz"), frequencyFrame), 0, 2);
     grid->addWidget(label(tr("Step"), frequencyFrame), 0, 3);
     grid->addWidget(rxStep, 0, 4);
+    rxNote = noteLabel(tr("Rx Frequency"), frequencyFrame);
+    rxNote->setObjectName(controlName("Note", prefix, 1));
+    grid->addWidget(rxNote, 1, 1, 1, 4);
 
     offset = new EntryBox(EntryBox::Kind::Offset, frequencyFrame);
     name(offset, "Txt", 3);
     offsetParts_ = {label(tr("Offset"), frequencyFrame), offset,
                     label(QStringLiteral("MHz"), frequencyFrame)};
-    for (int c = 0; c < offsetParts_.size(); ++c) grid->addWidget(offsetParts_[c], 1, c);
+    for (int c = 0; c < offsetParts_.size(); ++c) grid->addWidget(offsetParts_[c], 2, c);
+    offsetNote = noteLabel(tr("Offset"), frequencyFrame);
+    offsetNote->setObjectName(controlName("Note", prefix, 3));
+    grid->addWidget(offsetNote, 3, 1, 1, 4);
     if (withSplit) {
         tx = new EntryBox(EntryBox::Kind::Frequency, frequencyFrame);
         name(tx, "Txt", 2);
@@ -63,7 +79,10 @@ ChannelControls::ChannelControls(QWidget* dialog, const QString& prefix, bool wi
         splitParts_ = {label(tr("Tx Frequency"), frequencyFrame), tx,
                        label(QStringLiteral("MHz"), frequencyFrame),
                        label(tr("Step"), frequencyFrame), txStep};
-        for (int c = 0; c < splitParts_.size(); ++c) grid->addWidget(splitParts_[c], 1, c);
+        for (int c = 0; c < splitParts_.size(); ++c) grid->addWidget(splitParts_[c], 2, c);
+        txNote = noteLabel(tr("Tx Frequency"), frequencyFrame);
+        txNote->setObjectName(controlName("Note", prefix, 2));
+        grid->addWidget(txNote, 3, 1, 1, 4);
     }
 
     auto* shiftRow = new QHBoxLayout;
@@ -84,7 +103,7 @@ ChannelControls::ChannelControls(QWidget* dialog, const QString& prefix, bool wi
     name(reverse, "Chk", 0);
     shiftRow->addStretch();
     shiftRow->addWidget(reverse);
-    grid->addLayout(shiftRow, 2, 0, 1, 5);
+    grid->addLayout(shiftRow, 4, 0, 1, 5);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(4, 1);
 
@@ -182,6 +201,22 @@ void ChannelControls::showShift() {
     for (QWidget* w : splitParts_) w->setVisible(splitOn);
     if (splitOn) reverse->setChecked(false);
     reverse->setEnabled(!splitOn);
+    showNotes();
+}
+
+void ChannelControls::showNotes() {
+    const bool splitOn = isSplit();
+    rxNote->setVisible(!rxNote->text().isEmpty());
+    offsetNote->setVisible(!splitOn && !offsetNote->text().isEmpty());
+    if (txNote) txNote->setVisible(splitOn && !txNote->text().isEmpty());
+}
+
+void ChannelControls::setNote(QLabel* note, const QString& text) {
+    EntryBox* box = note == rxNote ? rx : note == txNote ? tx : offset;
+    note->setText(text);
+    note->setAccessibleDescription(text);
+    box->setAccessibleDescription(text);
+    showNotes();
 }
 
 void ChannelControls::excludeOthers(QCheckBox* checked) {
@@ -216,9 +251,8 @@ double ChannelControls::mhzOfRun(const ChannelTable& table, int slot, FieldRun r
     return hz ? *hz / 1'000'000 : 0.0;
 }
 
-void ChannelControls::loadOffset(const ChannelTable& table, int slot, float maxOffsetMHz) {
-    const std::string text = shortestNumberText(mhzOfRun(table, slot, field::offset));
-    EditorDialog::setRuleText(offset, checkOffsetEntry(text, maxOffsetMHz));
+void ChannelControls::loadOffset(const ChannelTable& table, int slot) {
+    offset->load(fromTableBytes(offsetDisplayText(mhzOfRun(table, slot, field::offset))));
 }
 
 int ChannelControls::dcsPosition() const {
@@ -226,7 +260,7 @@ int ChannelControls::dcsPosition() const {
     return pos < 0 ? 0 : pos;
 }
 
-void ChannelControls::storeCommon(ChannelTable& table, int slot) const {
+void ChannelControls::storeCommon(ChannelTable& table, int slot, bool withOffset) const {
     auto flag = [](const QCheckBox* box) { return std::uint8_t(box->isChecked() ? 1 : 0); };
     table.at(slot, field::shift) = std::uint8_t(shiftCode());
     table.at(slot, field::reverse) = flag(reverse);
@@ -236,8 +270,11 @@ void ChannelControls::storeCommon(ChannelTable& table, int slot) const {
     writeDigits(table, slot, field::toneIndex, std::uint64_t(qMax(0, tone->currentIndex())));
     writeDigits(table, slot, field::ctcssIndex, std::uint64_t(qMax(0, ctcss->currentIndex())));
     writeDigits(table, slot, field::dcsIndex, std::uint64_t(dcsPosition()));
-    const double offsetMHz = readLeadingNumber(toTableBytes(offset->text()));
-    writeDigits(table, slot, field::offset, std::uint64_t(roundHalfEven(offsetMHz * 1'000'000)));
+    if (withOffset) {
+        const double offsetMHz = readLeadingNumber(toTableBytes(offset->text()));
+        writeDigits(table, slot, field::offset,
+                    std::uint64_t(roundHalfEven(offsetMHz * 1'000'000)));
+    }
     table.at(slot, field::narrowFm) = flag(narrowFm);
     table.at(slot, field::beatShift) = flag(beatShift);
 }

@@ -47,15 +47,20 @@ public:
     void loadFlags(const ChannelTable& table, int slot);
     // Tone, CTCSS and DCS positions (fields 16..22); a position outside its list selects 0.
     void loadTonePositions(const ChannelTable& table, int slot);
-    // Offset box from fields 23..30, brought into form by the offset rule.
-    void loadOffset(const ChannelTable& table, int slot, float maxOffsetMHz);
+    // Offset box from fields 23..30 as the table holds them.
+    void loadOffset(const ChannelTable& table, int slot);
     // A digit run in MHz; 0 when any of its fields is empty.
     static double mhzOfRun(const ChannelTable& table, int slot, FieldRun run);
 
+    // The note under a frequency or offset box about a value the table holds off its rule; an
+    // empty text hides it. Screen readers get it as the box's description too.
+    void setNote(QLabel* note, const QString& text);
+
     // DCS code chosen from the list, or position 0 for a typed text that is no list choice.
     int dcsPosition() const;
-    // Fields 11..32: shift, flags, tone positions, offset, FM Narrow, Beat Shift.
-    void storeCommon(ChannelTable& table, int slot) const;
+    // Fields 11..32: shift, flags, tone positions, offset (unless withOffset is false, which
+    // keeps the table's), FM Narrow, Beat Shift.
+    void storeCommon(ChannelTable& table, int slot, bool withOffset) const;
 
     EntryBox* rx;
     EntryBox* tx = nullptr;
@@ -75,11 +80,15 @@ public:
     QCheckBox* dcsOn;
     QCheckBox* beatShift;
     QCheckBox* narrowFm;
+    QLabel* rxNote;
+    QLabel* txNote = nullptr;
+    QLabel* offsetNote;
     QGroupBox* frequencyFrame;
     QGroupBox* toneFrame;
 
 private:
     void showShift();
+    void showNotes();
     void excludeOthers(QCheckBox* checked);
 
     StepList stepList_ = StepList::None;

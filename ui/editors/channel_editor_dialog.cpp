@@ -1,11 +1,18 @@
 #include "ui/editors/channel_editor_dialog.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
 #include <QPushButton>
+#include <QRadioButton>
 
+#include "core/frequency_entry.h"
 #include "core/number_text.h"
+#include "ui/common/screen_fit.h"
 #include "ui/editors/channel_controls.h"
 #include "ui/editors/entry_box.h"
+#include "ui/editors/held_value.h"
 
 namespace zr {
 
@@ -14,9 +21,11 @@ ChannelEditorDialog::ChannelEditorDialog(ChannelTable& table, MainValues& values
     : EditorDialog(prompts, parent), table_(table), values_(values) {}
 
 void ChannelEditorDialog::applyRules() {
-    runChannelRule(c_->rx, ChannelControls::stepUnits(c_->rxStep));
-    runChannelRule(c_->tx, ChannelControls::stepUnits(c_->txStep));
-    runOffsetRule();
+    if (!rxHeld_->isKept()) runChannelRule(c_->rx, ChannelControls::stepUnits(c_->rxStep));
+    // The transmit box of a channel not split is not stored.
+    if (c_->isSplit() && !txHeld_->isKept())
+        runChannelRule(c_->tx, ChannelControls::stepUnits(c_->txStep));
+    if (!offsetHeld_->isKept()) runOffsetRule();
 }
 
 void ChannelEditorDialog::okClicked() {
@@ -54,6 +63,104 @@ void ChannelEditorDialog::countEditsAsChange(std::initializer_list<EntryBox*> bo
     }
 }
 
+void ChannelEditorDialog::watchStoredValues() {
+    rxHeld_ = new HeldValue(c_->rx, c_->rxStep, this);
+    offsetHeld_ = new HeldValue(c_->offset, nullptr, this);
+    if (c_->tx) txHeld_ = new HeldValue(c_->tx, c_->txStep, this);
+    for (EntryBox* box : {c_->rx, c_->tx, c_->offset}) {
+        if (box) connect(box, &EntryBox::textChanged, this, &ChannelEditorDialog::refreshNotes);
+    }
+    for (QComboBox* list : {c_->rxStep, c_->txStep}) {
+        if (list) {
+            connect(list, &QComboBox::currentIndexChanged, this,
+                    &ChannelEditorDialog::refreshNotes);
+        }
+    }
+    if (c_->split)
+        connect(c_->split, &QRadioButton::toggled, this, &ChannelEditorDialog::refreshNotes);
+}
+
+void ChannelEditorDialog::holdLoadedValues(int slot, bool fromTable) {
+    auto holdIf = [](HeldValue* held, bool stored) {
+        if (stored) {
+            held->hold();
+        } else {
+            held->release();
+        }
+    };
+    holdIf(rxHeld_, fromTable && readNumber(table_, slot, field::rxFrequency).has_value());
+    holdIf(offsetHeld_, fromTable && readNumber(table_, slot, field::offset).has_value());
+    if (txHeld_) {
+        const bool splitTx = readNumber(table_, slot, field::txFrequency).value_or(0) != 0;
+        holdIf(txHeld_, fromTable && c_->isSplit() && splitTx);
+    }
+    refreshNotes();
+    // The first channel's notes take room the form did not have when the window was fitted; a
+    // window not yet shown learns of that only when its widgets say so.
+    if (!isVisible()) {
+        for (QWidget* w = c_->frequencyFrame; w && w != this; w = w->parentWidget())
+            w->updateGeometry();
+        fitOnScreen(this);
+    }
+}
+
+std::optional<StoredValueNote> ChannelEditorDialog::storedRxNote(const std::string& stored) const {
+    return channelFrequencyNote(stored, ChannelControls::stepUnits(c_->rxStep),
+                                values_.band.bandLowMHz, values_.band.bandHighMHz);
+}
+
+QString ChannelEditorDialog::noteText(const std::optional<StoredValueNote>& note,
+                                      const QString& stored, const QComboBox* step) const {
+    if (!note) return {};
+    const QString becomes = fromTableBytes(note->becomes);
+    const auto mhz = [](int value) { return QString::number(value); };
+    switch (note->reason) {
+        case OffRule::OffStep: {
+            // With no step chosen the rules keep to the 10 Hz grid.
+            const QString caption =
+                step && step->currentIndex() >= 0 ? step->currentText() : QStringLiteral("10Hz");
+            return tr("%1 MHz is off the %2 step; a change here makes it %3 MHz.")
+                .arg(stored, caption, becomes);
+        }
+        case OffRule::OutsideBand:
+            return tr("%1 MHz is outside the band %2-%3 MHz; a change here makes it %4 MHz.")
+                .arg(stored, mhz(values_.band.bandLowMHz), mhz(values_.band.bandHighMHz), becomes);
+        case OffRule::OutsideProgramVfo:
+            return tr("%1 MHz is outside the Program VFO range %2-%3 MHz; a change here makes "
+                      "it %4 MHz.")
+                .arg(stored, mhz(values_.band.pvfoLowMHz), mhz(values_.band.pvfoHighMHz), becomes);
+        case OffRule::OffOffsetGrid:
+            return tr("An offset of %1 MHz is off the 50KHz grid; a change here makes it %2 MHz.")
+                .arg(stored, becomes);
+        case OffRule::AboveOffsetLimit:
+            return tr("An offset of %1 MHz is above the %2 MHz limit; a change here makes it "
+                      "%3 MHz.")
+                .arg(stored, fromTableBytes(shortestNumberText(values_.band.maxOffsetMHz)),
+                     becomes);
+    }
+    return {};
+}
+
+void ChannelEditorDialog::refreshNotes() {
+    if (!rxHeld_) return;
+    const auto kept = [](const HeldValue* held) { return held && held->isKept(); };
+    c_->setNote(c_->rxNote, kept(rxHeld_)
+                                ? noteText(storedRxNote(textOf(c_->rx)), c_->rx->text(), c_->rxStep)
+                                : QString());
+    c_->setNote(c_->offsetNote, kept(offsetHeld_) ? noteText(offsetNote(textOf(c_->offset),
+                                                                        values_.band.maxOffsetMHz),
+                                                             c_->offset->text(), nullptr)
+                                                  : QString());
+    if (c_->tx) {
+        const auto note =
+            kept(txHeld_)
+                ? channelFrequencyNote(textOf(c_->tx), ChannelControls::stepUnits(c_->txStep),
+                                       values_.band.bandLowMHz, values_.band.bandHighMHz)
+                : std::nullopt;
+        c_->setNote(c_->txNote, noteText(note, c_->tx->text(), c_->txStep));
+    }
+}
+
 void ChannelEditorDialog::runChannelRule(EntryBox* box, int stepUnits) {
     const auto result = checkChannelFrequencyEntry(textOf(box), stepUnits, values_.band.bandLowMHz,
                                                    values_.band.bandHighMHz);
@@ -68,7 +175,12 @@ void ChannelEditorDialog::runOffsetRule() {
 void ChannelEditorDialog::enterRunsFrequencyRules() {
     for (EntryBox* box : {c_->rx, c_->tx, c_->offset}) {
         connect(box, &EntryBox::keyEntered, this, [this, box] {
-            if (box == c_->offset) {
+            const HeldValue* held = box == c_->offset ? offsetHeld_
+                                    : box == c_->rx   ? rxHeld_
+                                                      : txHeld_;
+            if (held->isKept()) {
+                // Enter is no change: a value the table holds stays as it is.
+            } else if (box == c_->offset) {
                 runOffsetRule();
             } else {
                 runChannelRule(box,
@@ -81,8 +193,8 @@ void ChannelEditorDialog::enterRunsFrequencyRules() {
 
 double ChannelEditorDialog::loadTransmitFrequency(int slot) {
     const double txMHz = ChannelControls::mhzOfRun(table_, slot, field::txFrequency);
-    c_->tx->load(fromTableBytes(shortestNumberText(txMHz)));
-    if (txMHz != 0) runChannelRule(c_->tx, ChannelControls::stepUnits(c_->txStep));
+    c_->tx->load(
+        fromTableBytes(txMHz != 0 ? frequencyDisplayText(txMHz) : shortestNumberText(txMHz)));
     return txMHz;
 }
 
@@ -97,18 +209,39 @@ void ChannelEditorDialog::loadShiftAndFlags(int slot, double txMHz) {
 
 bool ChannelEditorDialog::storeFrequencies(int slot) {
     const bool split = c_->isSplit();
+    const bool txKept = split && txHeld_->isKept();
+    const bool offsetKept = !split && offsetHeld_->isKept();
     if (split) {
         c_->offset->load(QStringLiteral("0.00"));
     } else {
         c_->tx->load(QStringLiteral("0"));
         if (c_->txStep->count() > 0) c_->txStep->setCurrentIndex(0);
     }
-    writeFrequency(table_, slot, field::rxFrequency, textOf(c_->rx), 10);
+    storeRxFrequency(slot, 10);
     if (const auto code = c_->stepCode(c_->rxStep)) table_.at(slot, field::stepCode) = *code;
-    c_->storeCommon(table_, slot);
-    writeFrequency(table_, slot, field::txFrequency, textOf(c_->tx), 1);
+    c_->storeCommon(table_, slot, !offsetKept);
+    if (!txKept) writeFrequency(table_, slot, field::txFrequency, textOf(c_->tx), 1);
     if (const auto code = c_->stepCode(c_->txStep)) table_.at(slot, field::txStepCode) = *code;
     return split;
+}
+
+ChannelEditorDialog::SlotBytes ChannelEditorDialog::slotBytes(int slot) const {
+    SlotBytes bytes{};
+    for (int f = 0; f < FIELD_COUNT; ++f) bytes[std::size_t(f)] = table_.at(slot, f);
+    return bytes;
+}
+
+void ChannelEditorDialog::keepIdleTxStep(int slot, const SlotBytes& before) {
+    if (c_->isSplit()) return;
+    for (int f = 0; f < FIELD_COUNT; ++f) {
+        if (f != field::txStepCode && table_.at(slot, f) != before[std::size_t(f)]) return;
+    }
+    table_.at(slot, field::txStepCode) = before[field::txStepCode];
+}
+
+void ChannelEditorDialog::storeRxFrequency(int slot, int unitHz) {
+    if (!rxHeld_->isKept())
+        writeFrequency(table_, slot, field::rxFrequency, textOf(c_->rx), unitHz);
 }
 
 }  // namespace zr

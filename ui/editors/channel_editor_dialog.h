@@ -8,18 +8,30 @@
 // rewrites that slot's grid cells from the table. Right before it closes (OK, Close, Esc, the
 // close box) it emits summaryDue(): the window shows the status-bar summary of its own
 // currentSlot.
+//
+// A frequency or offset the table holds off its rule (a step changed after the frequency was
+// set) is shown as it stands, with a note under its box saying what a change would make of it;
+// only a change the user makes to the box or its step runs the rule, and OK on untouched boxes
+// writes their values back unchanged.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 #include "core/channel_table.h"
 #include "core/main_values.h"
 #include "ui/editors/editor_dialog.h"
 
+class QComboBox;
+
 namespace zr {
 
 class ChannelControls;
 class EntryBox;
+class HeldValue;
+struct StoredValueNote;
 
 class ChannelEditorDialog : public EditorDialog {
     Q_OBJECT
@@ -51,14 +63,31 @@ protected:
     // Keys typed into these boxes, and any other edit of them, count as a change.
     void countEditsAsChange(std::initializer_list<EntryBox*> boxes);
 
-    // The memory and CALL channel frequency rule, within the band and on the step.
+    // Made once c_ is: follows the frequency and offset boxes for what the user changes and
+    // keeps their notes up to date.
+    void watchStoredValues();
+    // The boxes as loaded: from the table, or an empty channel's defaults (fromTable false),
+    // which the rules check as typed ones.
+    void holdLoadedValues(int slot, bool fromTable);
+    // Rewrites the notes under the frequency and offset boxes.
+    void refreshNotes();
+    // What the receive rule would make of the stored text; the VFO has its own rule.
+    virtual std::optional<StoredValueNote> storedRxNote(const std::string& stored) const;
+    // The note's text for a box showing `stored` with the step list `step` (none for the
+    // offset).
+    QString noteText(const std::optional<StoredValueNote>& note, const QString& stored,
+                     const QComboBox* step) const;
+
+    // The memory and CALL channel frequency rule, within the band and on the step, for a box
+    // the user changed.
     void runChannelRule(EntryBox* box, int stepUnits);
     void runOffsetRule();
-    // Enter in the receive, transmit or offset box runs that box's rule and moves on.
+    // Enter in the receive, transmit or offset box runs that box's rule, once the user changed
+    // it, and moves on.
     void enterRunsFrequencyRules();
 
-    // Loading a memory or CALL channel: the transmit box from its digit run, checked against
-    // the transmit step already chosen; returns the frequency in MHz, 0 when there is none.
+    // Loading a memory or CALL channel: the transmit box from its digit run as it stands;
+    // returns the frequency in MHz, 0 when there is none.
     double loadTransmitFrequency(int slot);
     // The shift options, with the transmit box and step following the receive ones when not
     // split, then the flags.
@@ -67,6 +96,18 @@ protected:
     // offset cleared for a split channel and the transmit box for any other. Returns whether
     // the channel is split.
     bool storeFrequencies(int slot);
+    // The receive frequency written with unitHz, unless it is the table's value untouched.
+    void storeRxFrequency(int slot, int unitHz);
+    // A slot's bytes before a store, for keepIdleTxStep.
+    using SlotBytes = std::array<std::uint8_t, FIELD_COUNT>;
+    SlotBytes slotBytes(int slot) const;
+    // The transmit step of a channel not split means nothing to the radio: a store that
+    // changes nothing else leaves it as the table had it.
+    void keepIdleTxStep(int slot, const SlotBytes& before);
+
+    HeldValue* rxHeld_ = nullptr;
+    HeldValue* txHeld_ = nullptr;  // none in the VFO editor
+    HeldValue* offsetHeld_ = nullptr;
 
     ChannelTable& table_;
     MainValues& values_;

@@ -88,6 +88,8 @@ QPushButton* EditorDialog::makeButton(const QString& name, const QString& captio
 
 void EditorDialog::layOut(QLayout* controls, QPushButton* ok, QPushButton* close) {
     controls->setContentsMargins(0, 0, 0, 0);
+    // Room beyond what the controls ask (a note gone since the window opened) stays below them.
+    if (auto* column = qobject_cast<QBoxLayout*>(controls)) column->addStretch();
     auto* page = new QWidget;
     page->setLayout(controls);
     auto* buttons = new QHBoxLayout;

@@ -19,6 +19,7 @@ namespace zr {
 frmCALLEdit::frmCALLEdit(ChannelTable& table, MainValues& values, Prompts& prompts, QWidget* parent)
     : ChannelEditorDialog(table, values, prompts, parent) {
     c_ = new ChannelControls(this, QStringLiteral("CALLEd"), true);
+    watchStoredValues();
 
     auto* optionFrame = new QGroupBox(tr("Option"), this);
     auto* optionRow = new QHBoxLayout(optionFrame);
@@ -54,18 +55,21 @@ void frmCALLEdit::refreshChEdit() {
     c_->rx->load(fromTableBytes(frequencyText(table_, slot)));
     c_->selectStepCode(c_->rxStep, table_.at(slot, field::stepCode));
     c_->selectStepCode(c_->txStep, table_.at(slot, field::txStepCode));
-    c_->loadOffset(table_, slot, values_.band.maxOffsetMHz);
+    c_->loadOffset(table_, slot);
     loadShiftAndFlags(slot, loadTransmitFrequency(slot));
     c_->loadTonePositions(table_, slot);
+    holdLoadedValues(slot, true);
 }
 
 void frmCALLEdit::storeChannel() {
     const int slot = callSlot;
+    const SlotBytes before = slotBytes(slot);
     // Not split, the transmit step code stays the one of the list's first step, unlike a memory
     // channel's 0.
     storeFrequencies(slot);
     table_.at(slot, field::lockout) = EMPTY_BYTE;
     writeText(table_, slot, field::name, "");
+    keepIdleTxStep(slot, before);
     emit slotStored(slot);
 }
 

@@ -49,6 +49,7 @@ frmMemEdit::frmMemEdit(ChannelTable& table, MainValues& values, Prompts& prompts
     down_ = spinButton(Qt::DownArrow, "UpDown1Down", -1);
 
     c_ = new ChannelControls(this, QStringLiteral("MemEd"), true);
+    watchStoredValues();
 
     auto* optionFrame = new QGroupBox(tr("Option"), this);
     name_ = new EntryBox(EntryBox::Kind::Name, optionFrame);
@@ -117,11 +118,13 @@ void frmMemEdit::refreshChEdit() {
     lastGoodNumber_ = fromTableBytes(numericForm(memGridLabel(currentRow_, values_.channelCount)));
     number_->load(lastGoodNumber_);
 
-    if (frequencyText(table_, slot).empty()) {
-        loadEmptyChannel(specialRow);
-    } else {
+    const bool stored = !frequencyText(table_, slot).empty();
+    if (stored) {
         loadStoredChannel(slot, specialRow);
+    } else {
+        loadEmptyChannel(specialRow);
     }
+    holdLoadedValues(slot, stored);
 
     const bool namesFit = values_.channelCount != 200;
     name_->setEnabled(namesFit);
@@ -159,7 +162,7 @@ void frmMemEdit::loadStoredChannel(int slot, bool specialRow) {
     // The transmit step is chosen before the transmit frequency is checked against it.
     c_->selectStepCode(c_->txStep, table_.at(slot, field::txStepCode));
     const double txMHz = loadTransmitFrequency(slot);
-    c_->loadOffset(table_, slot, values_.band.maxOffsetMHz);
+    c_->loadOffset(table_, slot);
     loadShiftAndFlags(slot, txMHz);
     lockOut_->setEnabled(!specialRow);
     lockOut_->setChecked(!specialRow && table_.at(slot, field::lockout) == 1);
@@ -169,11 +172,13 @@ void frmMemEdit::loadStoredChannel(int slot, bool specialRow) {
 
 void frmMemEdit::storeChannel() {
     const int slot = currentSlot();
+    const SlotBytes before = slotBytes(slot);
     // Not split: step code 0, where the CALL channel keeps the code of the list's first step.
     if (!storeFrequencies(slot)) table_.at(slot, field::txStepCode) = 0;
     const bool specialRow = isSpecialRow(currentRow_, values_.channelCount);
     table_.at(slot, field::lockout) = !specialRow && lockOut_->isChecked() ? 1 : 0;
     writeText(table_, slot, field::name, textOf(name_));
+    keepIdleTxStep(slot, before);
     emit slotStored(slot);
 }
 

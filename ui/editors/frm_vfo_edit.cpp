@@ -11,11 +11,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 #include "core/frequency_text.h"
 #include "core/number_text.h"
 #include "ui/editors/channel_controls.h"
 #include "ui/editors/entry_box.h"
+#include "ui/editors/held_value.h"
 
 namespace zr {
 
@@ -28,6 +31,7 @@ constexpr int lowPowerCode = 2;  // slot 209 field 16: 0 High, 2 Low
 frmVFOEdit::frmVFOEdit(ChannelTable& table, MainValues& values, Prompts& prompts, QWidget* parent)
     : ChannelEditorDialog(table, values, prompts, parent) {
     c_ = new ChannelControls(this, QStringLiteral("VFOEd"), false);
+    watchStoredValues();
 
     auto* pvfoFrame = new QGroupBox(tr("Program VFO"), this);
     lower_ = new EntryBox(EntryBox::Kind::Limit, pvfoFrame);
@@ -72,12 +76,13 @@ frmVFOEdit::frmVFOEdit(ChannelTable& table, MainValues& values, Prompts& prompts
         list->installEventFilter(this);
     c_->dcs->lineEdit()->installEventFilter(this);
 
+    // Enter is no change: a value the table holds stays as it is.
     connect(c_->rx, &EntryBox::keyEntered, this, [this] {
-        runRxRule();
+        if (!rxHeld_->isKept()) runRxRule();
         focusNextChild();
     });
     connect(c_->offset, &EntryBox::keyEntered, this, [this] {
-        runOffsetRule();
+        if (!offsetHeld_->isKept()) runOffsetRule();
         focusNextChild();
     });
     for (EntryBox* box : {lower_, upper_}) {
@@ -98,7 +103,7 @@ void frmVFOEdit::refreshVFOEdit() {
     const int slot = vfoSlot;
     c_->rx->load(fromTableBytes(frequencyText(table_, slot)));
     c_->selectStepCode(c_->rxStep, table_.at(slot, field::stepCode));
-    c_->loadOffset(table_, slot, values_.band.maxOffsetMHz);
+    c_->loadOffset(table_, slot);
     c_->selectShift(table_.at(slot, field::shift), false);
     c_->loadFlags(table_, slot);
     c_->loadTonePositions(table_, slot);
@@ -111,13 +116,14 @@ void frmVFOEdit::refreshVFOEdit() {
     upper_->load(high ? fromTableBytes(integerText(*high)) : QString());
     if (low) values_.band.pvfoLowMHz = *low;
     if (high) values_.band.pvfoHighMHz = *high;
+    holdLoadedValues(slot, true);
 }
 
 void frmVFOEdit::storeVfo() {
     const int slot = vfoSlot;
-    writeFrequency(table_, slot, field::rxFrequency, textOf(c_->rx), 1);
+    storeRxFrequency(slot, 1);
     if (const auto code = c_->stepCode(c_->rxStep)) table_.at(slot, field::stepCode) = *code;
-    c_->storeCommon(table_, slot);
+    c_->storeCommon(table_, slot, !offsetHeld_->isKept());
     writeDigits(table_, slot, field::txFrequency, 0);
     table_.at(slot, field::txStepCode) = EMPTY_BYTE;
     table_.at(slot, field::lockout) = 0;
@@ -139,12 +145,28 @@ void frmVFOEdit::runRxRule() {
 }
 
 void frmVFOEdit::runLimitRule(PvfoLimitBox box) {
+    const BandValues& band = values_.band;
+    // The range as the rules hold it, the upper limit never above the band.
+    const auto range = [&band] {
+        return std::pair{band.pvfoLowMHz, std::min(band.pvfoHighMHz, band.bandHighMHz)};
+    };
+    const auto rangeBefore = range();
     const auto result = checkPvfoLimitEntry(box, textOf(lower_), textOf(upper_), textOf(c_->rx),
                                             ChannelControls::stepUnits(c_->rxStep), values_.band);
     setRuleText(lower_, result.lowerText);
     setRuleText(upper_, result.upperText);
-    setRuleText(c_->rx, result.rx.text);
-    tellIfRounded(result.rx);
+    // The frequency the table holds moves only when a new range leaves it outside.
+    const bool pushedOut =
+        range() != rangeBefore && outsideProgramVfo(readLeadingNumber(textOf(c_->rx)), band);
+    if (!rxHeld_->isKept() || pushedOut) {
+        setRuleText(c_->rx, result.rx.text);
+        tellIfRounded(result.rx);
+    }
+    refreshNotes();
+}
+
+std::optional<StoredValueNote> frmVFOEdit::storedRxNote(const std::string& stored) const {
+    return vfoFrequencyNote(stored, ChannelControls::stepUnits(c_->rxStep), values_.band);
 }
 
 void frmVFOEdit::applyRules() {
@@ -152,8 +174,8 @@ void frmVFOEdit::applyRules() {
     // radio never gets a range outside the model's.
     runLimitRule(PvfoLimitBox::Lower);
     runLimitRule(PvfoLimitBox::Upper);
-    runRxRule();
-    runOffsetRule();
+    if (!rxHeld_->isKept()) runRxRule();
+    if (!offsetHeld_->isKept()) runOffsetRule();
 }
 
 bool frmVFOEdit::eventFilter(QObject* watched, QEvent* event) {

@@ -37,6 +37,7 @@ protected:
     // The limit rules, the VFO frequency rule and the offset rule.
     void applyRules() override;
     void store() override { storeVfo(); }
+    std::optional<StoredValueNote> storedRxNote(const std::string& stored) const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

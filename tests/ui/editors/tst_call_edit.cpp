@@ -1,3 +1,5 @@
+#include <QLabel>
+
 #include "editor_fixture.h"
 #include "ui/editors/frm_call_edit.h"
 
@@ -12,6 +14,8 @@ private slots:
     void splitStoresAndReopens();
     void leavingAsksOnlyAfterAChange_data();
     void leavingAsksOnlyAfterAChange();
+    void storedValuesKeptUntilChanged_data();
+    void storedValuesKeptUntilChanged();
 };
 
 namespace {
@@ -31,6 +35,10 @@ struct CallDialog {
     QRadioButton* option(int i) { return at<QRadioButton>(QStringLiteral("OptCALLEd(%1)").arg(i)); }
     void ok() { QTest::mouseClick(at<QPushButton>("CmdCALLEd(0)"), Qt::LeftButton); }
     void close() { QTest::mouseClick(at<QPushButton>("CmdCALLEd(1)"), Qt::LeftButton); }
+    QString note(int i) {
+        auto* label = at<QLabel>(QStringLiteral("NoteCALLEd(%1)").arg(i));
+        return label->isVisibleTo(&dlg) ? label->text() : QString();
+    }
 
     frmCALLEdit dlg;
     QSignalSpy stored;
@@ -132,6 +140,66 @@ void TstCallEdit::leavingAsksOnlyAfterAChange() {
     QVERIFY(!d.dlg.isVisible());
     QVERIFY(d.stored.isEmpty());
     QVERIFY(f.table == before);
+}
+
+void TstCallEdit::storedValuesKeptUntilChanged_data() {
+    QTest::addColumn<qint64>("rxHz");
+    QTest::addColumn<qint64>("txHz");
+    QTest::addColumn<QString>("rxNote");
+    QTest::addColumn<QString>("txNote");
+    QTest::addColumn<int>("changedBox");
+    QTest::addColumn<QString>("changedDigits");
+
+    // On the 25 kHz step, code 6.
+    QTest::newRow("on the step") << 145'500'000LL << 0LL << ""
+                                 << "" << 1 << "0145500000";
+    QTest::newRow("off the step")
+        << 137'212'500LL << 0LL
+        << "137.2125 MHz is off the 25KHz step; a change here makes it 137.200 MHz."
+        << "" << 1 << "0137200000";
+    QTest::newRow("split, transmit off the step")
+        << 145'500'000LL << 145'012'500LL << ""
+        << "145.0125 MHz is off the 25KHz step; a change here makes it 145.000 MHz." << 2
+        << "0145000000";
+}
+
+void TstCallEdit::storedValuesKeptUntilChanged() {
+    QFETCH(qint64, rxHz);
+    QFETCH(qint64, txHz);
+    QFETCH(QString, rxNote);
+    QFETCH(QString, txNote);
+    QFETCH(int, changedBox);
+    QFETCH(QString, changedDigits);
+    EditorFixture f;
+    writeDigits(f.table, callSlot, field::rxFrequency, std::uint64_t(rxHz));
+    f.table.at(callSlot, field::stepCode) = 6;
+    if (txHz) {
+        writeDigits(f.table, callSlot, field::txFrequency, std::uint64_t(txHz));
+        f.table.at(callSlot, field::txStepCode) = 6;
+        writeDigits(f.table, callSlot, field::offset, 0);
+        f.table.at(callSlot, field::shift) = 0;
+    }
+    const ChannelTable before = f.table;
+    {
+        CallDialog d(f);
+        QVERIFY(f.prompts.shown.isEmpty());
+        QCOMPARE(d.note(1), rxNote);
+        QCOMPARE(d.note(2), txNote);
+        d.ok();
+        QVERIFY(f.prompts.shown.isEmpty());
+        QVERIFY(f.table == before);
+    }
+
+    // The same text typed again is a typed frequency: the rule applies.
+    CallDialog d(f);
+    const QString shown = d.box(changedBox)->text();
+    retype(d.box(changedBox), shown);
+    QCOMPARE(d.note(changedBox), QString());
+    d.ok();
+    const bool moved = !(changedBox == 1 ? rxNote : txNote).isEmpty();
+    QCOMPARE(f.prompts.shown.size(), moved ? 1 : 0);
+    const FieldRun run = changedBox == 1 ? field::rxFrequency : field::txFrequency;
+    QCOMPARE(digitsOf(f.table, callSlot, run), changedDigits);
 }
 
 QTEST_MAIN(TstCallEdit)

@@ -1,5 +1,7 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QToolButton>
 
 #include "editor_fixture.h"
@@ -27,6 +29,10 @@ private slots:
     void okWithNoStepKeepsTheBand();
     void leavingAsksOnlyAfterAChange_data();
     void leavingAsksOnlyAfterAChange();
+    void storedValuesOpenAsTheyAreAndOkKeepsThem_data();
+    void storedValuesOpenAsTheyAreAndOkKeepsThem();
+    void aChangeAppliesTheRule_data();
+    void aChangeAppliesTheRule();
 };
 
 namespace {
@@ -57,10 +63,29 @@ struct MemDialog {
     void spin(int direction) {
         at<QToolButton>(direction > 0 ? "UpDown1Up" : "UpDown1Down")->click();
     }
+    // The note under a box, empty while hidden.
+    QString note(int i) {
+        auto* label = at<QLabel>(QStringLiteral("NoteMemEd(%1)").arg(i).toLatin1());
+        return label->isVisibleTo(&dlg) ? label->text() : QString();
+    }
 
     frmMemEdit dlg;
     QSignalSpy stored;
 };
+
+// A simplex or split channel (txHz not 0) as a radio can hold it, whatever the step says.
+void putChannel(ChannelTable& table, int slot, qint64 rxHz, int stepCode, qint64 txHz,
+                qint64 offsetHz) {
+    table.fillSlot(slot, 0);
+    writeDigits(table, slot, field::rxFrequency, std::uint64_t(rxHz));
+    table.at(slot, field::stepCode) = std::uint8_t(stepCode);
+    writeDigits(table, slot, field::toneIndex, 8);
+    writeDigits(table, slot, field::ctcssIndex, 8);
+    writeDigits(table, slot, field::offset, std::uint64_t(offsetHz));
+    writeDigits(table, slot, field::txFrequency, std::uint64_t(txHz));
+    table.at(slot, field::txStepCode) = std::uint8_t(txHz ? stepCode : 0);
+    writeText(table, slot, field::name, "");
+}
 
 }  // namespace
 
@@ -420,6 +445,140 @@ void TstMemEdit::leavingAsksOnlyAfterAChange() {
         QVERIFY(!d.dlg.isVisible());
         QCOMPARE(summary.size(), 1);
     }
+}
+
+void TstMemEdit::storedValuesOpenAsTheyAreAndOkKeepsThem_data() {
+    QTest::addColumn<qint64>("rxHz");
+    QTest::addColumn<int>("stepCode");
+    QTest::addColumn<qint64>("txHz");
+    QTest::addColumn<qint64>("offsetHz");
+    QTest::addColumn<QString>("rx");
+    QTest::addColumn<QString>("rxNote");
+    QTest::addColumn<QString>("txNote");
+    QTest::addColumn<QString>("offsetNote");
+
+    const int k25 = 6;
+    QTest::newRow("on the step") << 145'500'000LL << k25 << 0LL << 600'000LL << "145.500"
+                                 << ""
+                                 << ""
+                                 << "";
+    QTest::newRow("split on the step") << 145'500'000LL << k25 << 146'025'000LL << 0LL << "145.500"
+                                       << ""
+                                       << ""
+                                       << "";
+    QTest::newRow("off the step")
+        << 137'212'500LL << k25 << 0LL << 600'000LL << "137.2125"
+        << "137.2125 MHz is off the 25KHz step; a change here makes it 137.200 MHz."
+        << ""
+        << "";
+    QTest::newRow("split, both off the step")
+        << 137'212'500LL << k25 << 145'012'500LL << 0LL << "137.2125"
+        << "137.2125 MHz is off the 25KHz step; a change here makes it 137.200 MHz."
+        << "145.0125 MHz is off the 25KHz step; a change here makes it 145.000 MHz."
+        << "";
+    QTest::newRow("outside the band")
+        << 180'000'000LL << 0 << 0LL << 600'000LL << "180.000"
+        << "180.000 MHz is outside the band 136-174 MHz; a change here makes it 173.995 MHz."
+        << ""
+        << "";
+    QTest::newRow("offset off its grid")
+        << 145'500'000LL << k25 << 0LL << 625'000LL << "145.500"
+        << ""
+        << ""
+        << "An offset of 0.625 MHz is off the 50KHz grid; a change here makes it 0.60 MHz.";
+}
+
+void TstMemEdit::storedValuesOpenAsTheyAreAndOkKeepsThem() {
+    QFETCH(qint64, rxHz);
+    QFETCH(int, stepCode);
+    QFETCH(qint64, txHz);
+    QFETCH(qint64, offsetHz);
+    QFETCH(QString, rx);
+    QFETCH(QString, rxNote);
+    QFETCH(QString, txNote);
+    QFETCH(QString, offsetNote);
+    EditorFixture f;
+    putChannel(f.table, 5, rxHz, stepCode, txHz, offsetHz);
+    const ChannelTable before = f.table;
+
+    MemDialog d(f, 6);
+    QVERIFY(f.prompts.shown.isEmpty());
+    QCOMPARE(d.box(1)->text(), rx);
+    QCOMPARE(d.note(1), rxNote);
+    QCOMPARE(d.note(2), txNote);
+    QCOMPARE(d.note(3), offsetNote);
+    // A screen reader names the field and reads the note, on the label and on the box.
+    auto* label = d.at<QLabel>("NoteMemEd(1)");
+    QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(label);
+    QCOMPARE(a11y->text(QAccessible::Name), "Rx Frequency");
+    QCOMPARE(a11y->text(QAccessible::Description), rxNote);
+    QCOMPARE(d.box(1)->accessibleDescription(), rxNote);
+
+    d.ok();
+    QVERIFY(f.prompts.shown.isEmpty());
+    QVERIFY(!d.dlg.contentsChanged());
+    QVERIFY(f.table == before);
+
+    // Enter in the box moves on without the rule.
+    MemDialog again(f, 6);
+    again.box(1)->setFocus();
+    QTest::keyClick(again.box(1), Qt::Key_Return);
+    QCOMPARE(again.box(1)->text(), rx);
+    QCOMPARE(again.note(1), rxNote);
+    again.ok();
+    QVERIFY(f.prompts.shown.isEmpty());
+    QVERIFY(f.table == before);
+}
+
+void TstMemEdit::aChangeAppliesTheRule_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("rxDigits");
+    QTest::addColumn<QString>("txDigits");
+    QTest::addColumn<int>("stepCode");
+    QTest::addColumn<bool>("rounded");
+
+    // Channel 05: split, 137.2125 and 145.0125 MHz, both on the 25 kHz step.
+    QTest::newRow("10KHz step chosen") << "step 10KHz"
+                                       << "0137210000"
+                                       << "0145012500" << 2 << true;
+    QTest::newRow("same frequency typed") << "rx 137.2125"
+                                          << "0137200000"
+                                          << "0145012500" << 6 << true;
+    QTest::newRow("frequency on the step typed") << "rx 137.225"
+                                                 << "0137225000"
+                                                 << "0145012500" << 6 << false;
+    QTest::newRow("transmit frequency typed") << "tx 145.0125"
+                                              << "0137212500"
+                                              << "0145000000" << 6 << true;
+    QTest::newRow("simplex chosen") << "simplex"
+                                    << "0137212500"
+                                    << "0000000000" << 6 << false;
+}
+
+void TstMemEdit::aChangeAppliesTheRule() {
+    QFETCH(QString, action);
+    QFETCH(QString, rxDigits);
+    QFETCH(QString, txDigits);
+    QFETCH(int, stepCode);
+    QFETCH(bool, rounded);
+    EditorFixture f;
+    putChannel(f.table, 5, 137'212'500, 6, 145'012'500, 0);
+    MemDialog d(f, 6);
+    const QString verb = action.section(u' ', 0, 0);
+    const QString keys = action.section(u' ', 1);
+    if (verb == "step") d.list(1)->setCurrentIndex(d.list(1)->findText(keys));
+    if (verb == "rx") retype(d.box(1), keys);
+    if (verb == "tx") retype(d.box(2), keys);
+    if (verb == "simplex") click(d.option(1));
+    // The note is about the stored value: a box or step changed has none.
+    if (verb != "simplex") QCOMPARE(d.note(verb == "tx" ? 2 : 1), QString());
+
+    d.ok();
+    QCOMPARE(f.prompts.shown.size(), rounded ? 1 : 0);
+    if (rounded) QCOMPARE(f.prompts.shown[0].text, messageOf({103}));
+    QCOMPARE(digitsOf(f.table, 5, field::rxFrequency), rxDigits);
+    QCOMPARE(digitsOf(f.table, 5, field::txFrequency), txDigits);
+    QCOMPARE(int(f.table.at(5, field::stepCode)), stepCode);
 }
 
 QTEST_MAIN(TstMemEdit)

@@ -1,4 +1,8 @@
+#include <QLabel>
+
+#include "core/frequency_text.h"
 #include "editor_fixture.h"
+#include "ui/common/table_text.h"
 #include "ui/editors/frm_vfo_edit.h"
 
 using namespace zr;
@@ -13,6 +17,8 @@ private slots:
     void okStoresVfoAndExtras();
     void leavingAsksOnlyAfterAChange_data();
     void leavingAsksOnlyAfterAChange();
+    void storedFrequencyKeptUntilChanged_data();
+    void storedFrequencyKeptUntilChanged();
 };
 
 namespace {
@@ -32,6 +38,10 @@ struct VfoDialog {
     QRadioButton* option(int i) { return at<QRadioButton>(QStringLiteral("OptVFOEd(%1)").arg(i)); }
     void ok() { QTest::mouseClick(at<QPushButton>("CmdVFOEd(0)"), Qt::LeftButton); }
     void close() { QTest::mouseClick(at<QPushButton>("CmdVFOEd(1)"), Qt::LeftButton); }
+    QString note(int i) {
+        auto* label = at<QLabel>(QStringLiteral("NoteVFOEd(%1)").arg(i));
+        return label->isVisibleTo(&dlg) ? label->text() : QString();
+    }
 
     frmVFOEdit dlg;
     QSignalSpy stored;
@@ -168,6 +178,67 @@ void TstVfoEdit::leavingAsksOnlyAfterAChange() {
     QCOMPARE(f.prompts.shown.size(), asked ? 1 : 0);
     QCOMPARE(d.stored.size(), asked ? 1 : 0);
     QVERIFY(!d.dlg.isVisible());
+}
+
+void TstVfoEdit::storedFrequencyKeptUntilChanged_data() {
+    QTest::addColumn<qint64>("rxHz");
+    QTest::addColumn<int>("upperLimit");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("rxDigits");
+    QTest::addColumn<bool>("rounded");
+
+    // On the 5 kHz step, code 0.
+    QTest::newRow("on the step") << 145'005'000LL << 173 << ""
+                                 << "rx typed"
+                                 << "0145005000" << false;
+    QTest::newRow("off the step, typed")
+        << 145'006'250LL << 173
+        << "145.00625 MHz is off the 5KHz step; a change here makes it 145.005 MHz."
+        << "rx typed"
+        << "0145005000" << true;
+    QTest::newRow("off the step, range changed")
+        << 145'006'250LL << 173
+        << "145.00625 MHz is off the 5KHz step; a change here makes it 145.005 MHz."
+        << "upper 150"
+        << "0145006250" << false;
+    QTest::newRow("outside the range, range changed")
+        << 145'000'000LL << 140
+        << "145.000 MHz is outside the Program VFO range 136-140 MHz; a change here makes it "
+           "140.995 MHz."
+        << "upper 142"
+        << "0142995000" << true;
+}
+
+void TstVfoEdit::storedFrequencyKeptUntilChanged() {
+    QFETCH(qint64, rxHz);
+    QFETCH(int, upperLimit);
+    QFETCH(QString, note);
+    QFETCH(QString, action);
+    QFETCH(QString, rxDigits);
+    QFETCH(bool, rounded);
+    EditorFixture f;
+    writeDigits(f.table, vfoSlot, field::rxFrequency, std::uint64_t(rxHz));
+    f.table.at(vfoSlot, field::stepCode) = 0;
+    writeDigits(f.table, systemSlot, field::pvfoUpperLimit, std::uint64_t(upperLimit));
+    const ChannelTable before = f.table;
+    {
+        VfoDialog d(f);
+        QVERIFY(f.prompts.shown.isEmpty());
+        QCOMPARE(d.box(1)->text(), fromTableBytes(frequencyText(f.table, vfoSlot)));
+        QCOMPARE(d.note(1), note);
+        d.ok();
+        QVERIFY(f.prompts.shown.isEmpty());
+        QVERIFY(f.table == before);
+    }
+
+    // Only a change of the frequency, or a range it no longer fits, moves it.
+    VfoDialog d(f);
+    if (action == "rx typed") retype(d.box(1), d.box(1)->text());
+    if (action.startsWith("upper")) retype(d.box(5), action.section(u' ', 1));
+    d.ok();
+    QCOMPARE(f.prompts.shown.size(), rounded ? 1 : 0);
+    QCOMPARE(digitsOf(f.table, vfoSlot, field::rxFrequency), rxDigits);
 }
 
 QTEST_MAIN(TstVfoEdit)
