@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/band_values.h"
-#include "core/transfer_mode.h"
 
 namespace zr {
 
@@ -18,9 +17,7 @@ struct MainValues {
     int channelCount = 100;            // 100 or 200
     int comPort = defaultComPort;      // 1..10
     std::string currentFileName = untitledFileName;
-    std::string programFolder;
     int displayProtectFlag = 0;
-    TransferMode transferMode = TransferMode::ReadAll;
     BandValues band;
 };
 

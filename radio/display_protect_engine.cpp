@@ -16,7 +16,6 @@ DisplayProtectEngine::DisplayProtectEngine(MainValues& values, RetryLimit retryL
 
 TransferActions DisplayProtectEngine::begin(TransferMode mode, int firstSendMs) {
     transferMode_ = mode;
-    values_.transferMode = mode;
     cpState_ = wakeUpState;
     cpSucceeded_ = false;
     sendIntervalMs_ = firstSendMs;

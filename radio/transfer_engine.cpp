@@ -65,7 +65,6 @@ SequenceContext TransferEngine::context() {
 TransferActions TransferEngine::start() {
     TransferActions actions;
     if (phase_ != Phase::Idle) return actions;
-    values_.transferMode = transferMode_;
     record_ = TransferRecord{};
     staging_->clear();
     progress_ = 0;

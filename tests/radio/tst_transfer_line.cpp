@@ -466,7 +466,7 @@ private slots:
         }
         QCOMPARE(outcome, TransferOutcome::Completed);
         QCOMPARE(radio.commandLog().last(), write ? QByteArray("CP 0") : QByteArray("CP"));
-        QCOMPARE(values.transferMode,
+        QCOMPARE(engine.transferMode(),
                  write ? TransferMode::DisplayProtectWrite : TransferMode::DisplayProtectRead);
         if (write) {
             QCOMPARE(values.displayProtectFlag, 0);

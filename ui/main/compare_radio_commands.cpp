@@ -22,7 +22,6 @@ const QString verifySetting = QStringLiteral("VerifyAfterWriting");
 std::optional<frmMain::RadioCopy> frmMain::readRadioCopy(TransferPart part) {
     RadioCopy copy{table_, values_};
     const TransferMode mode = readMode(part);
-    copy.values.transferMode = mode;
     const TransferResult result =
         radio_.cloneTransfer(this, mode, copy.table, copy.values, prompts_);
     const BackupNote note = backUpTransfer(BackupFolder::standard(*store_.openSettings()), mode,

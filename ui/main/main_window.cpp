@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -340,8 +339,6 @@ void frmMain::startUp(bool showSplash) {
     values_.comPort = remembered.values.comPort;
     updatePortChecks();
     values_.currentFileName = untitledFileName;
-    values_.programFolder =
-        QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + '/').toStdString();
 
     // Nothing has been copied yet.
     setPasteEnabled(false);

@@ -91,7 +91,6 @@ void frmMain::radioWrite(TransferPart part) {
 }
 
 void frmMain::runTransfer(TransferMode transferMode) {
-    values_.transferMode = transferMode;
     const bool read = isRead(transferMode);
     // A read fills a copy: a radio that falls silent or a Cancel must not empty the open table,
     // where one Save would make the loss final. What such a read received goes to a backup.

@@ -1093,8 +1093,8 @@ private slots:
         auto window = makeWindow();
         window->statusBar()->clearMessage();
         radio.outcome = completes ? TransferOutcome::Completed : TransferOutcome::Failed;
-        radio.onTransfer = [](ChannelTable& table, MainValues& values) {
-            if (!isRead(values.transferMode)) return;
+        radio.onTransfer = [this](ChannelTable& table, MainValues& values) {
+            if (!isRead(radio.transfers.last())) return;
             values.channelCount = 200;
             table.at(systemSlot, field::channelCount) = 200;
         };
