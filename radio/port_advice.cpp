@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "core/messages.h"
 #include "radio/port_names.h"
+#include "text/table_text.h"
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -188,9 +188,7 @@ QString timeoutAdvice() {
 }
 
 QString communicationTimeoutText() {
-    // The numbered message as the windows translate it (ui/common/table_text).
-    return QCoreApplication::translate("Messages", messageText(116).c_str()) +
-           QStringLiteral("\r\n") + timeoutAdvice();
+    return messageQText(116) + QStringLiteral("\r\n") + timeoutAdvice();
 }
 
 }  // namespace zr

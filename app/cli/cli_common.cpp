@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "files/data_file.h"
-#include "ui/common/table_text.h"
+#include "text/table_text.h"
 
 #ifndef _WIN32
 #include <fcntl.h>

@@ -11,7 +11,7 @@
 #include "core/table_differences.h"
 #include "files/atomic_save.h"
 #include "files/channel_csv.h"
-#include "ui/common/table_text.h"
+#include "text/table_text.h"
 
 namespace zr::cli {
 namespace {

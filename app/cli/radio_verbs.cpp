@@ -21,7 +21,7 @@
 #include "radio/transfer_runner.h"
 #include "store/backups.h"
 #include "store/remembered_values.h"
-#include "ui/common/table_text.h"
+#include "text/table_text.h"
 
 namespace zr::cli {
 namespace {

@@ -11,7 +11,7 @@
 #include <QRegularExpressionValidator>
 
 #include "core/number_text.h"
-#include "ui/common/table_text.h"
+#include "text/table_text.h"
 #include "ui/editors/entry_box.h"
 
 namespace zr {

@@ -6,8 +6,8 @@
 #include <QDialog>
 
 #include "core/frequency_entry.h"
+#include "text/table_text.h"
 #include "ui/common/prompts.h"
-#include "ui/common/table_text.h"
 
 class QEvent;
 class QLayout;

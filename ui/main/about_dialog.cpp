@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/common/table_text.h"
+#include "text/table_text.h"
 #include "ui/main/splash_window.h"
 #include "ui/main/transceiver_picture.h"
 

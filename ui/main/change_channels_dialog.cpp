@@ -8,7 +8,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "ui/common/table_text.h"
+#include "text/table_text.h"
 
 namespace zr {
 namespace {

@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "text/table_text.h"
 #include "ui/common/prompts.h"
-#include "ui/common/table_text.h"
 #include "ui/main/option_dialog.h"
 
 namespace zr {

@@ -9,7 +9,7 @@
 #include "core/frequency_text.h"
 #include "core/number_text.h"
 #include "core/slot_names.h"
-#include "ui/common/table_text.h"
+#include "text/table_text.h"
 #include "ui/main/grid_control.h"
 
 namespace zr {

@@ -6,9 +6,9 @@
 
 #include "core/table_differences.h"
 #include "files/data_file.h"
+#include "text/table_text.h"
 #include "ui/common/difference_dialog.h"
 #include "ui/common/prompts.h"
-#include "ui/common/table_text.h"
 #include "ui/main/main_window.h"
 
 namespace zr {

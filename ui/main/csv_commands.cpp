@@ -9,8 +9,8 @@
 
 #include "files/atomic_save.h"
 #include "files/channel_csv.h"
+#include "text/table_text.h"
 #include "ui/common/prompts.h"
-#include "ui/common/table_text.h"
 #include "ui/main/main_window.h"
 #include "ui/main/save_names.h"
 

@@ -14,8 +14,8 @@
 
 #include "core/control_bytes.h"
 #include "files/channel_clipboard_text.h"
+#include "text/table_text.h"
 #include "ui/common/prompts.h"
-#include "ui/common/table_text.h"
 #include "ui/main/grid_control.h"
 #include "ui/main/main_window.h"
 #include "ui/main/sort_dialog.h"

@@ -10,8 +10,8 @@
 
 #include "core/report_lines.h"
 #include "files/data_file.h"
+#include "text/table_text.h"
 #include "ui/common/prompts.h"
-#include "ui/common/table_text.h"
 #include "ui/main/main_window.h"
 #include "ui/main/save_names.h"
 #include "ui/print/report_printer.h"

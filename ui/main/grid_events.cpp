@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QTabWidget>
 
-#include "ui/common/table_text.h"
+#include "text/table_text.h"
 #include "ui/editors/frm_call_edit.h"
 #include "ui/editors/frm_dtmf_edit.h"
 #include "ui/editors/frm_mem_edit.h"

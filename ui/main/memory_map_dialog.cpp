@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "core/number_text.h"
+#include "text/table_text.h"
 #include "ui/common/screen_fit.h"
-#include "ui/common/table_text.h"
 #include "ui/main/grid_control.h"
 
 namespace zr {

@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "core/reference_tables.h"
+#include "text/table_text.h"
 #include "ui/common/prompts.h"
-#include "ui/common/table_text.h"
 
 namespace zr {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "radio/transfer_backup.h"
 #include "store/backups.h"
+#include "text/table_text.h"
 #include "ui/common/prompts.h"
-#include "ui/common/table_text.h"
 #include "ui/main/about_dialog.h"
 #include "ui/main/channel_count_dialog.h"
 #include "ui/main/grid_control.h"

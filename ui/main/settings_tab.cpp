@@ -16,7 +16,7 @@
 
 #include "core/channel_table.h"
 #include "core/settings_bindings.h"
-#include "ui/common/table_text.h"
+#include "text/table_text.h"
 #include "ui/main/limited_text_box.h"
 
 namespace zr {

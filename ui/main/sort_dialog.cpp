@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "ui/common/table_text.h"
+#include "text/table_text.h"
 #include "ui/main/channel_grids.h"
 #include "ui/main/channel_sort.h"
 #include "ui/main/grid_control.h"

@@ -9,8 +9,8 @@
 
 #include "radio/transfer_record.h"
 #include "radio/transfer_runner.h"
+#include "text/table_text.h"
 #include "ui/common/prompts.h"
-#include "ui/common/table_text.h"
 
 namespace zr {
 

@@ -2,7 +2,7 @@
 
 #include "core/frequency_text.h"
 #include "editor_fixture.h"
-#include "ui/common/table_text.h"
+#include "text/table_text.h"
 #include "ui/editors/frm_vfo_edit.h"
 
 using namespace zr;

@@ -14,8 +14,8 @@
 
 #include "core/messages.h"
 #include "radio/port_advice.h"
+#include "text/table_text.h"
 #include "ui/common/scripted_prompts.h"
-#include "ui/common/table_text.h"
 #include "ui/common/translations.h"
 #include "ui/main/main_window.h"
 

@@ -1,4 +1,4 @@
-#include "ui/common/table_text.h"
+#include "text/table_text.h"
 
 #include <QCoreApplication>
 #include <QStringList>
