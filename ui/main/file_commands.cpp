@@ -59,7 +59,7 @@ void frmMain::fileNew() {
     if (!saveQuestion()) return;
     values_.currentFileName = untitledFileName;
     resetTableAndGrids();
-    takeSnapshot(table_, tableSnapshot_);
+    document_.markSaved();
     applyChannelCount();
     refreshMainWindow();
     resetEditHistory();
@@ -114,7 +114,7 @@ bool frmMain::loadDataFile(const QString& path) {
     values_.modelCode = table_.at(systemSlot, field::modelCode);
     applyModelBand(values_.modelCode, values_.band);
     refreshMainWindow();
-    takeSnapshot(table_, tableSnapshot_);
+    document_.markSaved();
     resetEditHistory();
     rememberRecentFile(path);
     return true;
@@ -145,7 +145,7 @@ bool frmMain::writeFile(const std::string& path) {
         return false;
     }
     adoptFileName(path);
-    takeSnapshot(table_, tableSnapshot_);
+    document_.markSaved();
     rememberRecentFile(QString::fromStdString(path));
     return true;
 }

@@ -346,7 +346,7 @@ void frmMain::startUp(bool showSplash) {
 
     applyModelBand(values_.modelCode, values_.band);
     resetTableAndGrids();
-    takeSnapshot(table_, tableSnapshot_);
+    document_.markSaved();
     values_.channelCount = table_.at(systemSlot, field::channelCount) == 200 ? 200 : 100;
     values_.displayProtectFlag = table_.at(systemSlot, field::displayProtect);
 
@@ -380,10 +380,6 @@ void frmMain::resetTableAndGrids() {
     // The reset writes 100 channels; the table keeps the count the window shows instead, so a
     // file saved now reopens with the same channels.
     table_.at(systemSlot, field::channelCount) = static_cast<std::uint8_t>(values_.channelCount);
-}
-
-bool frmMain::isDataChanged() const {
-    return zr::isDataChanged(table_, tableSnapshot_);
 }
 
 void frmMain::refreshMainWindow() {

@@ -13,9 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/channel_table.h"
-#include "core/edit_history.h"
-#include "core/main_values.h"
+#include "core/channel_document.h"
 #include "radio/present_ports.h"
 #include "radio/transfer_runner.h"
 #include "store/io_result.h"
@@ -65,10 +63,11 @@ public:
             QWidget* parent = nullptr);
     ~frmMain() override;
 
+    ChannelDocument& document() { return document_; }
     ChannelTable& table() { return table_; }
-    const ChannelTable& tableSnapshot() const { return tableSnapshot_; }
+    const ChannelTable& tableSnapshot() const { return document_.snapshot(); }
     MainValues& values() { return values_; }
-    bool isDataChanged() const;
+    bool isDataChanged() const { return document_.isChanged(); }
     Prompts& prompts() { return prompts_; }
 
     // The grids, their frames and the active grid (whose frame caption is bold; none at first).
@@ -198,7 +197,7 @@ public:
     void recordEdit(const QString& name);
     // Start-up, New and Open: the history starts afresh from the table as it is now.
     void resetEditHistory();
-    const EditHistory& editHistory() const { return history_; }
+    const EditHistory& editHistory() const { return document_.history(); }
     const ChannelClipboard& clipboard() const { return clipboard_; }
     // Both the Edit menu item "&Paste" and the toolbar button "Paste".
     void setPasteEnabled(bool enabled);
@@ -281,9 +280,8 @@ private:
     void moveChannels(bool insert);
     // The slots of the memory grid's selected rows, or of its current row when none is selected.
     std::vector<int> selectedMemSlots() const;
-    EditState editState() const;
-    // Puts a step's table and values back and redraws every view of them.
-    void restoreEditState(const EditState& state);
+    // Redraws every view after Undo or Redo put a step's table and values back.
+    void showRestoredState();
     // A save: the table now belongs to fileName, and undoing or redoing a step keeps that.
     void adoptFileName(const std::string& fileName);
     void updateUndoActions();
@@ -292,9 +290,10 @@ private:
     RememberedValuesStore store_;
     RadioLink radio_;
 
-    ChannelTable table_;
-    ChannelTable tableSnapshot_;
-    MainValues values_;
+    ChannelDocument document_;
+    // The document's table and values, as the window's commands read and write them.
+    ChannelTable& table_ = document_.table();
+    MainValues& values_ = document_.values();
     int currentSlot_ = 0;
     int currentRow_ = 0;
     int enteredRow_ = 0;
@@ -302,8 +301,6 @@ private:
     bool writeFailed_ = false;
     ChannelClipboard clipboard_;
     QString findText_;  // what Find... was last given, for Find Next
-    EditHistory history_;
-    EditState undoBase_;  // the state the last step left, or the history started from
 
     ChannelGrids grids_;
     std::array<QGroupBox*, 4> gridFrames_{};

@@ -1,4 +1,4 @@
-// Undo and Redo. The window keeps the state the last step left (undoBase_); after a command it
+// Undo and Redo. The document keeps the state the last step left; after a command the window
 // records the change from there as one step, so a command only has to say its name. A change no
 // command recorded (text typed and not yet stored) joins the next step rather than being lost.
 #include <QAction>
@@ -9,55 +9,34 @@
 
 namespace zr {
 
-EditState frmMain::editState() const {
-    return {.table = table_,
-            .modelCode = values_.modelCode,
-            .channelCount = values_.channelCount,
-            .displayProtectFlag = values_.displayProtectFlag,
-            .fileName = values_.currentFileName};
-}
-
 void frmMain::recordEdit(const QString& name) {
-    EditState now = editState();
-    if (history_.record(name.toStdString(), undoBase_, now)) undoBase_ = std::move(now);
+    document_.recordStep(name.toStdString());
     updateUndoActions();
 }
 
 void frmMain::adoptFileName(const std::string& fileName) {
-    values_.currentFileName = fileName;
-    // A save is no step: the steps before it stay the new file's.
-    undoBase_.fileName = fileName;
+    document_.adoptFileName(fileName);
 }
 
 void frmMain::resetEditHistory() {
-    history_.clear();
-    undoBase_ = editState();
+    document_.resetHistory();
     updateUndoActions();
 }
 
 void frmMain::editUndo() {
     // Text typed in the comment or power-on message box is a step of its own.
     commitTextBoxes();
-    recordEdit(tr("Edit"));  // anything no command recorded, so nothing is lost
-    if (const auto state = history_.undo(undoBase_)) restoreEditState(*state);
+    if (document_.undo(tr("Edit").toStdString())) showRestoredState();
     updateUndoActions();
 }
 
 void frmMain::editRedo() {
     commitTextBoxes();
-    recordEdit(tr("Edit"));  // a change made since the undo drops what it could redo
-    if (const auto state = history_.redo(undoBase_)) restoreEditState(*state);
+    if (document_.redo(tr("Edit").toStdString())) showRestoredState();
     updateUndoActions();
 }
 
-void frmMain::restoreEditState(const EditState& state) {
-    table_ = state.table;
-    values_.modelCode = state.modelCode;
-    values_.channelCount = state.channelCount;
-    values_.displayProtectFlag = state.displayProtectFlag;
-    values_.currentFileName = state.fileName;
-    undoBase_ = state;
-    applyModelBand(values_.modelCode, values_.band);
+void frmMain::showRestoredState() {
     applyChannelCount();
     refreshMainWindow();
     showChannelSummary(currentSlot_);
@@ -67,20 +46,20 @@ void frmMain::updateUndoActions() {
     const auto named = [](const QString& plain, const QString& withStep, const std::string& step) {
         return step.empty() ? plain : withStep.arg(QString::fromStdString(step));
     };
-    actions_.editUndo->setText(named(tr("&Undo"), tr("&Undo %1"), history_.undoName()));
-    actions_.editRedo->setText(named(tr("&Redo"), tr("&Redo %1"), history_.redoName()));
-    actions_.editUndo->setEnabled(history_.canUndo());
-    actions_.editRedo->setEnabled(history_.canRedo());
+    actions_.editUndo->setText(named(tr("&Undo"), tr("&Undo %1"), document_.history().undoName()));
+    actions_.editRedo->setText(named(tr("&Redo"), tr("&Redo %1"), document_.history().redoName()));
+    actions_.editUndo->setEnabled(document_.history().canUndo());
+    actions_.editRedo->setEnabled(document_.history().canRedo());
     QAction* undoButton = toolbarButton("Undo");
     QAction* redoButton = toolbarButton("Redo");
-    undoButton->setEnabled(history_.canUndo());
-    redoButton->setEnabled(history_.canRedo());
+    undoButton->setEnabled(document_.history().canUndo());
+    redoButton->setEnabled(document_.history().canRedo());
     undoButton->setToolTip(named(QCoreApplication::translate("Toolbar", "Undo"),
                                  QCoreApplication::translate("Toolbar", "Undo %1"),
-                                 history_.undoName()));
+                                 document_.history().undoName()));
     redoButton->setToolTip(named(QCoreApplication::translate("Toolbar", "Redo"),
                                  QCoreApplication::translate("Toolbar", "Redo %1"),
-                                 history_.redoName()));
+                                 document_.history().redoName()));
 }
 
 }  // namespace zr
