@@ -24,9 +24,9 @@ void ChannelDocument::restore(const EditState& state) {
     undoBase_ = state;
 }
 
-bool ChannelDocument::recordStep(const std::string& name) {
+bool ChannelDocument::recordStep(const std::string& name, EditHistory::Kind kind) {
     EditState now = state();
-    if (!history_.record(name, undoBase_, now)) return false;
+    if (!history_.record(name, undoBase_, now, kind)) return false;
     undoBase_ = std::move(now);
     return true;
 }

@@ -26,11 +26,14 @@ public:
     const ChannelTable& snapshot() const { return snapshot_; }
     bool isChanged() const { return isDataChanged(table_, snapshot_); }
     // Loaded or saved: the table as it is now is what the file holds.
-    void markSaved() { takeSnapshot(table_, snapshot_); }
+    void markSaved() {
+        takeSnapshot(table_, snapshot_);
+        history_.endTyping();  // so that Undo can come back to what was saved
+    }
 
     // The change since the last step as one step named after its command ("Paste"); a command
     // that changed nothing records none. True when a step was recorded.
-    bool recordStep(const std::string& name);
+    bool recordStep(const std::string& name, EditHistory::Kind kind = EditHistory::Kind::Command);
     // Goes one step back or forward; a change no command recorded is recorded first, under
     // unrecordedStep, so that it is not lost. True when the document changed. The band follows the
     // model.

@@ -4,11 +4,15 @@
 
 namespace zr {
 
-bool EditHistory::record(std::string name, const EditState& before, const EditState& after) {
+bool EditHistory::record(std::string name, const EditState& before, const EditState& after,
+                         Kind kind) {
     if (before == after) return false;
+    const bool goesOnTyping = kind == Kind::Typing && redo_.empty() && !undo_.empty() &&
+                              undo_.back().kind == Kind::Typing && undo_.back().name == name;
+    if (goesOnTyping) return true;  // the step keeps the state before the typing began
     redo_.clear();
     if (undo_.size() == depth_) undo_.pop_front();
-    undo_.push_back({std::move(name), before, before.fileName != after.fileName});
+    undo_.push_back({std::move(name), before, before.fileName != after.fileName, kind});
     return true;
 }
 
@@ -26,7 +30,7 @@ std::optional<EditState> EditHistory::move(std::deque<Step>& from, std::deque<St
     Step step = std::move(from.back());
     from.pop_back();
     // The step keeps its name both ways: "Undo Paste" becomes "Redo Paste".
-    to.push_back({step.name, current, step.changedFileName});
+    to.push_back({step.name, current, step.changedFileName, step.kind});
     if (!step.changedFileName) step.state.fileName = current.fileName;
     return std::move(step.state);
 }
@@ -37,6 +41,10 @@ std::optional<EditState> EditHistory::undo(const EditState& current) {
 
 std::optional<EditState> EditHistory::redo(const EditState& current) {
     return move(redo_, undo_, current);
+}
+
+void EditHistory::endTyping() {
+    if (!undo_.empty()) undo_.back().kind = Kind::Command;
 }
 
 void EditHistory::clear() {

@@ -34,8 +34,12 @@ public:
 
     // Records a command that took the state from `before` to `after`; a command that changed
     // nothing is no step. A new step drops what could be redone, and the oldest step goes when
-    // the history is full. True when a step was recorded.
-    bool record(std::string name, const EditState& before, const EditState& after);
+    // the history is full. True when a step was recorded. Typing goes on the step before it when
+    // that was typing under the same name and nothing was undone since: text typed character by
+    // character is one step.
+    enum class Kind { Command, Typing };
+    bool record(std::string name, const EditState& before, const EditState& after,
+                Kind kind = Kind::Command);
 
     bool canUndo() const { return !undo_.empty(); }
     bool canRedo() const { return !redo_.empty(); }
@@ -49,6 +53,8 @@ public:
     // The state to go forward to; `current` is kept for Undo.
     std::optional<EditState> redo(const EditState& current);
 
+    // Typing after this is a step of its own (the document was saved in between).
+    void endTyping();
     // New and Open start afresh.
     void clear();
 
@@ -60,6 +66,7 @@ private:
         std::string name;
         EditState state;
         bool changedFileName = false;
+        Kind kind = Kind::Command;
     };
     static std::optional<EditState> move(std::deque<Step>& from, std::deque<Step>& to,
                                          const EditState& current);

@@ -91,6 +91,43 @@ private slots:
         QCOMPARE(readText(document.table(), commentSlot, field::comment), std::string("typed"));
     }
 
+    // Text typed character by character is one step; another command, a save or an Undo in
+    // between starts a new one.
+    void typingIsOneStep_data() {
+        QTest::addColumn<QString>("between");
+        QTest::addColumn<int>("undosToEmpty");
+        QTest::newRow("nothing") << "" << 1;
+        QTest::newRow("a command") << "command" << 3;
+        QTest::newRow("a save") << "save" << 2;
+        QTest::newRow("the other box") << "other box" << 3;
+    }
+    void typingIsOneStep() {
+        QFETCH(QString, between);
+        QFETCH(int, undosToEmpty);
+        ChannelDocument document = freshDocument();
+        const auto type = [&document](const std::string& text, const char* box = "Comment") {
+            for (std::size_t n = 1; n <= text.size(); ++n) {
+                writeText(document.table(), commentSlot, field::comment, text.substr(0, n));
+                document.recordStep(box, EditHistory::Kind::Typing);
+            }
+        };
+        type("club");
+        if (between == "command") {
+            writeDigits(document.table(), 3, field::rxFrequency, 146'000'000);
+            QVERIFY(document.recordStep("Paste"));
+        }
+        if (between == "save") document.markSaved();
+        if (between == "other box") {
+            writeText(document.table(), menuSlot, field::powerOnMessage, "HI");
+            document.recordStep("Power-on Message", EditHistory::Kind::Typing);
+        }
+        type("club list");
+        int undos = 0;
+        while (document.undo()) ++undos;
+        QCOMPARE(undos, undosToEmpty);
+        QCOMPARE(readText(document.table(), commentSlot, field::comment), std::string());
+    }
+
     // A save is no step: the file saved to stays the document's file through Undo and Redo of
     // the steps before it, and the saved table is what counts as unchanged.
     void saveKeepsItsName() {

@@ -14,7 +14,6 @@
 namespace zr {
 
 void frmMain::fileCompareWithFile() {
-    commitTextBoxes();  // a power-on message still being typed counts
     const QString path = prompts_.openFileName(this, tr("Compare with File"), QString(),
                                                tr("ZR-640 Files (*.ZR)|*.ZR"));
     if (path.isEmpty()) return;

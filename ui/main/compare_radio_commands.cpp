@@ -40,7 +40,6 @@ std::vector<std::string> frmMain::differencesWithRadio(TransferPart part, const 
 }
 
 void frmMain::radioCompare(TransferPart part) {
-    commitTextBoxes();
     const std::optional<RadioCopy> radio = readRadioCopy(part);
     if (!radio) return;
     const std::vector<std::string> lines = differencesWithRadio(part, *radio);

@@ -55,7 +55,6 @@ bool frmMain::saveQuestion() {
 }
 
 void frmMain::fileNew() {
-    commitTextBoxes();
     if (!saveQuestion()) return;
     values_.currentFileName = untitledFileName;
     resetTableAndGrids();
@@ -82,7 +81,6 @@ bool frmMain::readDataFile(const QString& path, ChannelTable& table) {
 }
 
 void frmMain::fileOpen() {
-    commitTextBoxes();
     if (!saveQuestion()) return;
     const QString path = prompts_.openFileName(this, tr("Open"), QString(), fileFilter());
     if (path.isEmpty()) return;
@@ -90,7 +88,6 @@ void frmMain::fileOpen() {
 }
 
 bool frmMain::openFile(const QString& path) {
-    commitTextBoxes();
     if (!saveQuestion()) return false;
     return loadDataFile(path);
 }
@@ -126,7 +123,6 @@ bool frmMain::fileSave() {
 }
 
 bool frmMain::fileSaveAs() {
-    commitTextBoxes();
     const QString chosen = prompts_.saveFileName(
         this, tr("Save As"), QString::fromStdString(values_.currentFileName), fileFilter());
     const QString path = finishedSaveName(this, prompts_, chosen, QStringLiteral("ZR"));
@@ -137,7 +133,6 @@ bool frmMain::fileSaveAs() {
 }
 
 bool frmMain::writeFile(const std::string& path) {
-    commitTextBoxes();
     const FileResult result = writeTableFile(path, table_);
     writeFailed_ = !result.ok();
     if (!result.ok()) {
@@ -152,7 +147,6 @@ bool frmMain::writeFile(const std::string& path) {
 
 // File > Print, Print Preview, Export PDF and the toolbar's Print: the report of the table.
 void frmMain::filePrint(PrintOutput output) {
-    commitTextBoxes();
     const ReportLines lines = reportLines(table_, values_);
     switch (output) {
         case PrintOutput::Printer:

@@ -32,11 +32,15 @@ LimitedTextBox::LimitedTextBox(CharFilter filter, int typingLimit, int fieldCoun
     auto* validator = new CleaningValidator(this);
     validator->setParent(this);
     setValidator(validator);
-    connect(this, &QLineEdit::textChanged, this, [this] { edited_ = true; });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!filling_) edited_ = true;
+    });
 }
 
 void LimitedTextBox::fill(const QString& text) {
+    filling_ = true;
     setText(text);
+    filling_ = false;
     edited_ = false;
 }
 
@@ -76,11 +80,6 @@ void LimitedTextBox::keyPressEvent(QKeyEvent* event) {
     if (!kept) return;
     if (text().size() >= typingLimit_ && !hasSelectedText()) return;
     insert(QString(*kept));
-}
-
-void LimitedTextBox::focusOutEvent(QFocusEvent* event) {
-    QLineEdit::focusOutEvent(event);
-    emit focusLost();
 }
 
 }  // namespace zr

@@ -1,8 +1,8 @@
 // A one-line text box for a run of character fields. Typed characters pass a key filter and
 // stop at the typing limit while nothing is selected; text that arrives any other way (a paste,
-// a drop) is cleaned with the same filter and cut to what the fields can hold. Losing the focus
-// is reported so the owner can store the text. The box knows whether its text was changed since
-// it was filled from the fields: only then does it hold anything the fields do not.
+// a drop) is cleaned with the same filter and cut to what the fields can hold. The box knows
+// whether its text was changed since it was filled from the fields: only then does it hold
+// anything the fields do not.
 #pragma once
 
 #include <QLineEdit>
@@ -34,18 +34,15 @@ public:
     // The comment: every character a field can hold (single-byte, not the empty marker).
     static std::optional<QChar> commentChar(QChar c);
 
-signals:
-    void focusLost();
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     CharFilter filter_;
     int typingLimit_;
     int fieldCount_;
     bool edited_ = false;
+    bool filling_ = false;  // the text comes from the fields, not from the user
 };
 
 }  // namespace zr

@@ -82,6 +82,10 @@ frmMain::frmMain(Prompts& prompts, RememberedValuesStore store, RadioLink radio,
     setAcceptDrops(true);
     settingsTab_ = new SettingsTab(table_, this);
     connect(settingsTab_, &SettingsTab::changed, this, &frmMain::recordEdit);
+    connect(settingsTab_, &SettingsTab::typed, this, [this](const QString& what) {
+        document_.recordStep(what.toStdString(), EditHistory::Kind::Typing);
+        updateUndoActions();
+    });
     buildMenus();
     buildToolbar();
 
@@ -402,11 +406,6 @@ void frmMain::applyChannelCount() {
     applyNameHeading(*grids_.memGrid, values_.channelCount);
 }
 
-void frmMain::commitTextBoxes() {
-    settingsTab_->commitPowerOnMessage();
-    settingsTab_->commitComment();
-}
-
 void frmMain::refreshGridSlot(int slot) {
     zr::refreshGridSlot(grids_, table_, values_, slot);
 }
@@ -450,13 +449,11 @@ void frmMain::clearChannelSummary() {
 }
 
 void frmMain::fileExit() {
-    commitTextBoxes();
     close();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
     // Text still being typed counts as data, whatever started the close.
-    commitTextBoxes();
     if (!saveQuestion()) {
         event->ignore();
         return;

@@ -124,9 +124,6 @@ public:
     // For 200 channels "Memory Name" is disabled and the name heading blank; for 100 the box
     // is enabled and the heading reads "Name".
     void applyChannelCount();
-    // Stores text typed in the power-on message and comment boxes and not stored yet; a box the
-    // user has not changed since it was filled leaves the table alone.
-    void commitTextBoxes();
 
     // Commands of the menus and the toolbar.
     void fileNew();

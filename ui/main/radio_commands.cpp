@@ -65,7 +65,6 @@ void frmMain::showDone(const QString& text) {
 }
 
 void frmMain::radioRead(TransferPart part) {
-    commitTextBoxes();
     if (!saveQuestion()) return;
     runTransfer(readMode(part));
 }
@@ -86,7 +85,6 @@ void frmMain::radioWrite(TransferPart part) {
     if (prompts_.message(this, messageQText(125), Prompts::Icon::Question,
                          Prompts::Buttons::YesNo) != Prompts::Answer::Yes)
         return;
-    commitTextBoxes();
     runTransfer(mode);
 }
 

@@ -50,7 +50,7 @@ SettingsTab::SettingsTab(ChannelTable& table, QObject* parent) : QObject(parent)
     txtComment_ =
         new LimitedTextBox(LimitedTextBox::commentChar, commentTypingLimit, field::comment.length);
     txtComment_->setObjectName("TxtComment");
-    connect(txtComment_, &LimitedTextBox::focusLost, this, &SettingsTab::commitComment);
+    connect(txtComment_, &QLineEdit::textChanged, this, &SettingsTab::storeComment);
     menu1_ = buildPage(1);
     menu2_ = buildPage(2);
 }
@@ -125,8 +125,7 @@ QWidget* SettingsTab::buildControl(const SettingControl& control) {
             txtOther_ = new LimitedTextBox(LimitedTextBox::powerOnMessageChar,
                                            powerOnMessageTypingLimit, field::powerOnMessage.length);
             txtOther_->setObjectName(control.name);
-            connect(txtOther_, &LimitedTextBox::focusLost, this,
-                    &SettingsTab::commitPowerOnMessage);
+            connect(txtOther_, &QLineEdit::textChanged, this, &SettingsTab::storePowerOnMessage);
             auto* row = new QWidget;
             auto* layout = new QVBoxLayout(row);
             layout->setContentsMargins(0, 0, 0, 0);
@@ -267,18 +266,18 @@ void SettingsTab::fillCommentBox() {
 
 // An untouched box may show less than its fields hold (255 between characters, bytes changed in
 // the memory map since): storing it would change or undo them.
-void SettingsTab::commitPowerOnMessage() {
+void SettingsTab::storePowerOnMessage() {
     if (!txtOther_->isEdited()) return;
     writeText(table_, menuSlot, field::powerOnMessage, toTableBytes(txtOther_->text()));
     txtOther_->markStored();
-    emit changed(tr("Power-on Message"));
+    emit typed(tr("Power-on Message"));
 }
 
-void SettingsTab::commitComment() {
+void SettingsTab::storeComment() {
     if (!txtComment_->isEdited()) return;
     writeText(table_, commentSlot, field::comment, toTableBytes(txtComment_->text()));
     txtComment_->markStored();
-    emit changed(tr("Comment"));
+    emit typed(tr("Comment"));
 }
 
 void SettingsTab::applyChannelCount(int channelCount) {

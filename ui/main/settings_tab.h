@@ -1,7 +1,6 @@
 // The "Menu&1" and "Menu&2" pages and the comment box, bound to their table fields. Every control
-// writes its field at once when the user changes it; the power-on message and the comment are
-// stored when their boxes lose the focus, or when a command commits them before using the table,
-// and then only when the user changed them since they were filled.
+// writes its field at once when the user changes it, the power-on message and comment boxes as
+// the text is typed; a box the user has not changed since it was filled leaves its fields alone.
 #pragma once
 
 #include <QObject>
@@ -29,16 +28,15 @@ public:
     // Sets every control from the table without writing anything back.
     void fillSettingsTab();
     void fillCommentBox();
-    // Store a box's text when it was edited since it was filled; otherwise the fields stay.
-    void commitPowerOnMessage();
-    void commitComment();
     // "Memory Name" can be changed only while 100 channels are in use.
     void applyChannelCount(int channelCount);
     bool priorityScanChecked() const;
 
 signals:
-    // The user changed a setting or stored a box's text; `what` is its caption ("Key Beep").
+    // The user changed a setting; `what` is its caption ("Key Beep").
     void changed(const QString& what);
+    // The user typed in a box, and its text is stored; `what` is its caption ("Comment").
+    void typed(const QString& what);
 
 private:
     QWidget* buildPage(int page);
@@ -46,6 +44,8 @@ private:
     void bind(const SettingControl& control, QObject* widget);
     void show(const SettingControl& control, QObject* widget);
     void tellChanges(const SettingControl& control, QObject* widget);
+    void storePowerOnMessage();
+    void storeComment();
 
     ChannelTable& table_;
     QWidget* menu1_ = nullptr;

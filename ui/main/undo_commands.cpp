@@ -24,14 +24,11 @@ void frmMain::resetEditHistory() {
 }
 
 void frmMain::editUndo() {
-    // Text typed in the comment or power-on message box is a step of its own.
-    commitTextBoxes();
     if (document_.undo(tr("Edit").toStdString())) showRestoredState();
     updateUndoActions();
 }
 
 void frmMain::editRedo() {
-    commitTextBoxes();
     if (document_.redo(tr("Edit").toStdString())) showRestoredState();
     updateUndoActions();
 }

@@ -438,11 +438,7 @@ private slots:
              }},
             {"Channel 03", [&] { editName("NEW"); }},
             {"Key Beep", [&] { keyBeep->click(); }},
-            {"Comment",
-             [&] {
-                 window->settingsTab().commentBox()->setText("club list");
-                 window->commitTextBoxes();
-             }},
+            {"Comment", [&] { window->settingsTab().commentBox()->setText("club list"); }},
             {"Import CSV",
              [&] {
                  prompts.openResults = {csv};

@@ -119,7 +119,6 @@ class TestMainWindow : public QObject {
 
     void changeComment(frmMain& window, const char* comment) {
         window.settingsTab().commentBox()->setText(comment);
-        window.commitTextBoxes();
         QVERIFY(window.isDataChanged());
     }
 

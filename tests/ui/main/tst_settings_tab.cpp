@@ -191,7 +191,6 @@ private slots:
         tab->fillCommentBox();
         QCOMPARE(tab->commentBox()->text(), QString(51, 'c'));
         QTest::keyClicks(tab->commentBox(), "d");  // typing stops at 50
-        tab->commitComment();
         QCOMPARE(readText(table, commentSlot, field::comment), std::string(51, 'c'));
     }
 };
