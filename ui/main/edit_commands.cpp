@@ -35,6 +35,13 @@ QString systemClipboardText() {
     return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
 }
 
+// A copy's text goes on the system clipboard; one without text leaves it as it is. Whatever it
+// holds now is older than this copy.
+void takeSystemText(ChannelClipboard& clip, const QString& text) {
+    if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+    clip.systemText = text.isEmpty() ? systemClipboardText() : text;
+}
+
 // DTMF memories for a text editor or a spreadsheet, as the grid shows them: its heading, then
 // the number and code of each memory, tab-separated like the channels. Control bytes are
 // written out so that a code cannot break its line.
@@ -71,94 +78,105 @@ void frmMain::editCut() {
 }
 
 void frmMain::copyOrCut(bool cut) {
-    ChannelClipboard& clip = clipboard_;
-    // Whatever the system clipboard holds now is older than this copy.
-    const auto takeSystemText = [&clip](const QString& text) {
-        if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
-        clip.systemText = text.isEmpty() ? systemClipboardText() : text;
-    };
     if (activeGrid_ == grids_.memGrid) {
-        GridControl& mem = *grids_.memGrid;
-        const auto [first, last] = mem.selectedRows();
-        if (first < 1) return;
-        std::vector<int> taken;
-        for (int r = first; r <= last; ++r) taken.push_back(memGridSlot(r, values_.channelCount));
-        const bool anyChannel = std::any_of(
-            taken.begin(), taken.end(), [this](int s) { return table_.at(s, 0) != EMPTY_BYTE; });
-        if (!anyChannel) return;  // no frequency: nothing to take
-        const QString text = fromTableBytes(channelsClipboardText(table_, taken));
-        clip.moreRows.clear();
-        for (int r = first; r <= last; ++r) {
-            const int s = taken[size_t(r - first)];
-            ChannelClipboard::Row row;
-            for (int f = 0; f < FIELD_COUNT; ++f) {
-                row.bytes[f] = table_.at(s, f);
-                if (cut) table_.at(s, f) = EMPTY_BYTE;
-            }
-            row.valueText = mem.text(r, valueCol);
-            row.nameText = mem.text(r, nameCol);
-            row.markText = mem.text(r, markCol);
-            if (cut)
-                for (int c : {valueCol, nameCol, markCol}) mem.setText(r, c, QString());
-            if (r == first) {
-                clip.clipBytes = row.bytes;
-                clip.valueText = row.valueText;
-                clip.nameText = row.nameText;
-                clip.markText = row.markText;
-            } else {
-                clip.moreRows.push_back(std::move(row));
-            }
-        }
-        {
-            // Selecting whole rows is no entering of a cell: the summary stays.
-            const QSignalBlocker quiet(mem);
-            if (first == last) {
-                mem.setCurrent(first, numberCol);
-                mem.setSelectionEndColumn(nameCol);
-            } else {
-                mem.selectRows(first, last, nameCol);
-            }
-        }
-        mem.setFocus();
-        clip.clipKind = ChannelClipboard::Channel;
-        takeSystemText(text);
-        setPasteEnabled(true);
-        if (cut) recordEdit(tr("Cut"));
+        copyOrCutChannels(cut);
     } else if (activeGrid_ == grids_.vfoGrid || activeGrid_ == grids_.callGrid) {
-        if (cut) return;  // the VFO and the CALL channel cannot be taken away
-        const int s = activeGrid_ == grids_.vfoGrid ? vfoSlot : callSlot;
-        for (int f = 0; f < FIELD_COUNT; ++f) clip.clipBytes[f] = table_.at(s, f);
-        clip.valueText = activeGrid_->text(1, valueCol);
-        clip.nameText.clear();
-        clip.markText.clear();
-        clip.moreRows.clear();
-        clip.clipKind = ChannelClipboard::Channel;
-        takeSystemText(QString());
-        setPasteEnabled(true);
+        if (!cut) copyFixedChannel();  // the VFO and the CALL channel cannot be taken away
     } else if (activeGrid_ == grids_.dtmfGrid) {
-        GridControl& dtmf = *grids_.dtmfGrid;
-        const auto [first, last] = dtmf.selectedRows();
-        if (first < 1) return;
-        const QString text = dtmfClipboardText(dtmf, table_, first, last);
-        clip.moreRows.clear();
-        for (int r = first; r <= last; ++r) {
-            const int s = dtmfGridSlot(r);
-            // An empty memory is taken as an empty code. A DTMF copy leaves the clipboard's
-            // fields past the code as they were.
-            auto& bytes = r == first ? clip.clipBytes : clip.moreRows.emplace_back().bytes;
-            if (r > first) bytes = clip.clipBytes;
-            for (int f = 0; f < dtmfFieldCount; ++f) {
-                bytes[f] = table_.at(s, f);
-                if (cut) table_.at(s, f) = EMPTY_BYTE;
-            }
-            (r == first ? clip.valueText : clip.moreRows.back().valueText) = dtmf.text(r, valueCol);
-            if (cut) dtmf.setText(r, valueCol, QString());
-        }
-        clip.clipKind = ChannelClipboard::Dtmf;
-        takeSystemText(text);
-        setPasteEnabled(true);
-        if (cut) recordEdit(tr("Cut"));
+        copyOrCutDtmf(cut);
     }
+}
+
+// The selected rows of the memory grid: the channels on both clipboards, emptied for a cut.
+void frmMain::copyOrCutChannels(bool cut) {
+    ChannelClipboard& clip = clipboard_;
+    GridControl& mem = *grids_.memGrid;
+    const auto [first, last] = mem.selectedRows();
+    if (first < 1) return;
+    std::vector<int> taken;
+    for (int r = first; r <= last; ++r) taken.push_back(memGridSlot(r, values_.channelCount));
+    const bool anyChannel = std::any_of(taken.begin(), taken.end(),
+                                        [this](int s) { return table_.at(s, 0) != EMPTY_BYTE; });
+    if (!anyChannel) return;  // no frequency: nothing to take
+    const QString text = fromTableBytes(channelsClipboardText(table_, taken));
+    clip.moreRows.clear();
+    for (int r = first; r <= last; ++r) {
+        const int s = taken[size_t(r - first)];
+        ChannelClipboard::Row row;
+        for (int f = 0; f < FIELD_COUNT; ++f) {
+            row.bytes[f] = table_.at(s, f);
+            if (cut) table_.at(s, f) = EMPTY_BYTE;
+        }
+        row.valueText = mem.text(r, valueCol);
+        row.nameText = mem.text(r, nameCol);
+        row.markText = mem.text(r, markCol);
+        if (cut)
+            for (int c : {valueCol, nameCol, markCol}) mem.setText(r, c, QString());
+        if (r == first) {
+            clip.clipBytes = row.bytes;
+            clip.valueText = row.valueText;
+            clip.nameText = row.nameText;
+            clip.markText = row.markText;
+        } else {
+            clip.moreRows.push_back(std::move(row));
+        }
+    }
+    {
+        // Selecting whole rows is no entering of a cell: the summary stays.
+        const QSignalBlocker quiet(mem);
+        if (first == last) {
+            mem.setCurrent(first, numberCol);
+            mem.setSelectionEndColumn(nameCol);
+        } else {
+            mem.selectRows(first, last, nameCol);
+        }
+    }
+    mem.setFocus();
+    clip.clipKind = ChannelClipboard::Channel;
+    takeSystemText(clip, text);
+    setPasteEnabled(true);
+    if (cut) recordEdit(tr("Cut"));
+}
+
+// The VFO or the CALL channel, one channel on the program's clipboard.
+void frmMain::copyFixedChannel() {
+    ChannelClipboard& clip = clipboard_;
+    const int s = activeGrid_ == grids_.vfoGrid ? vfoSlot : callSlot;
+    for (int f = 0; f < FIELD_COUNT; ++f) clip.clipBytes[f] = table_.at(s, f);
+    clip.valueText = activeGrid_->text(1, valueCol);
+    clip.nameText.clear();
+    clip.markText.clear();
+    clip.moreRows.clear();
+    clip.clipKind = ChannelClipboard::Channel;
+    takeSystemText(clip, QString());
+    setPasteEnabled(true);
+}
+
+// The selected DTMF memories on both clipboards, emptied for a cut.
+void frmMain::copyOrCutDtmf(bool cut) {
+    ChannelClipboard& clip = clipboard_;
+    GridControl& dtmf = *grids_.dtmfGrid;
+    const auto [first, last] = dtmf.selectedRows();
+    if (first < 1) return;
+    const QString text = dtmfClipboardText(dtmf, table_, first, last);
+    clip.moreRows.clear();
+    for (int r = first; r <= last; ++r) {
+        const int s = dtmfGridSlot(r);
+        // An empty memory is taken as an empty code. A DTMF copy leaves the clipboard's
+        // fields past the code as they were.
+        auto& bytes = r == first ? clip.clipBytes : clip.moreRows.emplace_back().bytes;
+        if (r > first) bytes = clip.clipBytes;
+        for (int f = 0; f < dtmfFieldCount; ++f) {
+            bytes[f] = table_.at(s, f);
+            if (cut) table_.at(s, f) = EMPTY_BYTE;
+        }
+        (r == first ? clip.valueText : clip.moreRows.back().valueText) = dtmf.text(r, valueCol);
+        if (cut) dtmf.setText(r, valueCol, QString());
+    }
+    clip.clipKind = ChannelClipboard::Dtmf;
+    takeSystemText(clip, text);
+    setPasteEnabled(true);
+    if (cut) recordEdit(tr("Cut"));
 }
 
 void frmMain::editPaste() {

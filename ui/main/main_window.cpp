@@ -131,6 +131,15 @@ void frmMain::placeWindow() {
 frmMain::~frmMain() = default;
 
 void frmMain::buildMenus() {
+    buildFileMenu();
+    buildEditMenu();
+    buildRadioMenu();
+    buildHelpMenu();
+    buildContextMenu();
+}
+
+// File: the data file, CSV, printing and the backups folder.
+void frmMain::buildFileMenu() {
     Actions& a = actions_;
     QMenu* file = menuBar()->addMenu(tr("&File"));
     a.fileNew = addItem(file, tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -164,7 +173,11 @@ void frmMain::buildMenus() {
     connect(a.fileExportPdf, &QAction::triggered, this, [this] { filePrint(PrintOutput::Pdf); });
     connect(a.fileOpenBackups, &QAction::triggered, this, &frmMain::fileOpenBackupsFolder);
     connect(a.fileExit, &QAction::triggered, this, &frmMain::fileExit);
+}
 
+// Edit: undo, the clipboard commands, sort and the channel list commands.
+void frmMain::buildEditMenu() {
+    Actions& a = actions_;
     editMenu_ = menuBar()->addMenu(tr("&Edit"));
     a.editUndo = addItem(editMenu_, tr("&Undo"), QKeySequence::Undo);
     a.editRedo = addItem(editMenu_, tr("&Redo"));
@@ -187,7 +200,11 @@ void frmMain::buildMenus() {
     connect(a.editDelete, &QAction::triggered, this, &frmMain::editDelete);
     connect(a.editSort, &QAction::triggered, this, &frmMain::editSort);
     addChannelListItems();
+}
 
+// Radio: transfers, comparing, the port, the radio's own settings and the trace.
+void frmMain::buildRadioMenu() {
+    Actions& a = actions_;
     QMenu* radio = menuBar()->addMenu(tr("&Radio"));
     QMenu* read = radio->addMenu(tr("&Read "));
     a.readAll = addItem(read, tr("&All"));
@@ -238,12 +255,19 @@ void frmMain::buildMenus() {
     a.serialTrace = addItem(radio, tr("Serial &Trace..."));
     a.serialTrace->setCheckable(true);
     connect(a.serialTrace, &QAction::triggered, this, &frmMain::serialTrace);
+}
 
+// Help.
+void frmMain::buildHelpMenu() {
+    Actions& a = actions_;
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     a.about = addItem(help, tr("About.."));
     connect(a.about, &QAction::triggered, this, &frmMain::about);
+}
 
-    // Never in the menu bar: the grids' context menu.
+// Never in the menu bar: the grids' context menu.
+void frmMain::buildContextMenu() {
+    Actions& a = actions_;
     extraMenu_ = new QMenu(tr("Extra"), this);
     a.extraCut = addItem(extraMenu_, tr("Cu&t"));
     a.extraCopy = addItem(extraMenu_, tr("&Copy"));

@@ -207,6 +207,11 @@ protected:
 
 private:
     void buildMenus();
+    void buildFileMenu();
+    void buildEditMenu();
+    void buildRadioMenu();
+    void buildHelpMenu();
+    void buildContextMenu();
     void buildToolbar();
     QWidget* buildMemoryPage();
     void buildStatusBar();
@@ -267,6 +272,9 @@ private:
     void memoryMap();
     void tabChanged(int index);
     void copyOrCut(bool cut);
+    void copyOrCutChannels(bool cut);
+    void copyFixedChannel();
+    void copyOrCutDtmf(bool cut);
     // Paste from the system clipboard's text into the memory grid; false when the text holds no
     // channels and tellNoChannels is off (nothing was pasted nor said).
     bool pasteSystemText(bool tellNoChannels);
