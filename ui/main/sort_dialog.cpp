@@ -3,9 +3,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/channel_sort.h"
 #include "text/table_text.h"
 #include "ui/main/channel_grids.h"
-#include "ui/main/channel_sort.h"
 #include "ui/main/grid_control.h"
 #include "ui/main/option_dialog.h"
 

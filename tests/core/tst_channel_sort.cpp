@@ -2,7 +2,7 @@
 // by character code, and which rows it rewrote.
 #include <QtTest>
 
-#include "ui/main/channel_sort.h"
+#include "core/channel_sort.h"
 
 using namespace zr;
 

@@ -1,4 +1,4 @@
-#include "ui/main/channel_sort.h"
+#include "core/channel_sort.h"
 
 #include <utility>
 
