@@ -466,7 +466,7 @@ void TstCli::radioFailures() {
             1);
         QVERIFY(QFile::exists(path("r.ZR")));
     }
-    const Run absent = cli({"read", "--port", "/dev/zr640-no-such-port", "-o", path("x.ZR")});
+    const Run absent = cli({"read", "--port", "/dev/zr640-no-such-port-cli", "-o", path("x.ZR")});
     QCOMPARE(absent.status, 1);
     QVERIFY2(!absent.err.isEmpty(), "the system's reason is shown");
     QVERIFY(!QFile::exists(path("x.ZR")));

@@ -161,10 +161,11 @@ private slots:
 
     // The message names the number the user chose and the device behind it.
     void portErrorNamesNumberAndDevice() {
-        const Run r =
-            cli({"display-protect", "--port", "COM3"}, {{"ZR640_COM3", "/dev/zr640-no-such-port"}});
+        const Run r = cli({"display-protect", "--port", "COM3"},
+                          {{"ZR640_COM3", "/dev/zr640-no-such-port-trace"}});
         QCOMPARE(r.status, 1);
-        QCOMPARE(r.err, "COM3 (/dev/zr640-no-such-port): " + QByteArray(strerror(ENOENT)) + "\n");
+        QCOMPARE(r.err,
+                 "COM3 (/dev/zr640-no-such-port-trace): " + QByteArray(strerror(ENOENT)) + "\n");
     }
 
     // A user outside the device's group is told which group, read from the device, and how to

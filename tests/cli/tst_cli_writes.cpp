@@ -74,7 +74,7 @@ Run TstCliWrites::cli(const QStringList& arguments, const SetUp& setUp) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral("data")));
-    env.insert(QStringLiteral("ZR640_COM1"), QStringLiteral("/dev/zr640-no-such-port"));
+    env.insert(QStringLiteral("ZR640_COM1"), QStringLiteral("/dev/zr640-no-such-port-writes"));
     process.setProcessEnvironment(env);
     if (setUp) setUp(process);
     process.start(QStringLiteral(ZR640_CLI_PATH), arguments);
@@ -225,9 +225,9 @@ void TstCliWrites::settingsAreOnlyRead() {
     QCOMPARE(r.status, 1);  // the port cannot be opened
     QCOMPARE(contents(settingsFile()), settings);
     // Said once, though a read asks for both the port and the model.
-    QCOMPARE(
-        QString::fromUtf8(r.err),
-        said.arg(settingsFile()) + "COM1 (/dev/zr640-no-such-port): No such file or directory\n");
+    QCOMPARE(QString::fromUtf8(r.err),
+             said.arg(settingsFile()) +
+                 "COM1 (/dev/zr640-no-such-port-writes): No such file or directory\n");
 }
 
 // A read takes seconds; the file it ends in is checked before the port is opened, so a wrong
@@ -247,7 +247,7 @@ void TstCliWrites::outputPathCheckedBeforeTheRadio() {
     QFETCH(QString, output);
     QFETCH(QString, reason);
     QVERIFY(QDir(dir_->path()).mkdir("folder"));
-    const Run r = cli({"read", "--port", "/dev/zr640-no-such-port", "-o", path(output)});
+    const Run r = cli({"read", "--port", "/dev/zr640-no-such-port-writes", "-o", path(output)});
     QCOMPARE(r.status, 1);
     QCOMPARE(QString::fromUtf8(r.err), path(output) + ": " + reason + "\n");
 }

@@ -52,7 +52,7 @@ private slots:
 
     void missingPortGivesTheSystemsText() {
         SerialLink link;
-        const zr::IoResult opened = link.open(QStringLiteral("/dev/zr640-no-such-port"));
+        const zr::IoResult opened = link.open(QStringLiteral("/dev/zr640-no-such-port-link"));
         QVERIFY(!opened.ok());
         QVERIFY(!link.isOpen());
         const QString& error = opened.text();

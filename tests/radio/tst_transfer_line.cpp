@@ -411,12 +411,12 @@ private slots:
         const ChannelTable before = table;
         MainValues values;
         const TransferResult r =
-            runTransfer(TransferMode::ReadAll, table, values, "/dev/zr640-no-such-port");
+            runTransfer(TransferMode::ReadAll, table, values, "/dev/zr640-no-such-port-line");
         QCOMPARE(r.outcome, TransferOutcome::PortError);
         QVERIFY(!r.message.isEmpty());
         QCOMPARE(table, before);
 
-        const IoResult probe = probeDevice("/dev/zr640-no-such-port");
+        const IoResult probe = probeDevice("/dev/zr640-no-such-port-line");
         QVERIFY(!probe.ok());
         QVERIFY(!probe.text().isEmpty());
     }

@@ -186,7 +186,7 @@ private slots:
     }
 
     void missingPort() {
-        qputenv("ZR640_COM4", "/dev/zr640-no-such-port");
+        qputenv("ZR640_COM4", "/dev/zr640-no-such-port-dialogs");
         ChannelTable table = zr::test::modelTable(7);
         const ChannelTable before = table;
         MainValues values;
