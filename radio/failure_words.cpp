@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "core/channel_table.h"
+#include "core/control_bytes.h"
 #include "core/slot_names.h"
 #include "radio/serial_trace.h"
 #include "radio/transfer_tally.h"
@@ -15,7 +16,8 @@ constexpr qsizetype marketCodeLength = 3;
 
 bool printable(const QByteArray& text) {
     for (char c : text) {
-        if (c < 0x20 || c > 0x7E) return false;
+        const auto b = static_cast<unsigned char>(c);
+        if (isControlByte(b) || b >= 0x80) return false;
     }
     return !text.isEmpty();
 }
@@ -23,7 +25,7 @@ bool printable(const QByteArray& text) {
 // The k-th channel (from 0) of the walk a transfer makes: the numbered channels, then L0 .. PR,
 // named as the grids name them.
 QString walkChannelName(int k, int channelCount) {
-    const int numbered = isSmallRadio(channelCount) ? smallChannelCount : memoryCapacity;
+    const int numbered = walkLength(channelCount) - specialSlotCount;
     const std::string name = k < numbered
                                  ? channelNumberText(k)
                                  : std::string(specialRowLabels[std::size_t(k - numbered)]);
@@ -62,13 +64,11 @@ QString writeLeftText(TransferMode transferMode, const TransferRecord& record, i
             "The radio may now hold some of the new menu settings and some of its old ones; "
             "write again to finish.");
     }
-    const int walk =
-        (isSmallRadio(channelCount) ? smallChannelCount : memoryCapacity) + specialSlotCount;
     if (tally.channels == 0) {
         return QCoreApplication::translate(
             "Radio", "No channel was written: the radio holds its old channels; write again.");
     }
-    if (tally.channels >= walk) {
+    if (tally.channels >= walkLength(channelCount)) {
         return QCoreApplication::translate(
             "Radio",
             "The radio now holds all the channels written, but what was to follow them may still "

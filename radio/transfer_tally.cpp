@@ -6,11 +6,6 @@
 namespace zr {
 namespace {
 
-// The numbered channels the walk visits, then L0 .. PR.
-int walkLength(int channelCount) {
-    return (isSmallRadio(channelCount) ? smallChannelCount : memoryCapacity) + specialSlotCount;
-}
-
 // Channels of the walk before the current tag.
 int channelsBefore(const TransferRecord& record, int channelCount) {
     const int row = stagingRowOfTag(record);
@@ -48,6 +43,10 @@ bool pastModelCheck(TransferState state) {
 }
 
 }  // namespace
+
+int walkLength(int channelCount) {
+    return (isSmallRadio(channelCount) ? smallChannelCount : memoryCapacity) + specialSlotCount;
+}
 
 TransferTally tallyTransfer(TransferMode transferMode, const TransferRecord& record,
                             TransferOutcome outcome, int channelCount) {

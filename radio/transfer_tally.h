@@ -19,6 +19,9 @@ struct TransferTally {
     int channels = 0;
 };
 
+// The channels a transfer walks: the numbered channels of the radio, then L0 .. PR.
+int walkLength(int channelCount);
+
 // From where the record stood when the transfer ended.
 TransferTally tallyTransfer(TransferMode transferMode, const TransferRecord& record,
                             TransferOutcome outcome, int channelCount);

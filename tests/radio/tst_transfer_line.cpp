@@ -18,6 +18,7 @@
 #include "radio/sim/pty_radio_thread.h"
 #include "radio/sim/radio_seed.h"
 #include "radio/transfer_runner.h"
+#include "radio/transfer_tally.h"
 #include "tests/radio/transfer_tables.h"
 #include "tests/verify_ok.h"
 
@@ -370,7 +371,7 @@ private slots:
         const QList<QByteArray> log = t.log();
         const auto mes = std::count_if(log.begin(), log.end(),
                                        [](const QByteArray& c) { return c.startsWith("ME "); });
-        QVERIFY(failure.isEmpty() ? mes > 107 : mes == 3);
+        QVERIFY(failure.isEmpty() ? mes > walkLength(100) : mes == 3);
         if (!failure.isEmpty()) {
             QCOMPARE(t.result.outcome, TransferOutcome::Failed);
             QVERIFY2(t.result.message.split("\r\n").contains(failure),
