@@ -1,16 +1,51 @@
 // The channel document: the table a window works on and everything that belongs with it: the
 // snapshot taken when it was last loaded or saved, the main values (model, channel count, port,
-// file name, band), and the edit history. Plain C++, so that a window, a second window or a test
-// holds one the same way, and every rule about saving and undoing is kept here once.
+// file name, band), the edit history and the program's own clipboard. Every command that changes
+// the table is a method here and says what it changed; the window only redraws that and words
+// the outcome. Plain C++, so that a window, a second window or a test holds one the same way,
+// and every rule about saving and undoing is kept here once.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "core/channel_change.h"
+#include "core/channel_clipboard.h"
+#include "core/channel_moves.h"
+#include "core/channel_sort.h"
 #include "core/channel_table.h"
 #include "core/edit_history.h"
 #include "core/main_values.h"
+#include "core/settings_bindings.h"
 
 namespace zr {
+
+// The four lists the Edit commands work on, with their rows counted from 1 as the grids show
+// them: the memory channels and the special channels after them, the VFO, the CALL channel and
+// the DTMF memories.
+enum class SlotArea { Memory, Vfo, Call, Dtmf };
+struct RowRange {
+    SlotArea area = SlotArea::Memory;
+    int first = 0;
+    int last = 0;
+};
+
+// What a command did: the slots whose bytes changed, for the window to redraw, and whether the
+// change is now an undo step.
+struct EditOutcome {
+    std::vector<int> changedSlots;
+    bool recorded = false;
+    // A paste whose run did not fit below the last row: how many of the run were left out.
+    int leftOut = 0;
+    int runLength = 0;
+    int lastRow = 0;  // the last row the run could reach
+};
+
+struct MoveResult {
+    ChannelMove move = ChannelMove::Done;
+    std::vector<int> changedSlots;
+};
 
 class ChannelDocument {
 public:
@@ -49,14 +84,61 @@ public:
     // The name of the step a change no command recorded is kept under.
     static constexpr const char* unrecordedStepName = "Edit";
 
+    // The Edit commands. Copy takes the rows that hold something onto the clipboard (false when
+    // there was nothing to take: a run of empty channels); Cut does the same and empties them;
+    // the VFO and the CALL channel are copied, never cut nor deleted. Paste writes the clipboard's
+    // run from the first row down, as far as the list goes; a channel never goes into a DTMF
+    // memory nor a code into a channel.
+    const ChannelClipboard& clipboard() const { return clipboard_; }
+    bool copy(const RowRange& rows);
+    EditOutcome cut(const RowRange& rows);
+    EditOutcome paste(SlotArea area, int firstRow);
+    EditOutcome deleteRows(const RowRange& rows);
+    // Insert Empty Channel and Remove Channel at a memory grid row.
+    MoveResult insertChannel(int row);
+    MoveResult removeChannel(int row);
+    // Change Selected Channels on the given slots.
+    ChangeOutcome changeChannels(const std::vector<int>& slots, const ChannelChange& change);
+    // Sorts the memory channels by frequency or name, as the grid shows them.
+    void sortChannels(SortKey key);
+    // The slots a paste at a memory grid row may fill: the channels from there to the last, or
+    // the one special channel.
+    std::vector<int> memoryPasteTargets(int firstRow) const;
+    // A change made to a copy of the table (a paste of text, an import, the memory map, a
+    // completed read): it becomes the document's table as one step.
+    EditOutcome replaceTable(const ChannelTable& edited, const std::string& step);
+    // A completed read: the table and the values the radio gave.
+    void adoptRead(const ChannelTable& table, const MainValues& values, const std::string& step);
+    // The comment and the power-on message, as they are typed: one step for a run of typing.
+    bool setComment(const std::string& text);
+    bool setPowerOnMessage(const std::string& text);
+    std::string comment() const;
+    std::string powerOnMessage() const;
+    // A setting of the Menu tabs, as its control shows it (see core/settings_bindings.h).
+    int setting(const SettingControl& control) const { return readSetting(table_, control); }
+    void setSetting(const SettingControl& control, int value) {
+        writeSetting(table_, control, value);
+    }
+    // Memory Channel Select: 100 or 200 channels, kept in the table as well.
+    void setChannelCount(int channelCount);
+    // Start-up, New and Mode Select: the model's default table, belonging to no file.
+    void resetToModel(int modelCode);
+    // The table read from a file: the channel count and the model come from it.
+    void adoptFile(const ChannelTable& table, const std::string& fileName);
+
 private:
     EditState state() const;
+    // Empties the rows' slots (a DTMF memory only its code); the slots emptied.
+    std::vector<int> emptyRows(const RowRange& rows);
+    bool setText(int slot, FieldRun run, const std::string& text);
+    int lastPasteRow(SlotArea area, int firstRow) const;
     void restore(const EditState& state);
 
     ChannelTable table_;
     ChannelTable snapshot_;
     MainValues values_;
     EditHistory history_;
+    ChannelClipboard clipboard_;
     EditState undoBase_;  // the state the last step left, or the history started from
 };
 

@@ -136,4 +136,49 @@ std::span<const SettingFrame> settingFrames() {
     return frames;
 }
 
+int readSetting(const ChannelTable& table, const SettingControl& control) {
+    const int first = table.at(control.slot, control.field);
+    switch (control.kind) {
+        case SettingKind::Check:
+            return first == 1 ? 1 : 0;
+        case SettingKind::InvertedCheck:
+            return first == 0 ? 1 : 0;
+        case SettingKind::PfKey:
+            return first * 16 + table.at(control.slot, control.field + 1);
+        case SettingKind::Brightness:
+            return first * 10 + table.at(control.slot, control.field + 1);
+        case SettingKind::List:
+        case SettingKind::Options:
+        case SettingKind::PowerOnMessage:
+            break;
+    }
+    return first;
+}
+
+void writeSetting(ChannelTable& table, const SettingControl& control, int value) {
+    std::uint8_t& first = table.at(control.slot, control.field);
+    switch (control.kind) {
+        case SettingKind::Check:
+            first = value ? 1 : 0;
+            break;
+        case SettingKind::InvertedCheck:
+            first = value ? 0 : 1;
+            break;
+        case SettingKind::List:
+        case SettingKind::Options:
+            first = static_cast<std::uint8_t>(value);
+            break;
+        case SettingKind::PfKey:
+            first = static_cast<std::uint8_t>(value / 16);
+            table.at(control.slot, control.field + 1) = static_cast<std::uint8_t>(value % 16);
+            break;
+        case SettingKind::Brightness:
+            first = static_cast<std::uint8_t>(value / 10);
+            table.at(control.slot, control.field + 1) = static_cast<std::uint8_t>(value % 10);
+            break;
+        case SettingKind::PowerOnMessage:
+            break;
+    }
+}
+
 }  // namespace zr

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/channel_table.h"
+
 namespace zr {
 
 enum class SettingKind {
@@ -42,5 +44,11 @@ struct SettingFrame {
 
 std::span<const SettingControl> settingControls();
 std::span<const SettingFrame> settingFrames();
+
+// A control's value in its field or fields: a check box 1 when ticked, the index of a list
+// entry or of an option, the slider's position. Read back as stored: a byte out of a control's
+// range reads as it is, for the control to show as nothing chosen or its nearest end.
+int readSetting(const ChannelTable& table, const SettingControl& control);
+void writeSetting(ChannelTable& table, const SettingControl& control, int value);
 
 }  // namespace zr

@@ -14,10 +14,10 @@
 
 #include "core/channel_defaults.h"
 #include "core/frequency_text.h"
+#include "core/grid_rows.h"
 #include "core/number_text.h"
 #include "ui/editors/channel_controls.h"
 #include "ui/editors/entry_box.h"
-#include "ui/editors/mem_grid_rows.h"
 
 namespace zr {
 

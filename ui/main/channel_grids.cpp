@@ -60,22 +60,6 @@ void fillDtmfRow(GridControl& dtmfGrid, const ChannelTable& table, int row) {
 
 }  // namespace
 
-int memGridRow(int slot, int channelCount) {
-    if (slot >= 0 && slot < channelCount) return slot + 1;
-    if (slot >= firstSpecialSlot && slot < firstSpecialSlot + specialSlotCount)
-        return slot - 199 + channelCount;
-    return 0;
-}
-
-int dtmfGridSlot(int row) {
-    return firstDtmfSlot - 1 + row;
-}
-
-int dtmfGridRow(int slot) {
-    if (slot < firstDtmfSlot || slot >= firstDtmfSlot + dtmfMemoryCount) return 0;
-    return slot - firstDtmfSlot + 1;
-}
-
 void setupMemGrid(GridControl& memGrid, int channelCount) {
     layOut(memGrid, channelCount + 8, {160, 420, 1400, 1400});
     memGrid.setColumnAlignment(markCol, rightCentred);
@@ -86,20 +70,11 @@ void setupMemGrid(GridControl& memGrid, int channelCount) {
     memGrid.setSelectionEndColumn(nameCol);
 }
 
-void setupVfoGrid(GridControl& vfoGrid, ChannelTable& table, const MainValues& values) {
-    layOut(vfoGrid, 2, {150, 1150, 1550});
-    vfoGrid.setText(0, 1, QCoreApplication::translate("Grids", "Band"));
-    vfoGrid.setText(0, 2, QCoreApplication::translate("Grids", "Freq."));
-    makeFirstCellCurrent(vfoGrid);
-    writeVfoDefaults(table, values.modelCode, values.band);
-}
-
-void setupCallGrid(GridControl& callGrid, ChannelTable& table, const MainValues& values) {
-    layOut(callGrid, 2, {150, 1150, 1550});
-    callGrid.setText(0, 1, QCoreApplication::translate("Grids", "Band"));
-    callGrid.setText(0, 2, QCoreApplication::translate("Grids", "Freq."));
-    makeFirstCellCurrent(callGrid);
-    writeCallDefaults(table, values.modelCode, values.band);
+void setupBandGrid(GridControl& grid) {
+    layOut(grid, 2, {150, 1150, 1550});
+    grid.setText(0, 1, QCoreApplication::translate("Grids", "Band"));
+    grid.setText(0, 2, QCoreApplication::translate("Grids", "Freq."));
+    makeFirstCellCurrent(grid);
 }
 
 void setupDtmfGrid(GridControl& dtmfGrid) {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/channel_table.h"
+#include "core/grid_rows.h"
 #include "core/main_values.h"
-#include "ui/editors/mem_grid_rows.h"
 
 namespace zr {
 
@@ -17,21 +17,13 @@ struct ChannelGrids {
     GridControl* dtmfGrid = nullptr;
 };
 
-// Memory grid rows: 1..channelCount are slots 0..channelCount-1, the seven rows after them the
-// special slots 200..206 (memGridSlot, shared with the memory channel editor).
-// The memory grid row of a slot 0..206, or 0 when the slot is not shown (100..199 with 100
-// channels) or not a memory grid slot.
-int memGridRow(int slot, int channelCount);
 constexpr int vfoGridRow = 1;
 constexpr int callGridRow = 1;
-int dtmfGridSlot(int row);  // rows 1..10 are slots 209..218
-int dtmfGridRow(int slot);  // 0 for a slot outside 209..218
 
-// Layout. The VFO and CALL set-ups also write the VFO and CALL defaults of the model into the
-// table, so they run right after the table has been reset.
+// Layout: the headings and the current cell; the cells are filled from the table afterwards.
 void setupMemGrid(GridControl& memGrid, int channelCount);
-void setupVfoGrid(GridControl& vfoGrid, ChannelTable& table, const MainValues& values);
-void setupCallGrid(GridControl& callGrid, ChannelTable& table, const MainValues& values);
+// The VFO and the CALL grid: a band and a frequency.
+void setupBandGrid(GridControl& grid);
 void setupDtmfGrid(GridControl& dtmfGrid);
 
 // Column 1 of the memory grid: channel numbers "00".."199" and the labels "L0".."PR".

@@ -12,6 +12,7 @@
 #include "core/channel_change.h"
 #include "core/channel_find.h"
 #include "core/channel_moves.h"
+#include "core/grid_rows.h"
 #include "core/slot_names.h"
 #include "text/table_text.h"
 #include "ui/common/prompts.h"
@@ -61,8 +62,8 @@ void frmMain::moveChannels(bool insert) {
     const int row = grids_.memGrid->row();
     if (row < 1) return;
     const int slot = memGridSlot(row, values_.channelCount);
-    const ChannelMove outcome = insert ? insertEmptyChannel(table_, values_.channelCount, slot)
-                                       : removeChannel(table_, values_.channelCount, slot);
+    const MoveResult result = insert ? document_.insertChannel(row) : document_.removeChannel(row);
+    const ChannelMove outcome = result.move;
     if (outcome == ChannelMove::NotAChannel) {
         prompts_.tell(this,
                       tr("%1 keeps its place: only memory channels move.").arg(slotQName(slot)),
@@ -77,9 +78,9 @@ void frmMain::moveChannels(bool insert) {
                       Prompts::Icon::Exclamation);
         return;
     }
-    for (int s = slot; s < values_.channelCount; ++s) refreshGridSlot(s);
+    redrawSlots(result.changedSlots);
     showChannelSummary(slot);
-    recordEdit(insert ? tr("Insert Empty Channel") : tr("Remove Channel"));
+    updateUndoActions();
 }
 
 void frmMain::editFind() {
@@ -138,11 +139,10 @@ void frmMain::editChangeSelected() {
     if (dialog.exec() != QDialog::Accepted) return;
     const ChannelChange change = dialog.change();
     if (change.isEmpty()) return;
-    const ChangeOutcome outcome =
-        applyChannelChange(table_, chosen, change, values_.modelCode, values_.band);
-    for (int slot : outcome.changedSlots) refreshGridSlot(slot);
+    const ChangeOutcome outcome = document_.changeChannels(chosen, change);
+    redrawSlots(outcome.changedSlots);
     showChannelSummary(currentSlot_);
-    recordEdit(tr("Change Selected Channels"));
+    updateUndoActions();
     showDone(tr("Changed %1 of %2 selected channels")
                  .arg(outcome.changedSlots.size())
                  .arg(chosen.size()));

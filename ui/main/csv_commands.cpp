@@ -80,9 +80,9 @@ void frmMain::fileImportCsv() {
                       Prompts::Icon::Exclamation);
         return;
     }
-    table_ = imported;
+    document_.replaceTable(imported, QT_TRANSLATE_NOOP("zr::frmMain", "Import CSV"));
     fillGrids(grids_, table_, values_);
-    recordEdit(tr("Import CSV"));
+    updateUndoActions();
 
     QString message = tr("%1 channel(s) imported from %2.").arg(result.imported).arg(fileName);
     if (result.skipped > 0) message += tr("\r\n%1 row(s) skipped.").arg(result.skipped);

@@ -1,18 +1,17 @@
-// Cut, Copy, Paste and Delete move whole slots between the table and the program's own
-// clipboard, then rewrite exactly the cells of the rows they changed. In the memory and DTMF grids
-// they act on every row of the selection (the current row when one row is selected); a paste
-// writes the clipboard's run from the first selected row down. The status-bar summary stays as
-// it was. Copy in the memory grid also puts the channels on the system clipboard as the rows of a
-// CSV channel list, and Paste takes such rows from there when they are newer than what the
-// program itself copied; Copy in the DTMF grid puts the codes there as the grid shows them. A run
-// that does not fit below the last row is pasted as far as it goes, and the user is told what was
-// left out.
+// Cut, Copy, Paste, Delete and Sort: the document does them on the active grid's selected rows
+// (the current row when one row is selected); here they meet the system clipboard, the grid's
+// selection and the messages. Copy in the memory grid also puts the channels on the system
+// clipboard as the rows of a CSV channel list, and Paste takes such rows from there when they
+// are newer than what the program itself copied; Copy in the DTMF grid puts the codes there as
+// the grid shows them. A run that does not fit below the last row is pasted as far as it goes,
+// and the user is told what was left out.
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QSignalBlocker>
 
 #include "core/control_bytes.h"
+#include "core/grid_rows.h"
 #include "files/channel_clipboard_text.h"
 #include "text/table_text.h"
 #include "ui/common/prompts.h"
@@ -23,23 +22,14 @@
 namespace zr {
 namespace {
 
-constexpr int markCol = 0;
 constexpr int numberCol = 1;
 constexpr int valueCol = 2;
 constexpr int nameCol = 3;
-constexpr int dtmfFieldCount = field::dtmfCode.length;
 // A message box taller than the screen helps nobody.
 constexpr int maxListedLines = 20;
 
 QString systemClipboardText() {
     return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
-}
-
-// A copy's text goes on the system clipboard; one without text leaves it as it is. Whatever it
-// holds now is older than this copy.
-void takeSystemText(ChannelClipboard& clip, const QString& text) {
-    if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
-    clip.systemText = text.isEmpty() ? systemClipboardText() : text;
 }
 
 // DTMF memories for a text editor or a spreadsheet, as the grid shows them: its heading, then
@@ -66,7 +56,18 @@ void frmMain::setPasteEnabled(bool enabled) {
 
 bool frmMain::systemClipboardIsNewer() const {
     const QString text = systemClipboardText();
-    return !text.isEmpty() && text != clipboard_.systemText;
+    return !text.isEmpty() && text != systemTextSeen_;
+}
+
+std::optional<RowRange> frmMain::activeRows() const {
+    if (!activeGrid_) return std::nullopt;
+    const SlotArea area = activeGrid_ == grids_.memGrid    ? SlotArea::Memory
+                          : activeGrid_ == grids_.vfoGrid  ? SlotArea::Vfo
+                          : activeGrid_ == grids_.callGrid ? SlotArea::Call
+                                                           : SlotArea::Dtmf;
+    const auto [first, last] = activeGrid_->selectedRows();
+    if (first < 1) return std::nullopt;
+    return RowRange{area, first, last};
 }
 
 void frmMain::editCopy() {
@@ -78,51 +79,39 @@ void frmMain::editCut() {
 }
 
 void frmMain::copyOrCut(bool cut) {
-    if (activeGrid_ == grids_.memGrid) {
-        copyOrCutChannels(cut);
-    } else if (activeGrid_ == grids_.vfoGrid || activeGrid_ == grids_.callGrid) {
-        if (!cut) copyFixedChannel();  // the VFO and the CALL channel cannot be taken away
-    } else if (activeGrid_ == grids_.dtmfGrid) {
-        copyOrCutDtmf(cut);
+    const std::optional<RowRange> rows = activeRows();
+    if (!rows) return;
+    // The text goes on the system clipboard before a cut empties the rows it names.
+    QString text;
+    if (rows->area == SlotArea::Memory) {
+        std::vector<int> taken;
+        for (int r = rows->first; r <= rows->last; ++r)
+            taken.push_back(memGridSlot(r, values_.channelCount));
+        text = fromTableBytes(channelsClipboardText(table_, taken));
+    } else if (rows->area == SlotArea::Dtmf) {
+        text = dtmfClipboardText(*grids_.dtmfGrid, table_, rows->first, rows->last);
     }
+    if (cut) {
+        const EditOutcome outcome = document_.cut(*rows);
+        if (outcome.changedSlots.empty()) return;
+        redrawSlots(outcome.changedSlots);
+        updateUndoActions();
+    } else if (!document_.copy(*rows)) {
+        return;
+    }
+    if (rows->area == SlotArea::Memory) selectCopiedRows(rows->first, rows->last);
+    // A copy's text goes on the system clipboard; one without text leaves it as it is. Whatever
+    // it holds now is older than this copy.
+    if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+    systemTextSeen_ = text.isEmpty() ? systemClipboardText() : text;
+    setPasteEnabled(true);
 }
 
-// The selected rows of the memory grid: the channels on both clipboards, emptied for a cut.
-void frmMain::copyOrCutChannels(bool cut) {
-    ChannelClipboard& clip = clipboard_;
+// The copied memory rows, selected from their numbers to their names; selecting whole rows is
+// no entering of a cell, so the summary stays.
+void frmMain::selectCopiedRows(int first, int last) {
     GridControl& mem = *grids_.memGrid;
-    const auto [first, last] = mem.selectedRows();
-    if (first < 1) return;
-    std::vector<int> taken;
-    for (int r = first; r <= last; ++r) taken.push_back(memGridSlot(r, values_.channelCount));
-    const bool anyChannel = std::any_of(taken.begin(), taken.end(),
-                                        [this](int s) { return table_.at(s, 0) != EMPTY_BYTE; });
-    if (!anyChannel) return;  // no frequency: nothing to take
-    const QString text = fromTableBytes(channelsClipboardText(table_, taken));
-    clip.moreRows.clear();
-    for (int r = first; r <= last; ++r) {
-        const int s = taken[size_t(r - first)];
-        ChannelClipboard::Row row;
-        for (int f = 0; f < FIELD_COUNT; ++f) {
-            row.bytes[f] = table_.at(s, f);
-            if (cut) table_.at(s, f) = EMPTY_BYTE;
-        }
-        row.valueText = mem.text(r, valueCol);
-        row.nameText = mem.text(r, nameCol);
-        row.markText = mem.text(r, markCol);
-        if (cut)
-            for (int c : {valueCol, nameCol, markCol}) mem.setText(r, c, QString());
-        if (r == first) {
-            clip.clipBytes = row.bytes;
-            clip.valueText = row.valueText;
-            clip.nameText = row.nameText;
-            clip.markText = row.markText;
-        } else {
-            clip.moreRows.push_back(std::move(row));
-        }
-    }
     {
-        // Selecting whole rows is no entering of a cell: the summary stays.
         const QSignalBlocker quiet(mem);
         if (first == last) {
             mem.setCurrent(first, numberCol);
@@ -132,138 +121,46 @@ void frmMain::copyOrCutChannels(bool cut) {
         }
     }
     mem.setFocus();
-    clip.clipKind = ChannelClipboard::Channel;
-    takeSystemText(clip, text);
-    setPasteEnabled(true);
-    if (cut) recordEdit(tr("Cut"));
-}
-
-// The VFO or the CALL channel, one channel on the program's clipboard.
-void frmMain::copyFixedChannel() {
-    ChannelClipboard& clip = clipboard_;
-    const int s = activeGrid_ == grids_.vfoGrid ? vfoSlot : callSlot;
-    for (int f = 0; f < FIELD_COUNT; ++f) clip.clipBytes[f] = table_.at(s, f);
-    clip.valueText = activeGrid_->text(1, valueCol);
-    clip.nameText.clear();
-    clip.markText.clear();
-    clip.moreRows.clear();
-    clip.clipKind = ChannelClipboard::Channel;
-    takeSystemText(clip, QString());
-    setPasteEnabled(true);
-}
-
-// The selected DTMF memories on both clipboards, emptied for a cut.
-void frmMain::copyOrCutDtmf(bool cut) {
-    ChannelClipboard& clip = clipboard_;
-    GridControl& dtmf = *grids_.dtmfGrid;
-    const auto [first, last] = dtmf.selectedRows();
-    if (first < 1) return;
-    const QString text = dtmfClipboardText(dtmf, table_, first, last);
-    clip.moreRows.clear();
-    for (int r = first; r <= last; ++r) {
-        const int s = dtmfGridSlot(r);
-        // An empty memory is taken as an empty code. A DTMF copy leaves the clipboard's
-        // fields past the code as they were.
-        auto& bytes = r == first ? clip.clipBytes : clip.moreRows.emplace_back().bytes;
-        if (r > first) bytes = clip.clipBytes;
-        for (int f = 0; f < dtmfFieldCount; ++f) {
-            bytes[f] = table_.at(s, f);
-            if (cut) table_.at(s, f) = EMPTY_BYTE;
-        }
-        (r == first ? clip.valueText : clip.moreRows.back().valueText) = dtmf.text(r, valueCol);
-        if (cut) dtmf.setText(r, valueCol, QString());
-    }
-    clip.clipKind = ChannelClipboard::Dtmf;
-    takeSystemText(clip, text);
-    setPasteEnabled(true);
-    if (cut) recordEdit(tr("Cut"));
 }
 
 void frmMain::editPaste() {
-    if (!activeGrid_) return;
-    const ChannelClipboard& clip = clipboard_;
-    if (activeGrid_ == grids_.memGrid &&
-        (clip.clipKind == ChannelClipboard::Nothing || systemClipboardIsNewer())) {
+    const std::optional<RowRange> rows = activeRows();
+    if (!rows) return;
+    const int kind = document_.clipboard().clipKind;
+    if (rows->area == SlotArea::Memory &&
+        (kind == ChannelClipboard::Nothing || systemClipboardIsNewer())) {
         // Text copied elsewhere that holds no channels (a web address, say) leaves the channels
         // this program copied to be pasted.
-        if (pasteSystemText(clip.clipKind != ChannelClipboard::Channel)) return;
+        if (pasteSystemText(rows->first, kind != ChannelClipboard::Channel)) return;
     }
-    // A channel never goes into a DTMF memory nor a DTMF code into a channel: the toolbar's
-    // "Paste" can be on for a clipboard of the other kind, and then it does nothing.
-    const bool dtmfGrid = activeGrid_ == grids_.dtmfGrid;
-    if (clip.clipKind != (dtmfGrid ? ChannelClipboard::Dtmf : ChannelClipboard::Channel)) return;
-    const auto rowOfRun = [&clip](int i) {
-        return i == 0 ? ChannelClipboard::Row{clip.clipBytes, clip.markText, clip.valueText,
-                                              clip.nameText}
-                      : clip.moreRows[size_t(i - 1)];
-    };
-
-    QString leftOut;  // what did not fit below the last row, told once the paste is a step
-    const auto noteLeftOut = [&clip, &leftOut](int fitted, const QString& one, const QString& more,
-                                               const QString& lastNumber) {
-        const int dropped = clip.runLength() - fitted;
-        if (dropped <= 0) return;
-        leftOut =
-            (dropped == 1 ? one.arg(clip.runLength()) : more.arg(dropped).arg(clip.runLength()))
-                .arg(lastNumber);
-    };
-    if (activeGrid_ == grids_.memGrid) {
-        GridControl& mem = *grids_.memGrid;
-        const int r = mem.selectedRows().first;
-        if (r < 1) return;
-        // A run fills channel rows down to the last; a special row takes one channel.
-        const int lastRow = r <= values_.channelCount ? values_.channelCount : r;
-        if (r <= values_.channelCount)
-            noteLeftOut(lastRow - r + 1,
-                        tr("1 of the %1 channels copied did not fit below channel %2 and was not "
-                           "pasted."),
-                        tr("%1 of the %2 channels copied did not fit below channel %3 and were not "
-                           "pasted."),
-                        mem.text(lastRow, numberCol));
-        for (int i = 0; i < clip.runLength() && r + i <= lastRow; ++i) {
-            const ChannelClipboard::Row row = rowOfRun(i);
-            const int s = memGridSlot(r + i, values_.channelCount);
-            for (int f = 0; f < FIELD_COUNT; ++f) table_.at(s, f) = row.bytes[f];
-            mem.setText(r + i, valueCol, row.valueText);
-            mem.setText(r + i, nameCol, row.nameText);
-            mem.setText(r + i, markCol, row.markText);
-        }
-    } else if (dtmfGrid) {
-        GridControl& dtmf = *grids_.dtmfGrid;
-        const int r = dtmf.selectedRows().first;
-        if (r < 1) return;
-        noteLeftOut(dtmfMemoryCount - r + 1,
-                    tr("1 of the %1 DTMF memories copied did not fit below DTMF memory %2 and was "
-                       "not pasted."),
-                    tr("%1 of the %2 DTMF memories copied did not fit below DTMF memory %3 and "
-                       "were not pasted."),
-                    dtmf.text(dtmfMemoryCount, numberCol));
-        for (int i = 0; i < clip.runLength() && r + i <= dtmfMemoryCount; ++i) {
-            const ChannelClipboard::Row row = rowOfRun(i);
-            const int s = dtmfGridSlot(r + i);
-            for (int f = 0; f < dtmfFieldCount; ++f) table_.at(s, f) = row.bytes[f];
-            dtmf.setText(r + i, valueCol, row.valueText);
-        }
-    } else {
-        const int s = activeGrid_ == grids_.vfoGrid ? vfoSlot : callSlot;
-        for (int f = 0; f < FIELD_COUNT; ++f) table_.at(s, f) = clip.clipBytes[f];
-        activeGrid_->setText(1, valueCol, clip.valueText);
-    }
-    recordEdit(tr("Paste"));
-    if (!leftOut.isEmpty()) prompts_.tell(this, leftOut, Prompts::Icon::Information);
+    const EditOutcome outcome = document_.paste(rows->area, rows->first);
+    redrawSlots(outcome.changedSlots);
+    updateUndoActions();
+    if (outcome.leftOut <= 0) return;
+    const bool dtmf = rows->area == SlotArea::Dtmf;
+    const QString one =
+        dtmf ? tr("1 of the %1 DTMF memories copied did not fit below DTMF memory %2 and was "
+                  "not pasted.")
+             : tr("1 of the %1 channels copied did not fit below channel %2 and was not "
+                  "pasted.");
+    const QString more =
+        dtmf ? tr("%1 of the %2 DTMF memories copied did not fit below DTMF memory %3 and "
+                  "were not pasted.")
+             : tr("%1 of the %2 channels copied did not fit below channel %3 and were not "
+                  "pasted.");
+    const QString lastNumber = activeGrid_->text(outcome.lastRow, numberCol);
+    const QString text = outcome.leftOut == 1
+                             ? one.arg(outcome.runLength).arg(lastNumber)
+                             : more.arg(outcome.leftOut).arg(outcome.runLength).arg(lastNumber);
+    prompts_.tell(this, text, Prompts::Icon::Information);
 }
 
-bool frmMain::pasteSystemText(bool tellNoChannels) {
-    GridControl& mem = *grids_.memGrid;
-    const int r = mem.selectedRows().first;
-    if (r < 1) return true;
-    std::vector<int> targets;
-    const int lastRow = r <= values_.channelCount ? values_.channelCount : r;
-    for (int row = r; row <= lastRow; ++row)
-        targets.push_back(memGridSlot(row, values_.channelCount));
+bool frmMain::pasteSystemText(int firstRow, bool tellNoChannels) {
+    const std::vector<int> targets = document_.memoryPasteTargets(firstRow);
+    if (targets.empty()) return true;
     // What the system clipboard holds now is what this paste took: it is no longer newer.
     const QString text = systemClipboardText();
-    clipboard_.systemText = text;
+    systemTextSeen_ = text;
 
     ChannelTable pasted = table_;
     const ClipboardPaste result = pasteChannelsText(
@@ -279,9 +176,8 @@ bool frmMain::pasteSystemText(bool tellNoChannels) {
                       Prompts::Icon::Exclamation);
         return true;
     }
-    table_ = pasted;
-    for (int slot : targets) refreshGridSlot(slot);
-    recordEdit(tr("Paste"));
+    redrawSlots(document_.replaceTable(pasted, "Paste").changedSlots);
+    updateUndoActions();
     if (!result.problems.empty())
         prompts_.tell(this, tr("%1 channel(s) pasted.").arg(result.pasted) + lines,
                       Prompts::Icon::Exclamation);
@@ -289,31 +185,22 @@ bool frmMain::pasteSystemText(bool tellNoChannels) {
 }
 
 void frmMain::editDelete() {
-    if (activeGrid_ == grids_.memGrid) {
-        GridControl& mem = *grids_.memGrid;
-        const auto [first, last] = mem.selectedRows();
-        if (first < 1) return;
-        for (int r = first; r <= last; ++r) {
-            table_.fillSlot(memGridSlot(r, values_.channelCount), EMPTY_BYTE);
-            for (int c : {markCol, valueCol, nameCol}) mem.setText(r, c, QString());
-        }
-    } else if (activeGrid_ == grids_.dtmfGrid) {
-        GridControl& dtmf = *grids_.dtmfGrid;
-        const auto [first, last] = dtmf.selectedRows();
-        if (first < 1) return;
-        for (int r = first; r <= last; ++r) {
-            const int s = dtmfGridSlot(r);
-            for (int f = 0; f < dtmfFieldCount; ++f) table_.at(s, f) = EMPTY_BYTE;
-            dtmf.setText(r, valueCol, QString());
-        }
-    }
-    recordEdit(tr("Delete"));
+    const std::optional<RowRange> rows = activeRows();
+    if (!rows) return;
+    redrawSlots(document_.deleteRows(*rows).changedSlots);
+    updateUndoActions();
 }
 
 void frmMain::editSort() {
-    frmCHSort dialog(*grids_.memGrid, table_, values_.channelCount, this);
-    dialog.exec();
-    recordEdit(tr("Sort"));
+    frmCHSort dialog(this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    document_.sortChannels(dialog.key());
+    fillGrids(grids_, table_, values_);
+    updateUndoActions();
+}
+
+void frmMain::redrawSlots(const std::vector<int>& changed) {
+    for (int slot : changed) refreshGridSlot(slot);
 }
 
 }  // namespace zr

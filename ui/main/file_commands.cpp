@@ -23,11 +23,6 @@ QString fileFilter() {
     return QCoreApplication::translate("zr::frmMain", "ZR-640 Files (*.ZR)|*.ZR");
 }
 
-// A damaged count would put memory rows over the special slots; only 200 means 200.
-int channelCountOf(const ChannelTable& table) {
-    return table.at(systemSlot, field::channelCount) == 200 ? 200 : 100;
-}
-
 // The one local .ZR file a drag carries, or nothing.
 QString draggedDataFile(const QMimeData* mime) {
     if (!mime || !mime->hasUrls() || mime->urls().size() != 1) return {};
@@ -56,8 +51,8 @@ bool frmMain::saveQuestion() {
 
 void frmMain::fileNew() {
     if (!saveQuestion()) return;
-    values_.currentFileName = untitledFileName;
-    resetTableAndGrids();
+    document_.resetToModel(values_.modelCode);
+    layOutGrids();
     document_.markSaved();
     applyChannelCount();
     refreshMainWindow();
@@ -104,15 +99,12 @@ void frmMain::dropEvent(QDropEvent* event) {
 }
 
 bool frmMain::loadDataFile(const QString& path) {
-    if (!readDataFile(path, table_)) return false;
-    values_.currentFileName = path.toStdString();
-    values_.channelCount = channelCountOf(table_);
+    ChannelTable read = table_;
+    if (!readDataFile(path, read)) return false;
+    document_.adoptFile(read, path.toStdString());
     applyChannelCount();
-    values_.modelCode = table_.at(systemSlot, field::modelCode);
-    applyModelBand(values_.modelCode, values_.band);
     refreshMainWindow();
-    document_.markSaved();
-    resetEditHistory();
+    updateUndoActions();
     rememberRecentFile(path);
     return true;
 }

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QTabWidget>
 
+#include "core/grid_rows.h"
 #include "text/table_text.h"
 #include "ui/editors/frm_call_edit.h"
 #include "ui/editors/frm_dtmf_edit.h"
@@ -35,7 +36,7 @@ void frmMain::connectGridEvents() {
                 });
     }
     // Text on the system clipboard before the program started is no paste the user meant for it.
-    clipboard_.systemText = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+    systemTextSeen_ = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             &frmMain::systemClipboardChanged);
 }
@@ -66,9 +67,10 @@ void frmMain::activateGrid(GridControl* grid) {
         setPasteEnabled(true);
         return;
     }
-    if (clipboard_.clipKind == ChannelClipboard::Nothing) return;
+    const int kind = document_.clipboard().clipKind;
+    if (kind == ChannelClipboard::Nothing) return;
     const bool dtmfGrid = grid == grids_.dtmfGrid;
-    const bool dtmfClip = clipboard_.clipKind == ChannelClipboard::Dtmf;
+    const bool dtmfClip = kind == ChannelClipboard::Dtmf;
     setPasteEnabled(dtmfGrid == dtmfClip);
 }
 
@@ -176,9 +178,11 @@ void frmMain::storedBy(int slot) {
 }
 
 void frmMain::memoryMap() {
-    frmMemoryMap dialog(table_, this);
-    dialog.exec();
-    recordEdit(tr("Memory Map"));
+    ChannelTable edited = table_;
+    frmMemoryMap dialog(edited, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    redrawSlots(document_.replaceTable(edited, "Memory Map").changedSlots);
+    updateUndoActions();
 }
 
 void frmMain::tabChanged(int index) {
@@ -188,8 +192,11 @@ void frmMain::tabChanged(int index) {
     toolbarButton("Copy")->setEnabled(gridsShown);
     // The Edit menu's own "&Paste" keeps its state.
     const bool systemText = activeGrid_ == grids_.memGrid && systemClipboardIsNewer();
-    toolbarButton("Paste")->setEnabled(gridsShown &&
-                                       (!clipboard_.valueText.isEmpty() || systemText));
+    // As the button did when it kept the copied cell's text: a copy whose first row shows no
+    // frequency or code leaves it off.
+    const ChannelClipboard& clip = document_.clipboard();
+    const bool firstShown = !clip.run.empty() && clip.run.front()[0] != EMPTY_BYTE;
+    toolbarButton("Paste")->setEnabled(gridsShown && (firstShown || systemText));
 }
 
 }  // namespace zr

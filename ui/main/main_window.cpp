@@ -80,12 +80,9 @@ frmMain::frmMain(Prompts& prompts, RememberedValuesStore store, RadioLink radio,
     setObjectName("frmMain");
     setWindowIcon(programIcon());
     setAcceptDrops(true);
-    settingsTab_ = new SettingsTab(table_, this);
+    settingsTab_ = new SettingsTab(document_, this);
     connect(settingsTab_, &SettingsTab::changed, this, &frmMain::recordEdit);
-    connect(settingsTab_, &SettingsTab::typed, this, [this](const QString& what) {
-        document_.recordStep(what.toStdString(), EditHistory::Kind::Typing);
-        updateUndoActions();
-    });
+    connect(settingsTab_, &SettingsTab::typed, this, &frmMain::updateUndoActions);
     buildMenus();
     buildToolbar();
 
@@ -372,11 +369,9 @@ void frmMain::startUp(bool showSplash) {
     setPasteEnabled(false);
     actions_.extraPaste->setEnabled(false);
 
-    applyModelBand(values_.modelCode, values_.band);
-    resetTableAndGrids();
+    document_.resetToModel(values_.modelCode);
+    layOutGrids();
     document_.markSaved();
-    values_.channelCount = table_.at(systemSlot, field::channelCount) == 200 ? 200 : 100;
-    values_.displayProtectFlag = table_.at(systemSlot, field::displayProtect);
 
     fitGrid(grids_.memGrid, 16, true);
     fitGrid(grids_.vfoGrid, 1, false);
@@ -397,17 +392,11 @@ void frmMain::startUp(bool showSplash) {
                                  settingsProblemShownMs);
 }
 
-void frmMain::resetTableAndGrids() {
-    // A Save after a reset must not write the cleared table over the file the user opened.
-    values_.currentFileName = untitledFileName;
-    resetChannelTable(table_, values_.modelCode);
+void frmMain::layOutGrids() {
     setupMemGrid(*grids_.memGrid, values_.channelCount);
-    setupVfoGrid(*grids_.vfoGrid, table_, values_);
-    setupCallGrid(*grids_.callGrid, table_, values_);
+    setupBandGrid(*grids_.vfoGrid);
+    setupBandGrid(*grids_.callGrid);
     setupDtmfGrid(*grids_.dtmfGrid);
-    // The reset writes 100 channels; the table keeps the count the window shows instead, so a
-    // file saved now reopens with the same channels.
-    table_.at(systemSlot, field::channelCount) = static_cast<std::uint8_t>(values_.channelCount);
 }
 
 void frmMain::refreshMainWindow() {

@@ -18,7 +18,6 @@
 #include "radio/transfer_runner.h"
 #include "store/io_result.h"
 #include "store/remembered_values.h"
-#include "ui/main/channel_clipboard.h"
 #include "ui/main/channel_grids.h"
 
 class QAction;
@@ -195,7 +194,7 @@ public:
     // Start-up, New and Open: the history starts afresh from the table as it is now.
     void resetEditHistory();
     const EditHistory& editHistory() const { return document_.history(); }
-    const ChannelClipboard& clipboard() const { return clipboard_; }
+    const ChannelClipboard& clipboard() const { return document_.clipboard(); }
     // Both the Edit menu item "&Paste" and the toolbar button "Paste".
     void setPasteEnabled(bool enabled);
 
@@ -218,9 +217,8 @@ private:
     void startUp(bool showSplash);
     // Opens at the form's size, or where the user left the window last time.
     void placeWindow();
-    // Reset to the model's defaults and lay out the grids (start-up, New, model change). The
-    // table then belongs to no file.
-    void resetTableAndGrids();
+    // Lays out the four grids afresh (start-up, New, model change).
+    void layOutGrids();
     // The save question; false when the command must end: the user cancelled, or the file the
     // user asked for could not be written.
     bool saveQuestion();
@@ -271,13 +269,14 @@ private:
     void storedBy(int slot);
     void memoryMap();
     void tabChanged(int index);
+    // The active grid's selected rows; nothing before a grid was clicked or without a row.
+    std::optional<RowRange> activeRows() const;
     void copyOrCut(bool cut);
-    void copyOrCutChannels(bool cut);
-    void copyFixedChannel();
-    void copyOrCutDtmf(bool cut);
-    // Paste from the system clipboard's text into the memory grid; false when the text holds no
-    // channels and tellNoChannels is off (nothing was pasted nor said).
-    bool pasteSystemText(bool tellNoChannels);
+    void selectCopiedRows(int first, int last);
+    // Paste from the system clipboard's text into the memory grid from firstRow; false when the
+    // text holds no channels and tellNoChannels is off (nothing was pasted nor said).
+    bool pasteSystemText(int firstRow, bool tellNoChannels);
+    void redrawSlots(const std::vector<int>& changed);
     // The system clipboard holds text that this program's clipboard did not put there.
     bool systemClipboardIsNewer() const;
     void systemClipboardChanged();
@@ -304,7 +303,9 @@ private:
     int enteredRow_ = 0;
     int enteredCol_ = 0;
     bool writeFailed_ = false;
-    ChannelClipboard clipboard_;
+    // The text the last Copy put on the system clipboard, or found there. System clipboard text
+    // that differs from it was copied later, by another program or another copy of this one.
+    QString systemTextSeen_;
     QString findText_;  // what Find... was last given, for Find Next
 
     ChannelGrids grids_;

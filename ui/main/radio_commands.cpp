@@ -5,6 +5,7 @@
 #include <QStatusBar>
 #include <QString>
 
+#include "core/channel_moves.h"
 #include "radio/transfer_backup.h"
 #include "store/backups.h"
 #include "text/table_text.h"
@@ -20,16 +21,16 @@ namespace zr {
 namespace {
 
 // The undo step of a read.
-QString readStepName(TransferPart part) {
+const char* readStepName(TransferPart part) {
     switch (part) {
         case TransferPart::Memory:
-            return QCoreApplication::translate("zr::frmMain", "Read Memory");
+            return QT_TRANSLATE_NOOP("zr::frmMain", "Read Memory");
         case TransferPart::Menu:
-            return QCoreApplication::translate("zr::frmMain", "Read Menu");
+            return QT_TRANSLATE_NOOP("zr::frmMain", "Read Menu");
         case TransferPart::All:
             break;
     }
-    return QCoreApplication::translate("zr::frmMain", "Read All");
+    return QT_TRANSLATE_NOOP("zr::frmMain", "Read All");
 }
 
 // "Read all: 200 channels in 18.2 s", "Write menu in 0.6 s"; whole sentences, so that every
@@ -72,8 +73,7 @@ void frmMain::radioRead(TransferPart part) {
 void frmMain::radioWrite(TransferPart part) {
     const TransferMode mode = writeMode(part);
     if (settingsTab_->priorityScanChecked()) {
-        const bool prEmpty =
-            grids_.memGrid->text(values_.channelCount + specialSlotCount, 2).isEmpty();
+        const bool prEmpty = isEmptyChannel(table_, priorityChannelSlot);
         if (mode == TransferMode::WriteMenu) {
             prompts_.tell(this, messageQLines({133, 134}), Prompts::Icon::Exclamation);
         } else if (mode == TransferMode::WriteAll && prEmpty) {
@@ -106,15 +106,10 @@ void frmMain::runTransfer(TransferMode transferMode) {
         tellTransferEnd(result, note);
         return;
     }
-    if (read) {
-        table_ = received;
-        values_ = receivedValues;
-    }
-    // A read may have changed the model and the channel count.
-    applyModelBand(values_.modelCode, values_.band);
+    if (read) document_.adoptRead(received, receivedValues, readStepName(partOf(transferMode)));
     applyChannelCount();
     refreshMainWindow();
-    if (read) recordEdit(readStepName(partOf(transferMode)));
+    updateUndoActions();
     if (result.outcome == TransferOutcome::Completed)
         showDone(transferDoneText(transferMode, values_.channelCount, elapsedMs));
     tellTransferEnd(result, note);
@@ -163,11 +158,8 @@ void frmMain::channelDisplay() {
 void frmMain::memoryChannelSelect() {
     frmCHSelect dialog(values_.channelCount, prompts_, this);
     if (dialog.exec() == QDialog::Accepted) {
-        const bool changed = dialog.countChanged();
-        values_.channelCount = dialog.channelCount();
-        if (changed) fillGrids(grids_, table_, values_);
-        table_.at(systemSlot, field::channelCount) =
-            static_cast<std::uint8_t>(values_.channelCount);
+        document_.setChannelCount(dialog.channelCount());
+        if (dialog.countChanged()) fillGrids(grids_, table_, values_);
     }
     applyChannelCount();
     recordEdit(tr("Memory Channel Select"));
@@ -176,10 +168,8 @@ void frmMain::memoryChannelSelect() {
 void frmMain::modeSelect() {
     frmModel dialog(values_.modelCode, prompts_, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    values_.modelCode = dialog.chosenModel();
-    table_.at(systemSlot, field::modelCode) = static_cast<std::uint8_t>(values_.modelCode);
-    applyModelBand(values_.modelCode, values_.band);
-    resetTableAndGrids();
+    document_.resetToModel(dialog.chosenModel());
+    layOutGrids();
     applyChannelCount();
     refreshMainWindow();
     recordEdit(tr("Mode Select"));

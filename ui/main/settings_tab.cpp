@@ -14,7 +14,7 @@
 
 #include <string_view>
 
-#include "core/channel_table.h"
+#include "core/channel_document.h"
 #include "core/settings_bindings.h"
 #include "text/table_text.h"
 #include "ui/main/limited_text_box.h"
@@ -46,7 +46,8 @@ QWidget* labelled(const QString& label, QWidget* control) {
 
 }  // namespace
 
-SettingsTab::SettingsTab(ChannelTable& table, QObject* parent) : QObject(parent), table_(table) {
+SettingsTab::SettingsTab(ChannelDocument& document, QObject* parent)
+    : QObject(parent), document_(document) {
     txtComment_ =
         new LimitedTextBox(LimitedTextBox::commentChar, commentTypingLimit, field::comment.length);
     txtComment_->setObjectName("TxtComment");
@@ -142,47 +143,28 @@ QWidget* SettingsTab::buildControl(const SettingControl& control) {
 // The change handlers: each writes the control's new state into its field(s) at once.
 void SettingsTab::bind(const SettingControl& control, QObject* widget) {
     bound_.append({&control, widget});
-    std::uint8_t& first = table_.at(control.slot, control.field);
+    const auto store = [this, &control](int value) { document_.setSetting(control, value); };
     switch (control.kind) {
         case SettingKind::Check:
-            connect(static_cast<QCheckBox*>(widget), &QCheckBox::toggled, this,
-                    [&first](bool on) { first = on ? 1 : 0; });
-            break;
         case SettingKind::InvertedCheck:
-            connect(static_cast<QCheckBox*>(widget), &QCheckBox::toggled, this,
-                    [&first](bool on) { first = on ? 0 : 1; });
+            connect(static_cast<QCheckBox*>(widget), &QCheckBox::toggled, this, store);
             break;
         case SettingKind::List:
+        case SettingKind::PfKey:
             connect(static_cast<QComboBox*>(widget), &QComboBox::currentIndexChanged, this,
-                    [&first](int index) {
-                        if (index >= 0) first = static_cast<std::uint8_t>(index);
+                    [store](int index) {
+                        if (index >= 0) store(index);
                     });
             break;
-        case SettingKind::PfKey: {
-            std::uint8_t& second = table_.at(control.slot, control.field + 1);
-            connect(static_cast<QComboBox*>(widget), &QComboBox::currentIndexChanged, this,
-                    [&first, &second](int index) {
-                        if (index < 0) return;
-                        first = static_cast<std::uint8_t>(index / 16);
-                        second = static_cast<std::uint8_t>(index % 16);
-                    });
-            break;
-        }
         case SettingKind::Options:
             connect(static_cast<QButtonGroup*>(widget), &QButtonGroup::idToggled, this,
-                    [&first](int id, bool checked) {
-                        if (checked) first = static_cast<std::uint8_t>(id);
+                    [store](int id, bool checked) {
+                        if (checked) store(id);
                     });
             break;
-        case SettingKind::Brightness: {
-            std::uint8_t& second = table_.at(control.slot, control.field + 1);
-            connect(static_cast<QSlider*>(widget), &QSlider::valueChanged, this,
-                    [&first, &second](int value) {
-                        first = static_cast<std::uint8_t>(value / 10);
-                        second = static_cast<std::uint8_t>(value % 10);
-                    });
+        case SettingKind::Brightness:
+            connect(static_cast<QSlider*>(widget), &QSlider::valueChanged, this, store);
             break;
-        }
         case SettingKind::PowerOnMessage:
             break;
     }
@@ -223,21 +205,16 @@ void SettingsTab::tellChanges(const SettingControl& control, QObject* widget) {
 // chosen (lists), unticked (check boxes), the first option, or the nearest slider end.
 void SettingsTab::show(const SettingControl& control, QObject* widget) {
     const QSignalBlocker blocker(widget);
-    const int value = table_.at(control.slot, control.field);
+    const int value = document_.setting(control);
     switch (control.kind) {
         case SettingKind::Check:
-            static_cast<QCheckBox*>(widget)->setChecked(value == 1);
-            break;
         case SettingKind::InvertedCheck:
-            static_cast<QCheckBox*>(widget)->setChecked(value == 0);
+            static_cast<QCheckBox*>(widget)->setChecked(value == 1);
             break;
         case SettingKind::List:
         case SettingKind::PfKey: {
             auto* list = static_cast<QComboBox*>(widget);
-            const int index = control.kind == SettingKind::List
-                                  ? value
-                                  : value * 16 + table_.at(control.slot, control.field + 1);
-            list->setCurrentIndex(index < list->count() ? index : -1);
+            list->setCurrentIndex(value < list->count() ? value : -1);
             break;
         }
         case SettingKind::Options: {
@@ -247,8 +224,7 @@ void SettingsTab::show(const SettingControl& control, QObject* widget) {
             break;
         }
         case SettingKind::Brightness:
-            static_cast<QSlider*>(widget)->setValue(value * 10 +
-                                                    table_.at(control.slot, control.field + 1));
+            static_cast<QSlider*>(widget)->setValue(value);
             break;
         case SettingKind::PowerOnMessage:
             break;
@@ -257,27 +233,27 @@ void SettingsTab::show(const SettingControl& control, QObject* widget) {
 
 void SettingsTab::fillSettingsTab() {
     for (const auto& [control, widget] : bound_) show(*control, widget);
-    txtOther_->fill(fromTableBytes(readText(table_, menuSlot, field::powerOnMessage)));
+    txtOther_->fill(fromTableBytes(document_.powerOnMessage()));
 }
 
 void SettingsTab::fillCommentBox() {
-    txtComment_->fill(fromTableBytes(readText(table_, commentSlot, field::comment)));
+    txtComment_->fill(fromTableBytes(document_.comment()));
 }
 
 // An untouched box may show less than its fields hold (255 between characters, bytes changed in
 // the memory map since): storing it would change or undo them.
 void SettingsTab::storePowerOnMessage() {
     if (!txtOther_->isEdited()) return;
-    writeText(table_, menuSlot, field::powerOnMessage, toTableBytes(txtOther_->text()));
+    document_.setPowerOnMessage(toTableBytes(txtOther_->text()));
     txtOther_->markStored();
-    emit typed(tr("Power-on Message"));
+    emit typed();
 }
 
 void SettingsTab::storeComment() {
     if (!txtComment_->isEdited()) return;
-    writeText(table_, commentSlot, field::comment, toTableBytes(txtComment_->text()));
+    document_.setComment(toTableBytes(txtComment_->text()));
     txtComment_->markStored();
-    emit typed(tr("Comment"));
+    emit typed();
 }
 
 void SettingsTab::applyChannelCount(int channelCount) {

@@ -10,14 +10,14 @@ class QWidget;
 
 namespace zr {
 
-class ChannelTable;
+class ChannelDocument;
 class LimitedTextBox;
 struct SettingControl;
 
 class SettingsTab : public QObject {
     Q_OBJECT
 public:
-    SettingsTab(ChannelTable& table, QObject* parent = nullptr);
+    SettingsTab(ChannelDocument& document, QObject* parent = nullptr);
 
     // Built once; the owner places them (the pages into the tab control).
     QWidget* menu1Page() const { return menu1_; }
@@ -35,8 +35,8 @@ public:
 signals:
     // The user changed a setting; `what` is its caption ("Key Beep").
     void changed(const QString& what);
-    // The user typed in a box, and its text is stored; `what` is its caption ("Comment").
-    void typed(const QString& what);
+    // The user typed in a box, and the document holds its text (as a step of typing).
+    void typed();
 
 private:
     QWidget* buildPage(int page);
@@ -47,7 +47,7 @@ private:
     void storePowerOnMessage();
     void storeComment();
 
-    ChannelTable& table_;
+    ChannelDocument& document_;
     QWidget* menu1_ = nullptr;
     QWidget* menu2_ = nullptr;
     LimitedTextBox* txtOther_ = nullptr;

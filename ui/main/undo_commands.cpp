@@ -39,9 +39,24 @@ void frmMain::showRestoredState() {
     showChannelSummary(currentSlot_);
 }
 
+namespace {
+
+// A step's name in the user's language: the document names its steps in English, the window
+// some in the user's language already (a channel, a setting) and those pass as they are.
+QString stepLabel(const std::string& step) {
+    const QString name = QString::fromStdString(step);
+    for (const char* context : {"zr::frmMain", "zr::SettingsTab", "Settings"}) {
+        const QString translated = QCoreApplication::translate(context, step.c_str());
+        if (translated != name) return translated;
+    }
+    return name;
+}
+
+}  // namespace
+
 void frmMain::updateUndoActions() {
     const auto named = [](const QString& plain, const QString& withStep, const std::string& step) {
-        return step.empty() ? plain : withStep.arg(QString::fromStdString(step));
+        return step.empty() ? plain : withStep.arg(stepLabel(step));
     };
     actions_.editUndo->setText(named(tr("&Undo"), tr("&Undo %1"), document_.history().undoName()));
     actions_.editRedo->setText(named(tr("&Redo"), tr("&Redo %1"), document_.history().redoName()));

@@ -20,10 +20,10 @@ class TestChannelGrids : public QObject {
         values = MainValues{};
         values.channelCount = channelCount;
         applyModelBand(values.modelCode, values.band);
-        resetChannelTable(table, values.modelCode);
+        resetToModelDefaults(table, values.modelCode, values.band);
         setupMemGrid(mem, channelCount);
-        setupVfoGrid(vfo, table, values);
-        setupCallGrid(call, table, values);
+        setupBandGrid(vfo);
+        setupBandGrid(call);
         setupDtmfGrid(dtmf);
     }
 

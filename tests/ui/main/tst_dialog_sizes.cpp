@@ -70,7 +70,6 @@ private slots:
     void dialogsFitASmallScreen() {
         QFETCH(QString, name);
         QWidget* parent = window.get();
-        GridControl* memGrid = window->findChild<GridControl*>("MemGrid");
         std::unique_ptr<QDialog> dialog;
         if (name == "memory editor")
             dialog = std::make_unique<frmMemEdit>(table, values, prompts, 1, parent);
@@ -93,7 +92,7 @@ private slots:
         else if (name == "model")
             dialog = std::make_unique<frmModel>(values.modelCode, prompts, parent);
         else if (name == "sort")
-            dialog = std::make_unique<frmCHSort>(*memGrid, table, 100, parent);
+            dialog = std::make_unique<frmCHSort>(parent);
         else if (name == "splash")
             dialog = std::make_unique<frmStart>();
         else if (name == "clone")

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "core/frequency_text.h"
 #include "tests/ui/on_modal_dialog.h"
 #include "ui/common/scripted_prompts.h"
 #include "ui/editors/frm_call_edit.h"
@@ -52,6 +53,14 @@ class TestGridWork : public QObject {
     GridControl *mem = nullptr, *vfo = nullptr, *call = nullptr, *dtmf = nullptr;
 
     ChannelTable& table() { return window->table(); }
+    // What the first slot on the program's clipboard shows: its frequency (a DTMF memory: its
+    // code) and its name.
+    std::string copied(FieldRun run) {
+        ChannelTable slot;
+        for (int f = 0; f < FIELD_COUNT; ++f) slot.at(0, f) = window->clipboard().run.at(0)[f];
+        return run.length == field::rxFrequency.length ? frequencyText(slot, 0)
+                                                       : readText(slot, 0, run);
+    }
     QAction* toolbar(const char* key) { return window->toolbarButton(key); }
     bool pasteEnabled() { return window->actions().editPaste->isEnabled(); }
 
@@ -138,8 +147,8 @@ private slots:
         dtmf->setFocus();
         QTest::keyClick(dtmf, Qt::Key_C, ctrl);
         QCOMPARE(window->clipboard().clipKind, 1);
-        QCOMPARE(window->clipboard().valueText, QString("146.520"));
-        QCOMPARE(window->clipboard().nameText, QString("LOCK"));
+        QCOMPARE(copied(field::rxFrequency), std::string("146.520"));
+        QCOMPARE(copied(field::name), std::string("LOCK"));
         QCOMPARE(boldFrames(), QStringList{"MemGrid"});
         // Copy selects the row from its number to its name and takes the focus.
         QCOMPARE(mem->col(), 1);
@@ -180,7 +189,7 @@ private slots:
         QTest::keyClick(mem, Qt::Key_X, ctrl);
         QCOMPARE(dtmf->text(3, 2), QString());
         QCOMPARE(window->clipboard().clipKind, 2);
-        QCOMPARE(window->clipboard().valueText, QString("123#"));
+        QCOMPARE(copied(field::dtmfCode), std::string("123#"));
         QCOMPARE(readText(table(), firstDtmfSlot + 2, field::dtmfCode), std::string());
         dtmf->setCurrent(6, 2);
         QTest::keyClick(dtmf, Qt::Key_V, ctrl);
@@ -202,7 +211,7 @@ private slots:
         QCOMPARE(boldFrames(), QStringList{"MemGrid"});
         QCOMPARE(mem->row(), 4);  // a right-click leaves the current cell
         window->actions().extraCopy->trigger();
-        QCOMPARE(window->clipboard().valueText, QString("146.520"));
+        QCOMPARE(copied(field::rxFrequency), std::string("146.520"));
         QCOMPARE(rightClick(call, 1), (QStringList{"&Copy", "&Paste"}));
         QCOMPARE(rightClick(dtmf, 1), (QStringList{"Cu&t", "&Copy", "&Paste (off)", "&Delete"}));
     }
@@ -318,7 +327,7 @@ private slots:
         click(dtmf, 10);
         window->actions().editCut->trigger();
         QCOMPARE(window->clipboard().clipKind, 2);
-        QVERIFY(window->clipboard().valueText.isEmpty());
+        QVERIFY(copied(field::dtmfCode).empty());
         QVERIFY(pasteEnabled());
         // The VFO and the CALL channel are never cut nor deleted.
         const ChannelTable before = table();

@@ -9,6 +9,7 @@
 #include <QSlider>
 
 #include "core/channel_defaults.h"
+#include "core/channel_document.h"
 #include "core/main_values.h"
 #include "ui/main/limited_text_box.h"
 #include "ui/main/settings_tab.h"
@@ -18,7 +19,8 @@ using namespace zr;
 class TestSettingsTab : public QObject {
     Q_OBJECT
 
-    ChannelTable table;
+    ChannelDocument document;
+    ChannelTable& table = document.table();
     std::unique_ptr<SettingsTab> tab;
 
     template <class T>
@@ -42,7 +44,7 @@ class TestSettingsTab : public QObject {
 private slots:
     void init() {
         resetChannelTable(table, defaultModelCode);
-        tab = std::make_unique<SettingsTab>(table);
+        tab = std::make_unique<SettingsTab>(document);
         tab->fillSettingsTab();
         tab->fillCommentBox();
     }

@@ -1,4 +1,4 @@
-#include "ui/editors/mem_grid_rows.h"
+#include "core/grid_rows.h"
 
 #include <algorithm>
 
@@ -6,6 +6,22 @@
 #include "core/number_text.h"
 
 namespace zr {
+
+int memGridRow(int slot, int channelCount) {
+    if (slot >= 0 && slot < channelCount) return slot + 1;
+    if (slot >= firstSpecialSlot && slot < firstSpecialSlot + specialSlotCount)
+        return slot - 199 + channelCount;
+    return 0;
+}
+
+int dtmfGridSlot(int row) {
+    return firstDtmfSlot - 1 + row;
+}
+
+int dtmfGridRow(int slot) {
+    if (slot < firstDtmfSlot || slot >= firstDtmfSlot + dtmfMemoryCount) return 0;
+    return slot - firstDtmfSlot + 1;
+}
 
 int memGridRowCount(int channelCount) {
     return channelCount + specialSlotCount;

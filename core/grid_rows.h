@@ -6,6 +6,11 @@
 
 namespace zr {
 
+// The memory grid row of a slot 0..206, or 0 when the slot is not shown (100..199 with 100
+// channels) or not a memory grid slot.
+int memGridRow(int slot, int channelCount);
+int dtmfGridSlot(int row);              // rows 1..10 are slots 209..218
+int dtmfGridRow(int slot);              // 0 for a slot outside 209..218
 int memGridRowCount(int channelCount);  // data rows, the special rows included
 int memGridSlot(int row, int channelCount);
 bool isSpecialRow(int row, int channelCount);
