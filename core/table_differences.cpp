@@ -322,6 +322,7 @@ public:
 
     void compareSetting(const SettingControl& control) {
         const ItemRuns runs = settingRuns(control);
+        if (sameRuns(control.slot, runs)) return;
         compare("Menu", settingLabel(control), runBytes(first_, control.slot, runs),
                 runBytes(second_, control.slot, runs),
                 [&](bool second, bool) { return settingText(second ? second_ : first_, control); });
@@ -337,7 +338,16 @@ private:
                           second_.bytes().begin() + begin);
     }
 
+    // Most of these agree: told without gathering their bytes.
+    bool sameRuns(int slot, const ItemRuns& runs) const {
+        for (const FieldRun& run : runs)
+            for (int i = 0; i < run.length; ++i)
+                if (first_.at(slot, run.first + i) != second_.at(slot, run.first + i)) return false;
+        return true;
+    }
+
     void compareSlotItem(const std::string& name, int slot, const SlotItem& item) {
+        if (sameRuns(slot, item.runs)) return;
         compare(name, item.label, runBytes(first_, slot, item.runs),
                 runBytes(second_, slot, item.runs), [&](bool second, bool) {
                     return item.text(second ? second_ : first_, slot, item.runs);
