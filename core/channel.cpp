@@ -148,4 +148,65 @@ void encodeChannel(const Channel& c, ChannelTable& table, int slot) {
     writeText(table, slot, field::name, c.name);
 }
 
+namespace {
+
+// The runs of each ChannelField: a tone setting's switch, then its index.
+struct ChannelFieldRuns {
+    FieldRun first;
+    FieldRun second{0, 0};
+};
+// clang-format off
+constexpr auto channelFieldRuns = std::to_array<ChannelFieldRuns>({
+    {field::rxFrequency}, {{field::stepCode, 1}}, {{field::shift, 1}}, {{field::reverse, 1}},
+    {{field::toneOn, 1}, field::toneIndex}, {{field::ctcssOn, 1}, field::ctcssIndex},
+    {{field::dcsOn, 1}, field::dcsIndex}, {field::offset}, {{field::narrowFm, 1}},
+    {{field::beatShift, 1}}, {field::txFrequency}, {{field::txStepCode, 1}}, {{field::lockout, 1}},
+    {field::name},
+});
+// clang-format on
+static_assert(channelFieldRuns.size() == static_cast<std::size_t>(ChannelField::Name) + 1);
+
+constexpr bool eachByteInOneField() {
+    std::array<int, FIELD_COUNT> owners{};
+    for (const ChannelFieldRuns& runs : channelFieldRuns) {
+        for (const FieldRun& run : {runs.first, runs.second})
+            for (int i = 0; i < run.length; ++i) ++owners[static_cast<std::size_t>(run.first + i)];
+    }
+    for (int owner : owners)
+        if (owner != 1) return false;
+    return true;
+}
+static_assert(eachByteInOneField(), "the channel fields share out the slot's bytes");
+
+}  // namespace
+
+std::vector<std::uint8_t> storedBytes(const ChannelTable& table, int slot, ChannelField f) {
+    const ChannelFieldRuns& runs = channelFieldRuns[static_cast<std::size_t>(f)];
+    std::vector<std::uint8_t> bytes;
+    for (const FieldRun& run : {runs.first, runs.second})
+        for (int i = 0; i < run.length; ++i) bytes.push_back(table.at(slot, run.first + i));
+    return bytes;
+}
+
+StoredChannel readStoredChannel(const ChannelTable& table, int slot) {
+    StoredChannel s;
+    s.stepCode = table.at(slot, field::stepCode);
+    s.shift = table.at(slot, field::shift);
+    s.reverse = table.at(slot, field::reverse);
+    s.toneOn = table.at(slot, field::toneOn);
+    s.ctcssOn = table.at(slot, field::ctcssOn);
+    s.dcsOn = table.at(slot, field::dcsOn);
+    s.toneIndex = readSmallNumber(table, slot, field::toneIndex);
+    s.ctcssIndex = readSmallNumber(table, slot, field::ctcssIndex);
+    s.dcsIndex = readSmallNumber(table, slot, field::dcsIndex);
+    s.offsetHz = readNumber(table, slot, field::offset);
+    s.narrowFm = table.at(slot, field::narrowFm);
+    s.beatShift = table.at(slot, field::beatShift);
+    s.txHz = readNumber(table, slot, field::txFrequency);
+    s.txStepCode = table.at(slot, field::txStepCode);
+    s.lockout = table.at(slot, field::lockout);
+    s.name = readText(table, slot, field::name);
+    return s;
+}
+
 }  // namespace zr

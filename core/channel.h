@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/channel_table.h"
 
@@ -49,5 +50,53 @@ std::optional<Channel> decodeChannel(const ChannelTable& table, int slot);
 // Writes every field of the slot. Numbers wider than their field keep their lowest digits, as
 // the table does; a name is cut to six characters.
 void encodeChannel(const Channel& channel, ChannelTable& table, int slot);
+
+// The fields of a channel slot as Channel names them, in the order they start in the slot; a
+// tone setting is its switch and its index.
+enum class ChannelField : std::uint8_t {
+    RxFrequency,
+    Step,
+    Shift,
+    Reverse,
+    Tone,
+    Ctcss,
+    Dcs,
+    Offset,
+    NarrowFm,
+    BeatShift,
+    TxFrequency,
+    TxStep,
+    Lockout,
+    Name,
+};
+
+// The bytes the slot holds for the field, in slot order (a tone setting: its switch, then its
+// index), whatever they are: what two slots are compared by.
+std::vector<std::uint8_t> storedBytes(const ChannelTable& table, int slot, ChannelField field);
+
+// A slot read field by field as stored, for showing one that decodeChannel refuses (a damaged
+// file, stray bytes from a radio) the way such a slot has always been shown: flags and codes as
+// their bytes; numbers as the decimal texts of their bytes joined (readNumber), nothing at an
+// EMPTY_BYTE; the name with EMPTY_BYTE left out wherever it stands. The receive frequency reads
+// as frequencyText reads it.
+struct StoredChannel {
+    std::uint8_t stepCode = 0;
+    std::uint8_t shift = 0;
+    std::uint8_t reverse = 0;
+    std::uint8_t toneOn = 0;
+    std::uint8_t ctcssOn = 0;
+    std::uint8_t dcsOn = 0;
+    std::optional<int> toneIndex;  // nothing past a small whole number either (readSmallNumber)
+    std::optional<int> ctcssIndex;
+    std::optional<int> dcsIndex;
+    std::optional<double> offsetHz;
+    std::uint8_t narrowFm = 0;
+    std::uint8_t beatShift = 0;
+    std::optional<double> txHz;
+    std::uint8_t txStepCode = 0;
+    std::uint8_t lockout = 0;
+    std::string name;
+};
+StoredChannel readStoredChannel(const ChannelTable& table, int slot);
 
 }  // namespace zr

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
+#include "core/channel.h"
 #include "core/control_bytes.h"
 #include "core/frequency_text.h"
 #include "core/number_text.h"
@@ -15,8 +17,12 @@ namespace {
 
 // Names, codes and the comment are single-byte characters; the lines are UTF-8 like the file
 // name in the caption. Control bytes a radio or a file put there are shown escaped.
+std::string shownText(const std::string& tableText) {
+    return utf8FromTableText(escapeControlBytes(tableText));
+}
+
 std::string tableText(const ChannelTable& table, int slot, FieldRun run) {
-    return utf8FromTableText(escapeControlBytes(readText(table, slot, run)));
+    return shownText(readText(table, slot, run));
 }
 
 bool isOn(const ChannelTable& table, int slot, int fieldNo) {
@@ -37,43 +43,94 @@ std::string zeroPadded(int value, int width) {
 
 // Offset in MHz with two decimals, halves rounded up as the "0.00" pattern does; worked on the
 // whole hertz so that 0.605 MHz does not fall to 0.60 through binary rounding.
-std::string offsetText(const ChannelTable& table, int slot) {
-    const auto hz = readNumber(table, slot, field::offset);
-    // A damaged file can join bytes up to 254 into far more digits than an offset has.
-    const long long hertz = hz ? roundHalfEven(*hz) : 0;
+std::string offsetText(long long hertz) {
     const long long hundredths = (hertz + 5'000) / 10'000;
     return fixedDecimalsText(static_cast<double>(hundredths) / 100.0, 2);
 }
 
-std::string indexedText(const ChannelTable& table, int slot, FieldRun run,
-                        std::string (*textOf)(int)) {
-    const auto index = readSmallNumber(table, slot, run);
-    return index ? textOf(*index) : "";
+// What a channel line shows of a slot.
+struct ChannelLineFields {
+    std::string frequency;  // MHz
+    int stepCode = 0;
+    bool narrowFm = false;
+    const char* shiftSign = "";  // "+", "-", or "" for none
+    bool reverse = false;
+    std::optional<long long> offsetHz;  // shown when a shift is set
+    std::string tones;                  // "T:88.5Hz " for each tone setting switched on
+    std::string name;
+    bool beatShift = false;
+    bool lockout = false;
+};
+
+ChannelLineFields fieldsOf(const Channel& c) {
+    ChannelLineFields f;
+    f.frequency = frequencyDisplayText(static_cast<double>(c.rxHz) / 1'000'000);
+    f.stepCode = c.stepCode;
+    f.narrowFm = c.narrowFm;
+    if (c.shift == Shift::Plus) f.shiftSign = "+";
+    if (c.shift == Shift::Minus) f.shiftSign = "-";
+    f.reverse = c.reverse;
+    if (c.shift != Shift::None) f.offsetHz = static_cast<long long>(c.offsetHz);
+    switch (c.toneMode) {
+        case ToneMode::Tone:
+            f.tones = "T:" + toneText(c.toneIndex) + " ";
+            break;
+        case ToneMode::Ctcss:
+            f.tones = "CT:" + toneText(c.ctcssIndex) + " ";
+            break;
+        case ToneMode::Dcs:
+            f.tones = "DCS:" + dcsCodeText(c.dcsIndex) + " ";
+            break;
+        case ToneMode::None:
+            break;
+    }
+    f.name = shownText(c.name);
+    f.beatShift = c.beatShift;
+    f.lockout = c.lockout.value_or(false);
+    return f;
+}
+
+// A slot no channel can be: a flag counts when it is 1 (FM narrow when it is not 0), any shift
+// code but 0 shows the offset, a missing index shows no text, and every tone switched on shows.
+ChannelLineFields fieldsOf(const ChannelTable& table, int slot) {
+    if (const auto channel = decodeChannel(table, slot)) return fieldsOf(*channel);
+    const StoredChannel s = readStoredChannel(table, slot);
+    auto indexed = [](const std::optional<int>& index, std::string (*textOf)(int)) -> std::string {
+        return index ? textOf(*index) : "";
+    };
+    ChannelLineFields f;
+    f.frequency = frequencyText(table, slot);
+    f.stepCode = s.stepCode;
+    f.narrowFm = s.narrowFm != 0;
+    if (s.shift == 1) f.shiftSign = "+";
+    if (s.shift == 2) f.shiftSign = "-";
+    f.reverse = s.reverse == 1;
+    // A damaged file can join bytes up to 254 into far more digits than an offset has.
+    if (s.shift != 0) f.offsetHz = s.offsetHz ? roundHalfEven(*s.offsetHz) : 0;
+    if (s.toneOn == 1) f.tones += "T:" + indexed(s.toneIndex, toneText) + " ";
+    if (s.ctcssOn == 1) f.tones += "CT:" + indexed(s.ctcssIndex, toneText) + " ";
+    if (s.dcsOn == 1) f.tones += "DCS:" + indexed(s.dcsIndex, dcsCodeText) + " ";
+    f.name = shownText(s.name);
+    f.beatShift = s.beatShift == 1;
+    f.lockout = s.lockout == 1;
+    return f;
 }
 
 // Frequency, step, mode, shift, reverse, offset and the three tone settings: the part every
 // channel-like line shares.
-std::string channelSettingsText(const ChannelTable& table, int slot) {
-    std::string line = frequencyText(table, slot) + "MHz ";
-    line += stepCodeText(table.at(slot, field::stepCode)) + " ";
-    line += table.at(slot, field::narrowFm) != 0 ? "FMN " : "FM ";
-    const std::uint8_t shift = table.at(slot, field::shift);
-    if (shift == 1) line += "+";
-    if (shift == 2) line += "-";
-    if (isOn(table, slot, field::reverse)) line += "R";
+std::string channelSettingsText(const ChannelLineFields& f) {
+    std::string line = f.frequency + "MHz ";
+    line += stepCodeText(f.stepCode) + " ";
+    line += f.narrowFm ? "FMN " : "FM ";
+    line += f.shiftSign;
+    if (f.reverse) line += "R";
     line += " ";
-    if (shift != 0) line += "Offset:" + offsetText(table, slot) + " MHz";
-    if (isOn(table, slot, field::toneOn))
-        line += "T:" + indexedText(table, slot, field::toneIndex, toneText) + " ";
-    if (isOn(table, slot, field::ctcssOn))
-        line += "CT:" + indexedText(table, slot, field::ctcssIndex, toneText) + " ";
-    if (isOn(table, slot, field::dcsOn))
-        line += "DCS:" + indexedText(table, slot, field::dcsIndex, dcsCodeText) + " ";
-    return line;
+    if (f.offsetHz) line += "Offset:" + offsetText(*f.offsetHz) + " MHz";
+    return line + f.tones;
 }
 
-std::string beatShiftText(const ChannelTable& table, int slot) {
-    return isOn(table, slot, field::beatShift) ? "BS " : "";
+std::string beatShiftText(const ChannelLineFields& f) {
+    return f.beatShift ? "BS " : "";
 }
 
 void addCommentSection(std::vector<std::string>& lines, const ChannelTable& table) {
@@ -89,8 +146,9 @@ void addMemorySection(std::vector<std::string>& lines, const ChannelTable& table
                       int channelCount) {
     lines.push_back("[Memory Channel]");
     const int shownChannels = std::clamp(channelCount, 0, memoryCapacity);
+    // A slot is listed from its first digit on; one missing a later digit shows no frequency.
     auto addSlot = [&](int slot) {
-        if (table.at(slot, field::rxFrequency.first) != EMPTY_BYTE)
+        if (storedBytes(table, slot, ChannelField::RxFrequency).front() != EMPTY_BYTE)
             lines.push_back(memoryChannelReportLine(table, slot));
     };
     for (int slot = 0; slot < shownChannels; ++slot) addSlot(slot);
@@ -101,10 +159,11 @@ void addVfoSection(std::vector<std::string>& lines, const ChannelTable& table,
                    const BandValues& band) {
     lines.push_back("");
     lines.push_back("[VFO]");
-    std::string line = channelSettingsText(table, vfoSlot);
+    const ChannelLineFields vfo = fieldsOf(table, vfoSlot);
+    std::string line = channelSettingsText(vfo);
     const std::string power = vfoTxPowerText(table.at(systemSlot, field::vfoTxPower));
     if (!power.empty()) line += "TX Power:" + power + " ";
-    line += beatShiftText(table, vfoSlot);
+    line += beatShiftText(vfo);
     lines.push_back(line);
     lines.push_back("Program VFO : " + integerText(band.pvfoLowMHz) + "MHz" + " - " +
                     integerText(band.pvfoHighMHz) + "MHz");
@@ -113,7 +172,8 @@ void addVfoSection(std::vector<std::string>& lines, const ChannelTable& table,
 void addCallSection(std::vector<std::string>& lines, const ChannelTable& table) {
     lines.push_back("");
     lines.push_back("[CALL Channel]");
-    lines.push_back(channelSettingsText(table, callSlot) + beatShiftText(table, callSlot));
+    const ChannelLineFields call = fieldsOf(table, callSlot);
+    lines.push_back(channelSettingsText(call) + beatShiftText(call));
 }
 
 void addDtmfSection(std::vector<std::string>& lines, const ChannelTable& table) {
@@ -182,11 +242,11 @@ std::string memoryChannelReportLine(const ChannelTable& table, int slot) {
     const bool special = slot >= firstSpecialSlot && slot < firstSpecialSlot + specialSlotCount;
     std::string line = special ? std::string(" ") + specialRowLabels[slot - firstSpecialSlot]
                                : zeroPadded(slot, 3);
-    line += channelSettingsText(table, slot);
-    const std::string name = tableText(table, slot, field::name);
-    if (!name.empty()) line += "Name:" + name + " ";
-    line += beatShiftText(table, slot);
-    if (isOn(table, slot, field::lockout)) line += "*";
+    const ChannelLineFields f = fieldsOf(table, slot);
+    line += channelSettingsText(f);
+    if (!f.name.empty()) line += "Name:" + f.name + " ";
+    line += beatShiftText(f);
+    if (f.lockout) line += "*";
     return line;
 }
 

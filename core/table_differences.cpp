@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
+#include "core/channel.h"
 #include "core/control_bytes.h"
 #include "core/frequency_text.h"
 #include "core/number_text.h"
@@ -15,28 +18,7 @@
 namespace zr {
 namespace {
 
-// The fields one item covers: a run, or a flag and the index it switches (tone on, tone index).
-using ItemRuns = std::array<FieldRun, 2>;
-
-constexpr FieldRun one(int fieldNo) {
-    return {fieldNo, 1};
-}
-
-int lastFieldOf(const ItemRuns& runs) {
-    int last = runs[0].first + runs[0].length - 1;
-    if (runs[1].length > 0) last = std::max(last, runs[1].first + runs[1].length - 1);
-    return last;
-}
-
-// One side of an item in words. With `full` the text also shows what the short form leaves
-// out, for two sides whose short forms read the same (both tones off, kept at other values).
-using ItemText = std::string (*)(const ChannelTable&, int slot, const ItemRuns&, bool full);
-
-struct Item {
-    const char* label;  // empty when the text names itself ("code 123", "empty")
-    ItemRuns runs;
-    ItemText text;
-};
+using Bytes = std::vector<std::uint8_t>;
 
 std::string codeText(int value) {
     return "code " + integerText(value);
@@ -46,78 +28,198 @@ std::string orCode(std::string text, int value) {
     return text.empty() ? codeText(value) : text;
 }
 
-int firstByte(const ChannelTable& table, int slot, const ItemRuns& runs) {
-    return table.at(slot, runs[0].first);
+std::string onOffText(int code) {
+    if (code == 0) return "off";
+    if (code == 1) return "on";
+    return codeText(code);
 }
 
-std::string onOffText(const ChannelTable& table, int slot, const ItemRuns& runs, bool) {
-    const int value = firstByte(table, slot, runs);
-    if (value == 0) return "off";
-    if (value == 1) return "on";
-    return codeText(value);
-}
-
-std::string stepText(const ChannelTable& table, int slot, const ItemRuns& runs, bool) {
-    const int code = firstByte(table, slot, runs);
+std::string stepText(int code) {
     return orCode(stepCodeText(code), code);
 }
 
+std::string shownText(const std::string& tableText) {
+    return utf8FromTableText(escapeControlBytes(tableText));
+}
+
+// The last resort when two different byte runs read the same in words.
+std::string storedBytesText(const Bytes& bytes) {
+    std::string text = " (stored";
+    for (std::uint8_t b : bytes) text += " " + integerText(b);
+    return text + ")";
+}
+
+// One side of a channel slot as the lines say it: flags and codes as numbers, so that a slot
+// no channel can be shows what it holds ("code 7").
+struct ChannelFields {
+    std::string receive;  // MHz
+    int step = 0;
+    int shift = 0;
+    int reverse = 0;
+    // Tone, CTCSS and DCS: the switch, and the index kept whether it is on or not.
+    std::array<int, 3> selectiveCallOn{};
+    std::array<std::optional<int>, 3> selectiveCallIndex;
+    std::optional<double> offsetHz;
+    int narrowFm = 0;
+    int beatShift = 0;
+    std::optional<double> txHz;  // 0 when not split
+    int txStep = 0;
+    int lockout = 0;
+    std::string name;
+};
+
+ChannelFields fieldsOf(const Channel& c) {
+    ChannelFields f;
+    f.receive = frequencyDisplayText(static_cast<double>(c.rxHz) / 1'000'000);
+    f.step = c.stepCode;
+    f.shift = static_cast<int>(c.shift);
+    f.reverse = c.reverse;
+    f.selectiveCallOn = {c.toneMode == ToneMode::Tone, c.toneMode == ToneMode::Ctcss,
+                         c.toneMode == ToneMode::Dcs};
+    f.selectiveCallIndex = {c.toneIndex, c.ctcssIndex, c.dcsIndex};
+    f.offsetHz = static_cast<double>(c.offsetHz);
+    f.narrowFm = c.narrowFm;
+    f.beatShift = c.beatShift;
+    f.txHz = static_cast<double>(c.txHz);
+    // What a slot keeps for nothing, the empty byte, is what the lines show for it.
+    f.txStep = c.txStepCode.value_or(EMPTY_BYTE);
+    f.lockout = c.lockout ? int(*c.lockout) : EMPTY_BYTE;
+    f.name = shownText(c.name);
+    return f;
+}
+
+ChannelFields fieldsOf(const ChannelTable& table, int slot) {
+    if (const auto channel = decodeChannel(table, slot)) return fieldsOf(*channel);
+    const StoredChannel s = readStoredChannel(table, slot);
+    ChannelFields f;
+    f.receive = frequencyText(table, slot);
+    f.step = s.stepCode;
+    f.shift = s.shift;
+    f.reverse = s.reverse;
+    f.selectiveCallOn = {s.toneOn, s.ctcssOn, s.dcsOn};
+    f.selectiveCallIndex = {s.toneIndex, s.ctcssIndex, s.dcsIndex};
+    f.offsetHz = s.offsetHz;
+    f.narrowFm = s.narrowFm;
+    f.beatShift = s.beatShift;
+    f.txHz = s.txHz;
+    f.txStep = s.txStepCode;
+    f.lockout = s.lockout;
+    f.name = shownText(s.name);
+    return f;
+}
+
+// One side of a channel field in words. With `full` the text also shows what the short form
+// leaves out, for two sides whose short forms read the same (both tones off, kept at other
+// values).
+using FieldText = std::string (*)(const ChannelFields&, bool full);
+
+struct ChannelItem {
+    const char* label;
+    ChannelField field;
+    FieldText text;
+};
+
 // The memory editor's Simplex, Plus Shift and Minus Shift.
-std::string shiftText(const ChannelTable& table, int slot, const ItemRuns& runs, bool) {
+std::string shiftText(int code) {
     constexpr std::array<const char*, 3> shifts = {"none", "plus", "minus"};
-    const int code = firstByte(table, slot, runs);
     return code < static_cast<int>(shifts.size()) ? shifts[static_cast<size_t>(code)]
                                                   : codeText(code);
 }
 
-std::string receiveFrequencyText(const ChannelTable& table, int slot, const ItemRuns&, bool) {
-    return frequencyText(table, slot);
-}
-
-std::string transmitFrequencyText(const ChannelTable& table, int slot, const ItemRuns& runs, bool) {
-    const auto hz = readNumber(table, slot, runs[0]);
-    return hz && *hz != 0 ? frequencyDisplayText(*hz / 1'000'000) : "none";
-}
-
-std::string offsetText(const ChannelTable& table, int slot, const ItemRuns& runs, bool) {
-    const auto hz = readNumber(table, slot, runs[0]);
-    return hz ? offsetDisplayText(*hz / 1'000'000) : "none";
-}
-
 // Tone, CTCSS or DCS: the frequency or code when switched on, "none" when off.
-template <std::string (*textOf)(int)>
-std::string selectiveCallText(const ChannelTable& table, int slot, const ItemRuns& runs,
-                              bool full) {
-    const auto index = readSmallNumber(table, slot, runs[1]);
+template <int which, std::string (*textOf)(int)>
+std::string selectiveCallText(const ChannelFields& f, bool full) {
+    const auto index = f.selectiveCallIndex[which];
     const std::string value = index ? orCode(textOf(*index), *index) : "none";
-    const int on = firstByte(table, slot, runs);
+    const int on = f.selectiveCallOn[which];
     if (on == 1) return value;
     std::string text = on == 0 ? "none" : codeText(on);
     if (full) text += " (" + value + " stored)";
     return text;
 }
 
+// clang-format off
+// The fields of a channel slot in field order; a transfer carries a prefix of them (see
+// lastCarriedField).
+const auto channelItems = std::to_array<ChannelItem>({
+    {"receive frequency",  ChannelField::RxFrequency,
+     [](const ChannelFields& f, bool) { return f.receive; }},
+    {"step",               ChannelField::Step,
+     [](const ChannelFields& f, bool) { return stepText(f.step); }},
+    {"shift",              ChannelField::Shift,
+     [](const ChannelFields& f, bool) { return shiftText(f.shift); }},
+    {"reverse",            ChannelField::Reverse,
+     [](const ChannelFields& f, bool) { return onOffText(f.reverse); }},
+    {"tone",               ChannelField::Tone,     selectiveCallText<0, toneText>},
+    {"CTCSS",              ChannelField::Ctcss,    selectiveCallText<1, toneText>},
+    {"DCS",                ChannelField::Dcs,      selectiveCallText<2, dcsCodeText>},
+    {"offset",             ChannelField::Offset,
+     [](const ChannelFields& f, bool) -> std::string {
+         return f.offsetHz ? offsetDisplayText(*f.offsetHz / 1'000'000) : "none";
+     }},
+    {"FM narrow",          ChannelField::NarrowFm,
+     [](const ChannelFields& f, bool) { return onOffText(f.narrowFm); }},
+    {"beat shift",         ChannelField::BeatShift,
+     [](const ChannelFields& f, bool) { return onOffText(f.beatShift); }},
+    {"transmit frequency", ChannelField::TxFrequency,
+     [](const ChannelFields& f, bool) -> std::string {
+         return f.txHz && *f.txHz != 0 ? frequencyDisplayText(*f.txHz / 1'000'000) : "none";
+     }},
+    {"transmit step",      ChannelField::TxStep,
+     [](const ChannelFields& f, bool) { return stepText(f.txStep); }},
+    {"lock out",           ChannelField::Lockout,
+     [](const ChannelFields& f, bool) { return onOffText(f.lockout); }},
+});
+const ChannelItem nameItem{"name", ChannelField::Name, [](const ChannelFields& f, bool) {
+    return f.name.empty() ? std::string("none") : f.name;
+}};
+// clang-format on
+
+// The last channel field a transfer carries: the ME payload ends with the lock-out, the CA
+// payload with the transmit step, the VF payload with the beat shift.
+ChannelField lastCarriedField(int slot) {
+    if (slot == callSlot) return ChannelField::TxStep;
+    if (slot == vfoSlot) return ChannelField::BeatShift;
+    return ChannelField::Lockout;
+}
+
+// Items of the slots beside the channels: a run, or two (the Program VFO's limits).
+using ItemRuns = std::array<FieldRun, 2>;
+using SlotText = std::string (*)(const ChannelTable&, int slot, const ItemRuns&);
+
+struct SlotItem {
+    const char* label;  // empty when the text names itself ("code 123", "empty")
+    ItemRuns runs;
+    SlotText text;
+};
+
+constexpr FieldRun one(int fieldNo) {
+    return {fieldNo, 1};
+}
+
+Bytes runBytes(const ChannelTable& table, int slot, const ItemRuns& runs) {
+    Bytes bytes;
+    for (const FieldRun& run : runs)
+        for (int i = 0; i < run.length; ++i) bytes.push_back(table.at(slot, run.first + i));
+    return bytes;
+}
+
 std::string storedText(const ChannelTable& table, int slot, FieldRun run) {
-    return utf8FromTableText(escapeControlBytes(readText(table, slot, run)));
+    return shownText(readText(table, slot, run));
 }
 
-std::string nameText(const ChannelTable& table, int slot, const ItemRuns& runs, bool) {
-    const std::string name = storedText(table, slot, runs[0]);
-    return name.empty() ? "none" : name;
-}
-
-std::string dtmfText(const ChannelTable& table, int slot, const ItemRuns& runs, bool) {
+std::string dtmfText(const ChannelTable& table, int slot, const ItemRuns& runs) {
     const std::string code = storedText(table, slot, runs[0]);
     return code.empty() ? "empty" : "code " + code;
 }
 
-std::string transmitPowerText(const ChannelTable& table, int slot, const ItemRuns& runs, bool) {
-    const int code = firstByte(table, slot, runs);
+std::string transmitPowerText(const ChannelTable& table, int slot, const ItemRuns& runs) {
+    const int code = table.at(slot, runs[0].first);
     return orCode(vfoTxPowerText(code), code);
 }
 
 // As the report writes the range: "136MHz - 173MHz".
-std::string programVfoText(const ChannelTable& table, int slot, const ItemRuns& runs, bool) {
+std::string programVfoText(const ChannelTable& table, int slot, const ItemRuns& runs) {
     auto limit = [&](FieldRun run) {
         const auto mhz = readSmallNumber(table, slot, run);
         return mhz ? integerText(*mhz) + "MHz" : std::string("none");
@@ -126,57 +228,13 @@ std::string programVfoText(const ChannelTable& table, int slot, const ItemRuns& 
 }
 
 // clang-format off
-// The fields of a channel slot in field order; a transfer carries a prefix of them (see
-// lastCarriedField).
-const auto channelItems = std::to_array<Item>({
-    {"receive frequency",  {field::rxFrequency},                     receiveFrequencyText},
-    {"step",               {one(field::stepCode)},                   stepText},
-    {"shift",              {one(field::shift)},                      shiftText},
-    {"reverse",            {one(field::reverse)},                    onOffText},
-    {"tone",               {one(field::toneOn), field::toneIndex},   selectiveCallText<toneText>},
-    {"CTCSS",              {one(field::ctcssOn), field::ctcssIndex}, selectiveCallText<toneText>},
-    {"DCS",                {one(field::dcsOn), field::dcsIndex},     selectiveCallText<dcsCodeText>},
-    {"offset",             {field::offset},                          offsetText},
-    {"FM narrow",          {one(field::narrowFm)},                   onOffText},
-    {"beat shift",         {one(field::beatShift)},                  onOffText},
-    {"transmit frequency", {field::txFrequency},                     transmitFrequencyText},
-    {"transmit step",      {one(field::txStepCode)},                 stepText},
-    {"lock out",           {one(field::lockout)},                    onOffText},
-});
-const Item nameItem{"name", {field::name}, nameText};
-
 // Slot 209 beside DTMF memory 0: what the PC and PV commands carry.
-const auto vfoExtraItems = std::to_array<Item>({
+const auto vfoExtraItems = std::to_array<SlotItem>({
     {"transmit power", {one(field::vfoTxPower)},                       transmitPowerText},
     {"Program VFO",    {field::pvfoLowerLimit, field::pvfoUpperLimit}, programVfoText},
 });
-const Item dtmfItem{"", {field::dtmfCode}, dtmfText};
+const SlotItem dtmfItem{"", {field::dtmfCode}, dtmfText};
 // clang-format on
-
-// The last channel field a transfer carries: the ME payload ends with the lock-out, the CA
-// payload with the transmit step, the VF payload with the beat shift.
-int lastCarriedField(int slot) {
-    if (slot == callSlot) return field::txStepCode;
-    if (slot == vfoSlot) return field::beatShift;
-    return field::lockout;
-}
-
-// A slot with an empty marker in its receive frequency goes to the radio as an empty channel,
-// and an empty channel read from the radio is all empty markers.
-bool holdsChannel(const ChannelTable& table, int slot) {
-    for (int i = 0; i < field::rxFrequency.length; ++i)
-        if (table.at(slot, field::rxFrequency.first + i) == EMPTY_BYTE) return false;
-    return true;
-}
-
-// The last resort when two different byte runs read the same in words.
-std::string storedBytesText(const ChannelTable& table, int slot, const ItemRuns& runs) {
-    std::string text = " (stored";
-    for (const FieldRun& run : runs)
-        for (int i = 0; i < run.length; ++i)
-            text += " " + integerText(table.at(slot, run.first + i));
-    return text + ")";
-}
 
 std::string settingLabel(const SettingControl& control) {
     if (*control.caption != '\0') return control.caption;
@@ -203,7 +261,7 @@ std::string settingText(const ChannelTable& table, const SettingControl& control
     const int value = table.at(control.slot, control.field);
     switch (control.kind) {
         case SettingKind::Check:
-            return onOffText(table, control.slot, runs, false);
+            return onOffText(value);
         case SettingKind::InvertedCheck:  // 0 = ticked
             return value == 0 ? "on" : value == 1 ? "off" : codeText(value);
         case SettingKind::List:
@@ -235,39 +293,39 @@ public:
         : first_(first), second_(second), sides_(sides) {}
 
     void compareChannel(int slot, bool withName) {
-        const bool inFirst = holdsChannel(first_, slot);
-        const bool inSecond = holdsChannel(second_, slot);
+        const bool inFirst = slotHoldsChannel(first_, slot);
+        const bool inSecond = slotHoldsChannel(second_, slot);
         if ((!inFirst && !inSecond) || sameSlot(slot)) return;
         const std::string name = slotName(slot);
+        const ChannelFields a = fieldsOf(first_, slot);
+        const ChannelFields b = fieldsOf(second_, slot);
         if (inFirst != inSecond) {
-            auto presence = [&](const ChannelTable& t, bool held) {
-                return held ? frequencyText(t, slot) : std::string("empty");
-            };
-            add(name, "", presence(first_, inFirst), presence(second_, inSecond));
+            add(name, "", inFirst ? a.receive : "empty", inSecond ? b.receive : "empty");
             return;
         }
-        const int last = lastCarriedField(slot);
-        for (const Item& item : channelItems)
-            if (lastFieldOf(item.runs) <= last) compareItem(name, slot, item);
-        if (withName) compareItem(name, slot, nameItem);
+        auto compareField = [&](const ChannelItem& item) {
+            compare(name, item.label, storedBytes(first_, slot, item.field),
+                    storedBytes(second_, slot, item.field),
+                    [&](bool second, bool full) { return item.text(second ? b : a, full); });
+        };
+        for (const ChannelItem& item : channelItems)
+            if (item.field <= lastCarriedField(slot)) compareField(item);
+        if (withName) compareField(nameItem);
     }
 
     void compareVfoExtras() {
-        for (const Item& item : vfoExtraItems) compareItem(slotName(vfoSlot), systemSlot, item);
+        for (const SlotItem& item : vfoExtraItems)
+            compareSlotItem(slotName(vfoSlot), systemSlot, item);
     }
 
-    void compareDtmf(int slot) { compareItem(slotName(slot), slot, dtmfItem); }
+    void compareDtmf(int slot) { compareSlotItem(slotName(slot), slot, dtmfItem); }
 
     void compareSetting(const SettingControl& control) {
         const ItemRuns runs = settingRuns(control);
         if (sameRuns(control.slot, runs)) return;
-        std::string a = settingText(first_, control);
-        std::string b = settingText(second_, control);
-        if (a == b) {
-            a += storedBytesText(first_, control.slot, runs);
-            b += storedBytesText(second_, control.slot, runs);
-        }
-        add("Menu", settingLabel(control), a, b);
+        compare("Menu", settingLabel(control), runBytes(first_, control.slot, runs),
+                runBytes(second_, control.slot, runs),
+                [&](bool second, bool) { return settingText(second ? second_ : first_, control); });
     }
 
     std::vector<std::string> takeLines() { return std::move(lines_); }
@@ -280,6 +338,7 @@ private:
                           second_.bytes().begin() + begin);
     }
 
+    // Most of these agree: told without gathering their bytes.
     bool sameRuns(int slot, const ItemRuns& runs) const {
         for (const FieldRun& run : runs)
             for (int i = 0; i < run.length; ++i)
@@ -287,19 +346,31 @@ private:
         return true;
     }
 
-    void compareItem(const std::string& name, int slot, const Item& item) {
+    void compareSlotItem(const std::string& name, int slot, const SlotItem& item) {
         if (sameRuns(slot, item.runs)) return;
-        std::string a = item.text(first_, slot, item.runs, false);
-        std::string b = item.text(second_, slot, item.runs, false);
+        compare(name, item.label, runBytes(first_, slot, item.runs),
+                runBytes(second_, slot, item.runs), [&](bool second, bool) {
+                    return item.text(second ? second_ : first_, slot, item.runs);
+                });
+    }
+
+    // An item whose bytes differ, in words; in full words when the short ones read the same,
+    // and with the bytes themselves when even those do. textOf(second, full) says one side.
+    template <class TextOf>
+    void compare(std::string_view name, std::string_view label, const Bytes& firstBytes,
+                 const Bytes& secondBytes, const TextOf& textOf) {
+        if (firstBytes == secondBytes) return;
+        std::string a = textOf(false, false);
+        std::string b = textOf(true, false);
         if (a == b) {
-            a = item.text(first_, slot, item.runs, true);
-            b = item.text(second_, slot, item.runs, true);
+            a = textOf(false, true);
+            b = textOf(true, true);
         }
         if (a == b) {
-            a += storedBytesText(first_, slot, item.runs);
-            b += storedBytesText(second_, slot, item.runs);
+            a += storedBytesText(firstBytes);
+            b += storedBytesText(secondBytes);
         }
-        add(name, item.label, a, b);
+        add(name, label, a, b);
     }
 
     // "Channel 12: step 5KHz in the file, 12.5KHz in the radio"
