@@ -176,7 +176,8 @@ bool frmMain::pasteSystemText(int firstRow, bool tellNoChannels) {
                       Prompts::Icon::Exclamation);
         return true;
     }
-    redrawSlots(document_.replaceTable(pasted, "Paste").changedSlots);
+    redrawSlots(
+        document_.replaceTable(pasted, QT_TRANSLATE_NOOP("zr::frmMain", "Paste")).changedSlots);
     updateUndoActions();
     if (!result.problems.empty())
         prompts_.tell(this, tr("%1 channel(s) pasted.").arg(result.pasted) + lines,

@@ -181,7 +181,8 @@ void frmMain::memoryMap() {
     ChannelTable edited = table_;
     frmMemoryMap dialog(edited, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    redrawSlots(document_.replaceTable(edited, "Memory Map").changedSlots);
+    redrawSlots(document_.replaceTable(edited, QT_TRANSLATE_NOOP("zr::frmMain", "Memory Map"))
+                    .changedSlots);
     updateUndoActions();
 }
 

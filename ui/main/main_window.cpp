@@ -25,8 +25,11 @@
 #include "ui/common/fitting_scroll_area.h"
 #include "ui/common/prompts.h"
 #include "ui/common/screen_fit.h"
+#include "ui/main/about_dialog.h"
 #include "ui/main/grid_control.h"
 #include "ui/main/limited_text_box.h"
+#include "ui/main/menu_item.h"
+#include "ui/main/radio_commands.h"
 #include "ui/main/settings_tab.h"
 #include "ui/main/splash_window.h"
 #include "ui/main/toolbar_icons.h"
@@ -45,12 +48,6 @@ const char* const toolbarKeys[] = {
     QT_TRANSLATE_NOOP("Toolbar", "Cut"),   QT_TRANSLATE_NOOP("Toolbar", "Copy"),
     QT_TRANSLATE_NOOP("Toolbar", "Paste"), QT_TRANSLATE_NOOP("Toolbar", "Undo"),
     QT_TRANSLATE_NOOP("Toolbar", "Redo")};
-
-QAction* addItem(QMenu* menu, const QString& text, const QKeySequence& shortcut = {}) {
-    QAction* action = menu->addAction(text);
-    action->setShortcut(shortcut);
-    return action;
-}
 
 // Sizes a grid to show its columns and the given number of rows without a horizontal scroll
 // bar; the last column takes what the frame has to spare, and the memory grid keeps a vertical
@@ -76,7 +73,10 @@ void fitGrid(GridControl* grid, int visibleRows, bool scrolls) {
 
 frmMain::frmMain(Prompts& prompts, RememberedValuesStore store, RadioLink radio, bool showSplash,
                  QWidget* parent)
-    : QMainWindow(parent), prompts_(prompts), store_(std::move(store)), radio_(std::move(radio)) {
+    : QMainWindow(parent),
+      prompts_(prompts),
+      store_(std::move(store)),
+      radio_(std::make_unique<RadioCommands>(*this, std::move(radio))) {
     setObjectName("frmMain");
     setWindowIcon(programIcon());
     setAcceptDrops(true);
@@ -130,7 +130,7 @@ frmMain::~frmMain() = default;
 void frmMain::buildMenus() {
     buildFileMenu();
     buildEditMenu();
-    buildRadioMenu();
+    radio_->buildMenu();
     buildHelpMenu();
     buildContextMenu();
 }
@@ -139,24 +139,24 @@ void frmMain::buildMenus() {
 void frmMain::buildFileMenu() {
     Actions& a = actions_;
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    a.fileNew = addItem(file, tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    a.fileOpen = addItem(file, tr("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    a.fileNew = addMenuItem(file, tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    a.fileOpen = addMenuItem(file, tr("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
     recentFilesMenu_ = file->addMenu(tr("Recent &Files"));
     connect(recentFilesMenu_, &QMenu::aboutToShow, this, &frmMain::fillRecentFilesMenu);
-    a.fileSave = addItem(file, tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    a.fileSaveAs = addItem(file, tr("Save &As"));
-    a.fileCompare = addItem(file, tr("&Compare with File..."));
+    a.fileSave = addMenuItem(file, tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    a.fileSaveAs = addMenuItem(file, tr("Save &As"));
+    a.fileCompare = addMenuItem(file, tr("&Compare with File..."));
     file->addSeparator();
-    a.fileImportCsv = addItem(file, tr("Import CSV..."));
-    a.fileExportCsv = addItem(file, tr("Export CSV..."));
+    a.fileImportCsv = addMenuItem(file, tr("Import CSV..."));
+    a.fileExportCsv = addMenuItem(file, tr("Export CSV..."));
     file->addSeparator();
-    a.filePrint = addItem(file, tr("&Print"));
-    a.filePrintPreview = addItem(file, tr("Print Pre&view"));
-    a.fileExportPdf = addItem(file, tr("Export &PDF..."));
+    a.filePrint = addMenuItem(file, tr("&Print"));
+    a.filePrintPreview = addMenuItem(file, tr("Print Pre&view"));
+    a.fileExportPdf = addMenuItem(file, tr("Export &PDF..."));
     file->addSeparator();
-    a.fileOpenBackups = addItem(file, tr("Open Backups Folder"));
+    a.fileOpenBackups = addMenuItem(file, tr("Open Backups Folder"));
     file->addSeparator();
-    a.fileExit = addItem(file, tr("&Exit"));
+    a.fileExit = addMenuItem(file, tr("&Exit"));
     connect(a.fileNew, &QAction::triggered, this, &frmMain::fileNew);
     connect(a.fileOpen, &QAction::triggered, this, &frmMain::fileOpen);
     connect(a.fileSave, &QAction::triggered, this, [this] { fileSave(); });
@@ -176,19 +176,19 @@ void frmMain::buildFileMenu() {
 void frmMain::buildEditMenu() {
     Actions& a = actions_;
     editMenu_ = menuBar()->addMenu(tr("&Edit"));
-    a.editUndo = addItem(editMenu_, tr("&Undo"), QKeySequence::Undo);
-    a.editRedo = addItem(editMenu_, tr("&Redo"));
+    a.editUndo = addMenuItem(editMenu_, tr("&Undo"), QKeySequence::Undo);
+    a.editRedo = addMenuItem(editMenu_, tr("&Redo"));
     a.editRedo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     editMenu_->addSeparator();
-    a.editCut = addItem(editMenu_, tr("Cu&t"));
-    a.editCopy = addItem(editMenu_, tr("&Copy"));
-    a.editPaste = addItem(editMenu_, tr("&Paste"));
-    a.editDelete = addItem(editMenu_, tr("&Delete"));
-    a.editLockOut = addItem(editMenu_, tr("&Lock Out"));
+    a.editCut = addMenuItem(editMenu_, tr("Cu&t"));
+    a.editCopy = addMenuItem(editMenu_, tr("&Copy"));
+    a.editPaste = addMenuItem(editMenu_, tr("&Paste"));
+    a.editDelete = addMenuItem(editMenu_, tr("&Delete"));
+    a.editLockOut = addMenuItem(editMenu_, tr("&Lock Out"));
     a.editLockOut->setVisible(false);
     editMenu_->addSeparator();
-    a.editSort = addItem(editMenu_, tr("Memory Channel &Sort..."));
+    a.editSort = addMenuItem(editMenu_, tr("Memory Channel &Sort..."));
     connect(a.editUndo, &QAction::triggered, this, &frmMain::editUndo);
     connect(a.editRedo, &QAction::triggered, this, &frmMain::editRedo);
     connect(a.editCut, &QAction::triggered, this, &frmMain::editCut);
@@ -199,66 +199,11 @@ void frmMain::buildEditMenu() {
     addChannelListItems();
 }
 
-// Radio: transfers, comparing, the port, the radio's own settings and the trace.
-void frmMain::buildRadioMenu() {
-    Actions& a = actions_;
-    QMenu* radio = menuBar()->addMenu(tr("&Radio"));
-    QMenu* read = radio->addMenu(tr("&Read "));
-    a.readAll = addItem(read, tr("&All"));
-    a.readMemory = addItem(read, tr("&Memory"));
-    a.readMenu = addItem(read, tr("M&enu"));
-    QMenu* write = radio->addMenu(tr("&Write"));
-    a.writeAll = addItem(write, tr("&All"));
-    a.writeMemory = addItem(write, tr("&Memory"));
-    a.writeMenu = addItem(write, tr("M&enu"));
-    const struct {
-        QAction* read;
-        QAction* write;
-        TransferPart part;
-    } transfers[] = {{a.readAll, a.writeAll, TransferPart::All},
-                     {a.readMemory, a.writeMemory, TransferPart::Memory},
-                     {a.readMenu, a.writeMenu, TransferPart::Menu}};
-    for (const auto& t : transfers) {
-        const TransferPart part = t.part;
-        connect(t.read, &QAction::triggered, this, [this, part] { radioRead(part); });
-        connect(t.write, &QAction::triggered, this, [this, part] { radioWrite(part); });
-    }
-    QMenu* compare = radio->addMenu(tr("C&ompare with Radio"));
-    a.compareAll = addItem(compare, tr("&All"));
-    a.compareMemory = addItem(compare, tr("&Memory"));
-    a.compareMenu = addItem(compare, tr("M&enu"));
-    const std::pair<QAction*, TransferPart> compares[] = {{a.compareAll, TransferPart::All},
-                                                          {a.compareMemory, TransferPart::Memory},
-                                                          {a.compareMenu, TransferPart::Menu}};
-    for (const auto& [item, part] : compares) {
-        connect(item, &QAction::triggered, this, [this, part] { radioCompare(part); });
-    }
-    a.verifyAfterWriting = addItem(radio, tr("&Verify after Writing"));
-    a.verifyAfterWriting->setCheckable(true);
-    a.verifyAfterWriting->setChecked(verifyAfterWriting());
-    connect(a.verifyAfterWriting, &QAction::toggled, this,
-            [this](bool on) { setVerifyAfterWriting(on); });
-    radio->addSeparator();
-    buildPortMenu(radio);
-    radio->addSeparator();
-    a.channelDisplay = addItem(radio, tr("&Channel Display..."));
-    radio->addSeparator();
-    a.memoryChannelSelect = addItem(radio, tr("&Memory Channel Select..."));
-    a.modeSelect = addItem(radio, tr("Mode &Select..."));
-    connect(a.channelDisplay, &QAction::triggered, this, &frmMain::channelDisplay);
-    connect(a.memoryChannelSelect, &QAction::triggered, this, &frmMain::memoryChannelSelect);
-    connect(a.modeSelect, &QAction::triggered, this, &frmMain::modeSelect);
-    radio->addSeparator();
-    a.serialTrace = addItem(radio, tr("Serial &Trace..."));
-    a.serialTrace->setCheckable(true);
-    connect(a.serialTrace, &QAction::triggered, this, &frmMain::serialTrace);
-}
-
 // Help.
 void frmMain::buildHelpMenu() {
     Actions& a = actions_;
     QMenu* help = menuBar()->addMenu(tr("&Help"));
-    a.about = addItem(help, tr("About.."));
+    a.about = addMenuItem(help, tr("About.."));
     connect(a.about, &QAction::triggered, this, &frmMain::about);
 }
 
@@ -266,10 +211,10 @@ void frmMain::buildHelpMenu() {
 void frmMain::buildContextMenu() {
     Actions& a = actions_;
     extraMenu_ = new QMenu(tr("Extra"), this);
-    a.extraCut = addItem(extraMenu_, tr("Cu&t"));
-    a.extraCopy = addItem(extraMenu_, tr("&Copy"));
-    a.extraPaste = addItem(extraMenu_, tr("&Paste"));
-    a.extraDelete = addItem(extraMenu_, tr("&Delete"));
+    a.extraCut = addMenuItem(extraMenu_, tr("Cu&t"));
+    a.extraCopy = addMenuItem(extraMenu_, tr("&Copy"));
+    a.extraPaste = addMenuItem(extraMenu_, tr("&Paste"));
+    a.extraDelete = addMenuItem(extraMenu_, tr("&Delete"));
     connect(a.extraCut, &QAction::triggered, this, &frmMain::editCut);
     connect(a.extraCopy, &QAction::triggered, this, &frmMain::editCopy);
     connect(a.extraPaste, &QAction::triggered, this, &frmMain::editPaste);
@@ -295,9 +240,9 @@ void frmMain::buildToolbar() {
     connect(toolbarButton("Print"), &QAction::triggered, this,
             [this] { filePrint(PrintOutput::Printer); });
     connect(toolbarButton("Read"), &QAction::triggered, this,
-            [this] { radioRead(TransferPart::All); });
+            [this] { radio_->radioRead(TransferPart::All); });
     connect(toolbarButton("Write"), &QAction::triggered, this,
-            [this] { radioWrite(TransferPart::All); });
+            [this] { radio_->radioWrite(TransferPart::All); });
     connect(toolbarButton("Cut"), &QAction::triggered, this, &frmMain::editCut);
     connect(toolbarButton("Copy"), &QAction::triggered, this, &frmMain::editCopy);
     connect(toolbarButton("Paste"), &QAction::triggered, this, &frmMain::editPaste);
@@ -362,7 +307,7 @@ void frmMain::startUp(bool showSplash) {
     const RememberedRead remembered = store_.loadAtStartUp();
     values_.modelCode = remembered.values.modelCode;
     values_.comPort = remembered.values.comPort;
-    updatePortChecks();
+    radio_->updatePortChecks();
     values_.currentFileName = untitledFileName;
 
     // Nothing has been copied yet.
@@ -461,6 +406,15 @@ void frmMain::clearChannelSummary() {
     for (QLabel* panel : statusPanels_) panel->clear();
 }
 
+void frmMain::showDone(const QString& text) {
+    statusBar()->showMessage(text, doneShownMs);
+}
+
+void frmMain::about() {
+    frmAbout dialog(this);
+    dialog.exec();
+}
+
 void frmMain::fileExit() {
     close();
 }
@@ -483,12 +437,6 @@ void frmMain::unload() {
     // A settings file damaged while the program ran, and where the damaged one went.
     if (const QStringList notes = store_.takeNotes(); !notes.isEmpty())
         prompts_.tell(this, notes.join(QStringLiteral("\r\n")), Prompts::Icon::Exclamation);
-}
-
-void frmMain::updatePortChecks() {
-    for (int i = 0; i < static_cast<int>(actions_.port.size()); ++i)
-        actions_.port[i]->setChecked(i + 1 == values_.comPort);
-    refreshPorts();
 }
 
 }  // namespace zr

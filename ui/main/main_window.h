@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "store/io_result.h"
 #include "store/remembered_values.h"
 #include "ui/main/channel_grids.h"
+#include "ui/main/radio_link.h"
 
 class QAction;
 class QGroupBox;
@@ -29,32 +31,13 @@ class QTabWidget;
 namespace zr {
 
 class Prompts;
+class RadioCommands;
 class SettingsTab;
-struct BackupNote;
-
-// What the window asks of the radio link.
-struct RadioLink {
-    // Runs the transfer dialog for a read or write of all, memory or menu. The message the
-    // transfer ends with is returned, not shown: the window adds what became of its backup.
-    std::function<TransferResult(QWidget* parent, TransferMode transferMode, ChannelTable&,
-                                 MainValues&, Prompts&)>
-        cloneTransfer;
-    // Runs the channel display protect dialog; true when it wrote the setting to the radio.
-    std::function<bool(QWidget* parent, ChannelTable&, MainValues&, Prompts&)>
-        channelDisplayProtect;
-    // Opens port n, sends the probe text and closes it; a failure carries the system's reason.
-    std::function<IoResult(int comPort)> probePort;
-    // What device port n stands for, shown beside the Port Select items.
-    std::function<QString(int comPort)> describePort;
-    // The serial devices the system lists now; none when not given.
-    PortLister listPorts;
-};
-
-// The link to the real radio: the transfer dialogs and the port probe.
-RadioLink realRadioLink();
 
 class frmMain : public QMainWindow {
     Q_OBJECT
+    friend class RadioCommands;
+
 public:
     // The start-up sequence runs here: the splash (when asked for), the remembered values, the
     // table reset to the model's defaults, the grids, the snapshot and the first refresh.
@@ -145,27 +128,12 @@ public:
     // Lists what differs between the table and a data file, which is read but not opened.
     void fileCompareWithFile();
     void fileExit();
+    // The Radio menu's commands.
+    RadioCommands& radio() { return *radio_; }
     // Shows the automatic backups' folder in the file manager, making it first if need be.
     void fileOpenBackupsFolder();
     enum class PrintOutput { Printer, Preview, Pdf };
     void filePrint(PrintOutput output);
-    // choice 0 All, 1 Memory, 2 Menu.
-    void radioRead(TransferPart part);
-    void radioWrite(TransferPart part);
-    void selectPort(int comPort);
-    // Sets the selected COM number to a present device, kept by its stable name.
-    void selectPresentDevice(const PresentPort& port);
-    void findRadio();
-    // The devices present now: the system's list and the ones a COM number is set to by hand.
-    QList<PresentPort> presentPorts() const;
-    // The Port Select items and the port in the status bar, against the devices present now.
-    void refreshPorts();
-    QLabel* portLabel() const { return portLabel_; }
-    void channelDisplay();
-    // Starts recording the serial trace in a file the user chooses, or stops it.
-    void serialTrace();
-    void memoryChannelSelect();
-    void modeSelect();
     void about();
 
     // The Edit commands act on the current row of the active grid, whichever grid has the focus;
@@ -208,7 +176,6 @@ private:
     void buildMenus();
     void buildFileMenu();
     void buildEditMenu();
-    void buildRadioMenu();
     void buildHelpMenu();
     void buildContextMenu();
     void buildToolbar();
@@ -228,29 +195,9 @@ private:
     bool loadDataFile(const QString& path);
     void rememberRecentFile(const QString& path);
     void openRecentFile(const QString& path);
-    // A read runs into a copy of the table and values, adopted only when the read completes;
-    // every read and write leaves a backup (see radio/transfer_backup.h).
-    void runTransfer(TransferMode transferMode);
-    // The radio read into a copy of the table and values; nothing when the read did not complete
-    // (the user has been told).
-    struct RadioCopy {
-        ChannelTable table;
-        MainValues values;
-    };
-    std::optional<RadioCopy> readRadioCopy(TransferPart part);
-    std::vector<std::string> differencesWithRadio(TransferPart part, const RadioCopy& radio);
-    void radioCompare(TransferPart part);
-    // Reads back what a completed write sent and reports a write the radio did not keep.
-    void verifyWrite(TransferPart part);
-    bool verifyAfterWriting() const;
-    void setVerifyAfterWriting(bool on);
-    // The message a transfer ended with and what became of its backup, in one box.
-    void tellTransferEnd(const TransferResult& result, const BackupNote& note);
     // What a command has done, in the status bar: no box to close for good news.
     void showDone(const QString& text);
     static constexpr int doneShownMs = 60000;
-    void updatePortChecks();
-    void buildPortMenu(QMenu* radio);
     void unload();
 
     // Grid events: the current cell, the mouse, double-click and keys, the context menu.
@@ -292,7 +239,7 @@ private:
 
     Prompts& prompts_;
     RememberedValuesStore store_;
-    RadioLink radio_;
+    std::unique_ptr<RadioCommands> radio_;
 
     ChannelDocument document_;
     // The document's table and values, as the window's commands read and write them.
@@ -314,8 +261,6 @@ private:
     SettingsTab* settingsTab_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     std::array<QLabel*, 4> statusPanels_{};
-    QLabel* portLabel_ = nullptr;  // "COM1 /dev/ttyUSB0", always shown
-    QMenu* portMenu_ = nullptr;
     Actions actions_{};
     QMenu* editMenu_ = nullptr;
     QMenu* extraMenu_ = nullptr;

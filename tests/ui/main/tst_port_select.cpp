@@ -17,6 +17,7 @@
 #include "ui/common/scripted_prompts.h"
 #include "ui/main/find_radio_dialog.h"
 #include "ui/main/main_window.h"
+#include "ui/main/radio_commands.h"
 
 using namespace zr;
 
@@ -61,14 +62,14 @@ class TestPortSelect : public QObject {
     }
     // The items of the devices present, as the menu shows them when it opens.
     static QStringList deviceItems(frmMain& window) {
-        window.refreshPorts();
+        window.radio().refreshPorts();
         QStringList texts;
         for (QAction* item : window.actions().presentDevices)
             if (!item->isSeparator()) texts << item->text();
         return texts;
     }
     static QAction* deviceItem(frmMain& window, const QString& device) {
-        window.refreshPorts();
+        window.radio().refreshPorts();
         for (QAction* item : window.actions().presentDevices)
             if (item->text().startsWith(device)) return item;
         return nullptr;
@@ -96,29 +97,29 @@ private slots:
         QCOMPARE(deviceItems(*window),
                  (QStringList{usb0 + "  FT232R USB UART (FTDI, USB 0403:6001, serial A50)", usb1}));
         QCOMPARE(window->actions().port[0]->text(), QString("Com&1\t/dev/ttyUSB0 (absent)"));
-        QCOMPARE(window->portLabel()->text(), QString("COM1 /dev/ttyUSB0 (absent)"));
+        QCOMPARE(window->radio().portLabel()->text(), QString("COM1 /dev/ttyUSB0 (absent)"));
 
         window->actions().port[2]->trigger();
-        QCOMPARE(window->portLabel()->text(), QString("COM3 /dev/ttyUSB2 (absent)"));
+        QCOMPARE(window->radio().portLabel()->text(), QString("COM3 /dev/ttyUSB2 (absent)"));
         deviceItem(*window, usb0)->trigger();
         QVERIFY2(prompts.shown.isEmpty(), qPrintable(prompts.shown.value(0).text));
         QCOMPARE(stored("Ports/COM3"), stable);
         QCOMPARE(window->values().comPort, 3);
         QCOMPARE(window->actions().port[2]->text(), "Com&3\t" + stable);
-        QCOMPARE(window->portLabel()->text(), "COM3 " + stable);
-        QVERIFY(window->portLabel()->toolTip().contains("FT232R USB UART"));
+        QCOMPARE(window->radio().portLabel()->text(), "COM3 " + stable);
+        QVERIFY(window->radio().portLabel()->toolTip().contains("FT232R USB UART"));
 
         // Plugged in after another adapter, it is now the second device.
         link("usb-FTDI_FT232R_A50-if00-port0", usb1);
         listed = {plain(usb0), {usb1, "FT232R USB UART", "FTDI", "0403:6001", "A50", stable}};
-        window->refreshPorts();
-        QCOMPARE(window->portLabel()->text(), "COM3 " + stable);
-        QVERIFY(window->portLabel()->toolTip().startsWith(usb1));
+        window->radio().refreshPorts();
+        QCOMPARE(window->radio().portLabel()->text(), "COM3 " + stable);
+        QVERIFY(window->radio().portLabel()->toolTip().startsWith(usb1));
         // Unplugged: the system lists it no more and its stable name is gone.
         listed = {plain(usb0)};
         QVERIFY(QFile::remove(stable));
-        window->refreshPorts();
-        QCOMPARE(window->portLabel()->text(), "COM3 " + stable + " (absent)");
+        window->radio().refreshPorts();
+        QCOMPARE(window->radio().portLabel()->text(), "COM3 " + stable + " (absent)");
 
         // ZR640_COM3 wins over the settings: said, not silently ignored.
         qputenv("ZR640_COM3", usb0.toLocal8Bit());
@@ -141,7 +142,7 @@ private slots:
         // No COM number stood for it: the selected one is set to it.
         QCOMPARE(window->values().comPort, 2);
         QCOMPARE(stored("Ports/COM2"), radio.slavePath());
-        QCOMPARE(window->portLabel()->text(), "COM2 " + radio.slavePath());
+        QCOMPARE(window->radio().portLabel()->text(), "COM2 " + radio.slavePath());
 
         // A COM number that stands for it already is selected as it is.
         qputenv("ZR640_COM7", radio.slavePath().toLocal8Bit());
