@@ -9,6 +9,7 @@
 #include "radio/serial_trace.h"
 #include "ui/common/prompts.h"
 #include "ui/common/translations.h"
+#include "ui/main/file_commands.h"
 #include "ui/main/main_window.h"
 #include "ui/main/splash_window.h"
 
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
     window.show();
     // A file from a file manager or the command line; one that cannot be read is told.
     if (const QStringList files = parser.positionalArguments(); !files.isEmpty())
-        window.openFile(files.first());
+        window.files().openFile(files.first());
     const int status = app.exec();
     // A trace still being recorded is written out whole.
     if (const zr::IoResult stopped = zr::SerialTrace::instance().stopFile(); !stopped.ok())

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -10,11 +12,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "core/channel_defaults.h"
@@ -26,6 +30,7 @@
 #include "ui/common/prompts.h"
 #include "ui/common/screen_fit.h"
 #include "ui/main/about_dialog.h"
+#include "ui/main/file_commands.h"
 #include "ui/main/grid_control.h"
 #include "ui/main/limited_text_box.h"
 #include "ui/main/menu_item.h"
@@ -69,6 +74,15 @@ void fitGrid(GridControl* grid, int visibleRows, bool scrolls) {
         grid->setFixedHeight(height);
 }
 
+// The one local .ZR file a drag carries, or nothing.
+QString draggedDataFile(const QMimeData* mime) {
+    if (!mime || !mime->hasUrls() || mime->urls().size() != 1) return {};
+    const QUrl url = mime->urls().first();
+    if (!url.isLocalFile()) return {};
+    const QString path = url.toLocalFile();
+    return path.endsWith(QStringLiteral(".ZR"), Qt::CaseInsensitive) ? path : QString();
+}
+
 }  // namespace
 
 frmMain::frmMain(Prompts& prompts, RememberedValuesStore store, RadioLink radio, bool showSplash,
@@ -76,7 +90,8 @@ frmMain::frmMain(Prompts& prompts, RememberedValuesStore store, RadioLink radio,
     : QMainWindow(parent),
       prompts_(prompts),
       store_(std::move(store)),
-      radio_(std::make_unique<RadioCommands>(*this, std::move(radio))) {
+      radio_(std::make_unique<RadioCommands>(*this, std::move(radio))),
+      files_(std::make_unique<FileCommands>(*this)) {
     setObjectName("frmMain");
     setWindowIcon(programIcon());
     setAcceptDrops(true);
@@ -128,48 +143,11 @@ void frmMain::placeWindow() {
 frmMain::~frmMain() = default;
 
 void frmMain::buildMenus() {
-    buildFileMenu();
+    files_->buildMenu();
     buildEditMenu();
     radio_->buildMenu();
     buildHelpMenu();
     buildContextMenu();
-}
-
-// File: the data file, CSV, printing and the backups folder.
-void frmMain::buildFileMenu() {
-    Actions& a = actions_;
-    QMenu* file = menuBar()->addMenu(tr("&File"));
-    a.fileNew = addMenuItem(file, tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    a.fileOpen = addMenuItem(file, tr("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    recentFilesMenu_ = file->addMenu(tr("Recent &Files"));
-    connect(recentFilesMenu_, &QMenu::aboutToShow, this, &frmMain::fillRecentFilesMenu);
-    a.fileSave = addMenuItem(file, tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    a.fileSaveAs = addMenuItem(file, tr("Save &As"));
-    a.fileCompare = addMenuItem(file, tr("&Compare with File..."));
-    file->addSeparator();
-    a.fileImportCsv = addMenuItem(file, tr("Import CSV..."));
-    a.fileExportCsv = addMenuItem(file, tr("Export CSV..."));
-    file->addSeparator();
-    a.filePrint = addMenuItem(file, tr("&Print"));
-    a.filePrintPreview = addMenuItem(file, tr("Print Pre&view"));
-    a.fileExportPdf = addMenuItem(file, tr("Export &PDF..."));
-    file->addSeparator();
-    a.fileOpenBackups = addMenuItem(file, tr("Open Backups Folder"));
-    file->addSeparator();
-    a.fileExit = addMenuItem(file, tr("&Exit"));
-    connect(a.fileNew, &QAction::triggered, this, &frmMain::fileNew);
-    connect(a.fileOpen, &QAction::triggered, this, &frmMain::fileOpen);
-    connect(a.fileSave, &QAction::triggered, this, [this] { fileSave(); });
-    connect(a.fileSaveAs, &QAction::triggered, this, [this] { fileSaveAs(); });
-    connect(a.fileCompare, &QAction::triggered, this, &frmMain::fileCompareWithFile);
-    connect(a.fileImportCsv, &QAction::triggered, this, &frmMain::fileImportCsv);
-    connect(a.fileExportCsv, &QAction::triggered, this, &frmMain::fileExportCsv);
-    connect(a.filePrint, &QAction::triggered, this, [this] { filePrint(PrintOutput::Printer); });
-    connect(a.filePrintPreview, &QAction::triggered, this,
-            [this] { filePrint(PrintOutput::Preview); });
-    connect(a.fileExportPdf, &QAction::triggered, this, [this] { filePrint(PrintOutput::Pdf); });
-    connect(a.fileOpenBackups, &QAction::triggered, this, &frmMain::fileOpenBackupsFolder);
-    connect(a.fileExit, &QAction::triggered, this, &frmMain::fileExit);
 }
 
 // Edit: undo, the clipboard commands, sort and the channel list commands.
@@ -234,11 +212,11 @@ void frmMain::buildToolbar() {
         button->setToolTip(text);
         toolbarButtons_.append(button);
     }
-    connect(toolbarButton("New"), &QAction::triggered, this, &frmMain::fileNew);
-    connect(toolbarButton("Open"), &QAction::triggered, this, &frmMain::fileOpen);
-    connect(toolbarButton("Save"), &QAction::triggered, this, [this] { fileSave(); });
+    connect(toolbarButton("New"), &QAction::triggered, this, [this] { files_->fileNew(); });
+    connect(toolbarButton("Open"), &QAction::triggered, this, [this] { files_->fileOpen(); });
+    connect(toolbarButton("Save"), &QAction::triggered, this, [this] { files_->fileSave(); });
     connect(toolbarButton("Print"), &QAction::triggered, this,
-            [this] { filePrint(PrintOutput::Printer); });
+            [this] { files_->filePrint(FileCommands::PrintOutput::Printer); });
     connect(toolbarButton("Read"), &QAction::triggered, this,
             [this] { radio_->radioRead(TransferPart::All); });
     connect(toolbarButton("Write"), &QAction::triggered, this,
@@ -415,13 +393,20 @@ void frmMain::about() {
     dialog.exec();
 }
 
-void frmMain::fileExit() {
-    close();
+void frmMain::dragEnterEvent(QDragEnterEvent* event) {
+    if (!draggedDataFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void frmMain::dropEvent(QDropEvent* event) {
+    const QString path = draggedDataFile(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    files_->openFile(path);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
     // Text still being typed counts as data, whatever started the close.
-    if (!saveQuestion()) {
+    if (!files_->saveQuestion()) {
         event->ignore();
         return;
     }

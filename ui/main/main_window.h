@@ -30,12 +30,14 @@ class QTabWidget;
 
 namespace zr {
 
+class FileCommands;
 class Prompts;
 class RadioCommands;
 class SettingsTab;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
+    friend class FileCommands;
     friend class RadioCommands;
 
 public:
@@ -107,33 +109,9 @@ public:
     // is enabled and the heading reads "Name".
     void applyChannelCount();
 
-    // Commands of the menus and the toolbar.
-    void fileNew();
-    void fileOpen();
-    // Opens a data file named outside the Open dialog (the command line, a drop), after the
-    // save question; false when the user cancelled or the file could not be read (told).
-    bool openFile(const QString& path);
-    // File > Recent Files, filled from the settings store each time it opens.
-    QMenu* recentFilesMenu() const { return recentFilesMenu_; }
-    void fillRecentFilesMenu();
-    // Reads a data file into table; a file that cannot be read or is no data file is told, and
-    // the table is then untouched.
-    bool readDataFile(const QString& path, ChannelTable& table);
-    // True when the file was written.
-    bool fileSave();
-    bool fileSaveAs();
-    // Channel lists as CSV (UTF-8), through the same code as the command-line companion.
-    void fileImportCsv();
-    void fileExportCsv();
-    // Lists what differs between the table and a data file, which is read but not opened.
-    void fileCompareWithFile();
-    void fileExit();
-    // The Radio menu's commands.
+    // The File and Radio menus' commands.
+    FileCommands& files() { return *files_; }
     RadioCommands& radio() { return *radio_; }
-    // Shows the automatic backups' folder in the file manager, making it first if need be.
-    void fileOpenBackupsFolder();
-    enum class PrintOutput { Printer, Preview, Pdf };
-    void filePrint(PrintOutput output);
     void about();
 
     // The Edit commands act on the current row of the active grid, whichever grid has the focus;
@@ -174,7 +152,6 @@ protected:
 
 private:
     void buildMenus();
-    void buildFileMenu();
     void buildEditMenu();
     void buildHelpMenu();
     void buildContextMenu();
@@ -186,15 +163,6 @@ private:
     void placeWindow();
     // Lays out the four grids afresh (start-up, New, model change).
     void layOutGrids();
-    // The save question; false when the command must end: the user cancelled, or the file the
-    // user asked for could not be written.
-    bool saveQuestion();
-    // Writes the table to path; once written it is the window's file. False when it could not
-    // be written (told); the window then keeps the file it had.
-    bool writeFile(const std::string& path);
-    bool loadDataFile(const QString& path);
-    void rememberRecentFile(const QString& path);
-    void openRecentFile(const QString& path);
     // What a command has done, in the status bar: no box to close for good news.
     void showDone(const QString& text);
     static constexpr int doneShownMs = 60000;
@@ -240,6 +208,7 @@ private:
     Prompts& prompts_;
     RememberedValuesStore store_;
     std::unique_ptr<RadioCommands> radio_;
+    std::unique_ptr<FileCommands> files_;
 
     ChannelDocument document_;
     // The document's table and values, as the window's commands read and write them.
@@ -249,7 +218,6 @@ private:
     int currentRow_ = 0;
     int enteredRow_ = 0;
     int enteredCol_ = 0;
-    bool writeFailed_ = false;
     // The text the last Copy put on the system clipboard, or found there. System clipboard text
     // that differs from it was copied later, by another program or another copy of this one.
     QString systemTextSeen_;
@@ -264,7 +232,6 @@ private:
     Actions actions_{};
     QMenu* editMenu_ = nullptr;
     QMenu* extraMenu_ = nullptr;
-    QMenu* recentFilesMenu_ = nullptr;
     QList<QAction*> toolbarButtons_;
 };
 

@@ -25,6 +25,7 @@
 #include "ui/common/difference_dialog.h"
 #include "ui/common/prompts.h"
 #include "ui/main/channel_count_dialog.h"
+#include "ui/main/file_commands.h"
 #include "ui/main/find_radio_dialog.h"
 #include "ui/main/grid_control.h"
 #include "ui/main/main_window.h"
@@ -77,7 +78,7 @@ QString transferDoneText(TransferMode mode, int channelCount, qint64 elapsedMs) 
 }  // namespace
 
 void RadioCommands::radioRead(TransferPart part) {
-    if (!w_.saveQuestion()) return;
+    if (!w_.files().saveQuestion()) return;
     runTransfer(readMode(part));
 }
 

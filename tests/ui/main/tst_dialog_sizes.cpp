@@ -19,6 +19,7 @@
 #include "ui/main/about_dialog.h"
 #include "ui/main/change_channels_dialog.h"
 #include "ui/main/channel_count_dialog.h"
+#include "ui/main/file_commands.h"
 #include "ui/main/find_radio_dialog.h"
 #include "ui/main/grid_control.h"
 #include "ui/main/main_window.h"
@@ -144,7 +145,7 @@ private slots:
             }
             dialog->reject();
         });
-        window->filePrint(frmMain::PrintOutput::Preview);
+        window->files().filePrint(FileCommands::PrintOutput::Preview);
         QVERIFY(printInSight);
         QVERIFY2(
             size.width() <= smallScreen.width() && size.height() + titleBar <= smallScreen.height(),

@@ -20,6 +20,7 @@
 #include "files/data_file.h"
 #include "ui/common/scripted_prompts.h"
 #include "ui/main/about_dialog.h"
+#include "ui/main/file_commands.h"
 #include "ui/main/grid_control.h"
 #include "ui/main/limited_text_box.h"
 #include "ui/main/main_window.h"
@@ -513,7 +514,7 @@ private slots:
         QVERIFY(QDir(dir->path()).mkdir("folder.ZR"));
         const QString file = makeFile("mine.ZR", 7, 100);
         auto window = makeWindow();
-        QVERIFY(window->openFile(file));
+        QVERIFY(window->files().openFile(file));
         const QString caption = window->windowTitle();
         changeComment(*window, "kept");
         prompts.saveResults = {path(chosen)};
@@ -709,7 +710,7 @@ private slots:
         const QString file = makeFile("mine.ZR", 7, 100);
         const QByteArray mine = fileBytes(file);
         auto window = makeWindow();
-        QVERIFY(window->openFile(file));
+        QVERIFY(window->files().openFile(file));
         const QString caption = window->windowTitle();
         prompts.answers = {Answer::Yes};
         chooseModel(*window, 12);
@@ -773,10 +774,10 @@ private slots:
     void filesOpenFromTheCommandLineAndByADrop() {
         auto window = makeWindow();
         const QString first = makeFile("first.ZR", 12, 200);
-        QVERIFY(window->openFile(first));
+        QVERIFY(window->files().openFile(first));
         QVERIFY(window->windowTitle().endsWith("[" + first + "]"));
         QCOMPARE(window->values().channelCount, 200);
-        QVERIFY(!window->openFile(path("missing.ZR")));  // told, and the table stays
+        QVERIFY(!window->files().openFile(path("missing.ZR")));  // told, and the table stays
         QCOMPARE(prompts.shown.size(), 1);
         QVERIFY2(prompts.shown[0].text.contains("missing.ZR"), qPrintable(prompts.shown[0].text));
         QVERIFY(window->windowTitle().endsWith("[" + first + "]"));
@@ -813,9 +814,9 @@ private slots:
     // start; a file gone since is told when chosen and leaves the list.
     void recentFilesAreRememberedNewestFirst() {
         const auto listed = [](frmMain& window) {
-            window.fillRecentFilesMenu();
+            window.files().fillRecentFilesMenu();
             QStringList items;
-            for (QAction* item : window.recentFilesMenu()->actions()) items << item->text();
+            for (QAction* item : window.files().recentFilesMenu()->actions()) items << item->text();
             return items;
         };
         QStringList files;
@@ -823,8 +824,8 @@ private slots:
         {
             auto window = makeWindow();
             QCOMPARE(listed(*window), QStringList{"(none)"});
-            for (const QString& file : files) QVERIFY(window->openFile(file));
-            QVERIFY(window->openFile(files[3]));  // again: to the top, not twice
+            for (const QString& file : files) QVERIFY(window->files().openFile(file));
+            QVERIFY(window->files().openFile(files[3]));  // again: to the top, not twice
             prompts.saveResults = {path("saved.ZR")};
             window->actions().fileSaveAs->trigger();
             const QStringList items = listed(*window);
@@ -839,7 +840,7 @@ private slots:
         QCOMPARE(listed(*window).size(), 8);
         QVERIFY(QFile::remove(files[8]));
         prompts.shown.clear();
-        window->recentFilesMenu()->actions()[2]->trigger();
+        window->files().recentFilesMenu()->actions()[2]->trigger();
         QCOMPARE(prompts.shown.size(), 1);
         QVERIFY(prompts.shown[0].text.contains("f8.ZR"));
         const QStringList after = listed(*window);

@@ -1,0 +1,67 @@
+// The main window's File menu and what it runs: New, Open, Save and Save As with the save
+// question that guards unsaved data, Recent Files, Compare with File, CSV import and export,
+// printing and the backups folder. The window owns it; it works on the window's document and
+// tells the user through the window's prompts.
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <string>
+
+class QMenu;
+
+namespace zr {
+
+class ChannelTable;
+class frmMain;
+
+class FileCommands {
+    // The menu's texts keep the window's translations.
+    Q_DECLARE_TR_FUNCTIONS(zr::frmMain)
+public:
+    explicit FileCommands(frmMain& window);
+
+    // The File menu in the window's menu bar, its items in the window's actions.
+    void buildMenu();
+    // The save question; false when the command must end: the user cancelled, or the file the
+    // user asked for could not be written.
+    bool saveQuestion();
+    void fileNew();
+    void fileOpen();
+    // Opens a data file named outside the Open dialog (the command line, a drop), after the
+    // save question; false when the user cancelled or the file could not be read (told).
+    bool openFile(const QString& path);
+    // File > Recent Files, filled from the settings store each time it opens.
+    QMenu* recentFilesMenu() const { return recentFilesMenu_; }
+    void fillRecentFilesMenu();
+    // Reads a data file into table; a file that cannot be read or is no data file is told, and
+    // the table is then untouched.
+    bool readDataFile(const QString& path, ChannelTable& table);
+    // True when the file was written.
+    bool fileSave();
+    bool fileSaveAs();
+    // Channel lists as CSV (UTF-8), through the same code as the command-line companion.
+    void fileImportCsv();
+    void fileExportCsv();
+    // Lists what differs between the table and a data file, which is read but not opened.
+    void fileCompareWithFile();
+    // Shows the automatic backups' folder in the file manager, making it first if need be.
+    void fileOpenBackupsFolder();
+    enum class PrintOutput { Printer, Preview, Pdf };
+    void filePrint(PrintOutput output);
+
+private:
+    // Writes the table to path; once written it is the window's file. False when it could not
+    // be written (told); the window then keeps the file it had.
+    bool writeFile(const std::string& path);
+    bool loadDataFile(const QString& path);
+    void rememberRecentFile(const QString& path);
+    void openRecentFile(const QString& path);
+
+    frmMain& w_;
+    QMenu* recentFilesMenu_ = nullptr;
+    bool writeFailed_ = false;
+};
+
+}  // namespace zr
