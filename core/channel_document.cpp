@@ -42,8 +42,12 @@ bool ChannelDocument::redo(const std::string& unrecordedStep) {
     // A change made since the undo drops what it could redo.
     recordStep(unrecordedStep);
     const auto forward = history_.redo(undoBase_);
-    if (forward) restore(*forward);
-    return forward.has_value();
+    if (!forward) return false;
+    restore(*forward);
+    // Typing after a Redo is a step of its own, as after an Undo: the redone typing step takes
+    // no more.
+    history_.endTyping();
+    return true;
 }
 
 void ChannelDocument::resetHistory() {

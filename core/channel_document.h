@@ -71,7 +71,7 @@ public:
     bool recordStep(const std::string& name, EditHistory::Kind kind = EditHistory::Kind::Command);
     // Goes one step back or forward; a change no command recorded is recorded first, under
     // unrecordedStep, so that it is not lost. True when the document changed. The band follows the
-    // model.
+    // model. Typing after either is a new step.
     bool undo(const std::string& unrecordedStep = unrecordedStepName);
     bool redo(const std::string& unrecordedStep = unrecordedStepName);
     // New, Open and start-up: the history starts afresh from the document as it is now.
@@ -87,8 +87,9 @@ public:
     // The Edit commands. Copy takes the rows that hold something onto the clipboard (false when
     // there was nothing to take: a run of empty channels); Cut does the same and empties them;
     // the VFO and the CALL channel are copied, never cut nor deleted. Paste writes the clipboard's
-    // run from the first row down, as far as the list goes; a channel never goes into a DTMF
-    // memory nor a code into a channel.
+    // run from the first row down, as far as the list goes; a special row, the VFO and CALL take
+    // one channel (the VFO and CALL the run's first that is not empty). A channel never goes into
+    // a DTMF memory nor a code into a channel.
     const ChannelClipboard& clipboard() const { return clipboard_; }
     bool copy(const RowRange& rows);
     EditOutcome cut(const RowRange& rows);

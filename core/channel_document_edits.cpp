@@ -116,12 +116,17 @@ EditOutcome ChannelDocument::paste(SlotArea area, int firstRow) {
     outcome.runLength = clipboard_.runLength();
     outcome.lastRow = lastRow;
     // Only a run that starts on a memory channel or a DTMF memory can run out of rows; a special
-    // row, the VFO and CALL take the first channel of the run.
+    // row takes the run's first row. The VFO and CALL always hold a channel (their grids show any
+    // bytes as a frequency), so they take the run's first channel, past any empty rows it starts
+    // with; a copy of channels holds at least one.
     const bool runs =
         area == SlotArea::Dtmf || (area == SlotArea::Memory && firstRow <= channelCount);
-    for (int i = 0; i < clipboard_.runLength() && firstRow + i <= lastRow; ++i) {
-        const int slot = slotOf(area, firstRow + i, channelCount);
-        for (int f = 0; f < fieldsOf(area); ++f) table_.at(slot, f) = clipboard_.run[size_t(i)][f];
+    std::size_t from = 0;
+    if (area == SlotArea::Vfo || area == SlotArea::Call)
+        while (from + 1 < clipboard_.run.size() && clipboard_.run[from][0] == EMPTY_BYTE) ++from;
+    for (std::size_t i = 0; from + i < clipboard_.run.size() && firstRow + int(i) <= lastRow; ++i) {
+        const int slot = slotOf(area, firstRow + int(i), channelCount);
+        for (int f = 0; f < fieldsOf(area); ++f) table_.at(slot, f) = clipboard_.run[from + i][f];
         outcome.changedSlots.push_back(slot);
     }
     if (runs) outcome.leftOut = std::max(0, outcome.runLength - (lastRow - firstRow + 1));
