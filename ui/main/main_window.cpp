@@ -30,6 +30,7 @@
 #include "ui/common/prompts.h"
 #include "ui/common/screen_fit.h"
 #include "ui/main/about_dialog.h"
+#include "ui/main/channel_list_commands.h"
 #include "ui/main/file_commands.h"
 #include "ui/main/grid_control.h"
 #include "ui/main/limited_text_box.h"
@@ -91,7 +92,8 @@ frmMain::frmMain(Prompts& prompts, RememberedValuesStore store, RadioLink radio,
       prompts_(prompts),
       store_(std::move(store)),
       radio_(std::make_unique<RadioCommands>(*this, std::move(radio))),
-      files_(std::make_unique<FileCommands>(*this)) {
+      files_(std::make_unique<FileCommands>(*this)),
+      channelList_(std::make_unique<ChannelListCommands>(*this)) {
     setObjectName("frmMain");
     setWindowIcon(programIcon());
     setAcceptDrops(true);
@@ -174,7 +176,7 @@ void frmMain::buildEditMenu() {
     connect(a.editPaste, &QAction::triggered, this, &frmMain::editPaste);
     connect(a.editDelete, &QAction::triggered, this, &frmMain::editDelete);
     connect(a.editSort, &QAction::triggered, this, &frmMain::editSort);
-    addChannelListItems();
+    channelList_->addMenuItems();
 }
 
 // Help.

@@ -30,6 +30,7 @@ class QTabWidget;
 
 namespace zr {
 
+class ChannelListCommands;
 class FileCommands;
 class Prompts;
 class RadioCommands;
@@ -37,6 +38,7 @@ class SettingsTab;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
+    friend class ChannelListCommands;
     friend class FileCommands;
     friend class RadioCommands;
 
@@ -121,16 +123,6 @@ public:
     void editPaste();
     void editDelete();
     void editSort();
-    // Memory channels of the memory grid's current row and below move down by one ("Insert
-    // Empty Channel", the last channel must be empty) or up by one ("Remove Channel").
-    void editInsertChannel();
-    void editRemoveChannel();
-    // Asks for a name or the start of a frequency and makes the next matching memory-grid row
-    // current; Find Next goes on from there, round from the end to the top.
-    void editFind();
-    void editFindNext();
-    // The settings of the memory editor for every selected channel of the memory grid at once.
-    void editChangeSelected();
     // Undo and Redo: every command that changes the table is one step, named after it.
     void editUndo();
     void editRedo();
@@ -195,10 +187,6 @@ private:
     // The system clipboard holds text that this program's clipboard did not put there.
     bool systemClipboardIsNewer() const;
     void systemClipboardChanged();
-    void addChannelListItems();  // Insert, Remove, Find, Find Next, Change Selected Channels
-    void moveChannels(bool insert);
-    // The slots of the memory grid's selected rows, or of its current row when none is selected.
-    std::vector<int> selectedMemSlots() const;
     // Redraws every view after Undo or Redo put a step's table and values back.
     void showRestoredState();
     // A save: the table now belongs to fileName, and undoing or redoing a step keeps that.
@@ -209,6 +197,7 @@ private:
     RememberedValuesStore store_;
     std::unique_ptr<RadioCommands> radio_;
     std::unique_ptr<FileCommands> files_;
+    std::unique_ptr<ChannelListCommands> channelList_;
 
     ChannelDocument document_;
     // The document's table and values, as the window's commands read and write them.
@@ -221,7 +210,6 @@ private:
     // The text the last Copy put on the system clipboard, or found there. System clipboard text
     // that differs from it was copied later, by another program or another copy of this one.
     QString systemTextSeen_;
-    QString findText_;  // what Find... was last given, for Find Next
 
     ChannelGrids grids_;
     std::array<QGroupBox*, 4> gridFrames_{};
