@@ -347,7 +347,7 @@ void TstChannelEdits::toneModeKeepsOneOfThree_data() {
                            << "08 41 000" << false;
     QTest::newRow("dcs") << int(ToneMode::Dcs) << 103 << "001"
                          << "08 08 103" << false;
-    QTest::newRow("off keeps the lists") << int(ToneMode::Off) << 0 << "000"
+    QTest::newRow("off keeps the lists") << int(ToneMode::None) << 0 << "000"
                                          << "08 08 000" << false;
     QTest::newRow("tone beyond the list") << int(ToneMode::Tone) << 42 << "010"
                                           << "08 08 000" << true;
