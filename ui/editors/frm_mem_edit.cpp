@@ -141,9 +141,11 @@ void frmMemEdit::loadEmptyChannel(bool specialRow) {
          {c_->reverse, c_->toneOn, c_->ctcssOn, c_->dcsOn, lockOut_, c_->beatShift, c_->narrowFm}) {
         box->setChecked(false);
     }
-    c_->tone->setCurrentIndex(8);  // 88.5Hz
-    c_->ctcss->setCurrentIndex(8);
-    c_->dcs->setCurrentIndex(0);  // 023
+    Channel tones;
+    tones.toneIndex = 8;  // 88.5Hz
+    tones.ctcssIndex = 8;
+    tones.dcsIndex = 0;  // 023
+    c_->loadTonePositions(tones, false);
     const QString rxText = fromTableBytes(fixedDecimalsText(values_.band.defaultFreqMHz, 3));
     c_->rx->load(rxText);
     c_->tx->load(rxText);

@@ -33,6 +33,8 @@ private slots:
     void storedValuesOpenAsTheyAreAndOkKeepsThem();
     void aChangeAppliesTheRule_data();
     void aChangeAppliesTheRule();
+    void aToneTheListLacksIsKeptUntilChosen_data();
+    void aToneTheListLacksIsKeptUntilChosen();
 };
 
 namespace {
@@ -579,6 +581,45 @@ void TstMemEdit::aChangeAppliesTheRule() {
     QCOMPARE(digitsOf(f.table, 5, field::rxFrequency), rxDigits);
     QCOMPARE(digitsOf(f.table, 5, field::txFrequency), txDigits);
     QCOMPARE(int(f.table.at(5, field::stepCode)), stepCode);
+}
+
+void TstMemEdit::aToneTheListLacksIsKeptUntilChosen_data() {
+    QTest::addColumn<bool>("dcs");  // the DCS code list, else the tone list
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("slot");  // the slot stored
+    QTest::addColumn<QString>("digits");
+
+    // Channel 05 has Tone on with tone index 42, or DCS with code index 150, one past the list
+    // and far past it; channel 06 is empty.
+    QTest::newRow("tone list untouched") << false << "narrow" << 5 << "42";
+    QTest::newRow("the tone shown chosen") << false << "choose" << 5 << "00";
+    QTest::newRow("another tone chosen") << false << "down" << 5 << "01";
+    QTest::newRow("code list untouched") << true << "narrow" << 5 << "150";
+    QTest::newRow("empty channel after it") << true << "spin" << 6 << "000";
+}
+
+void TstMemEdit::aToneTheListLacksIsKeptUntilChosen() {
+    QFETCH(bool, dcs);
+    QFETCH(QString, action);
+    QFETCH(int, slot);
+    QFETCH(QString, digits);
+    EditorFixture f;
+    putChannel(f.table, 5, 145'500'000, 0, 0, 600'000);
+    f.table.at(5, dcs ? field::dcsOn : field::toneOn) = 1;
+    writeDigits(f.table, 5, dcs ? field::dcsIndex : field::toneIndex, dcs ? 150 : 42);
+    MemDialog d(f, 6);
+    auto* list = d.list(dcs ? 5 : 3);
+    QCOMPARE(list->currentIndex(), 0);
+    if (action == "choose" || action == "down") {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        if (action == "choose") QTest::keyClick(list, Qt::Key_Up);
+    }
+    if (action == "spin") d.spin(+1);
+    click(d.check(6));  // FM Narrow: a change beside the tone
+    d.ok();
+    QCOMPARE(digitsOf(f.table, slot, dcs ? field::dcsIndex : field::toneIndex), digits);
+    QCOMPARE(int(f.table.at(slot, field::narrowFm)), 1);
 }
 
 QTEST_MAIN(TstMemEdit)
