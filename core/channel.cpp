@@ -129,37 +129,33 @@ std::optional<Channel> decodeChannel(const ChannelTable& table, int slot) {
 
 Channel channelOfSlot(const ChannelTable& table, int slot) {
     if (auto decoded = decodeChannel(table, slot)) return *decoded;
-    const auto number = [&](FieldRun run) {
-        const double value = readNumber(table, slot, run).value_or(0);
-        return value < 1e19 ? std::uint64_t(value) : std::uint64_t(0);
+    const StoredChannel s = readStoredChannel(table, slot);
+    const auto hertz = [](std::optional<double> value) {
+        return value && *value < 1e19 ? std::uint64_t(*value) : std::uint64_t(0);
     };
-    const auto on = [&](int fieldNo) { return table.at(slot, fieldNo) == 1; };
-    const auto index = [&](FieldRun run) { return readSmallNumber(table, slot, run).value_or(0); };
-    const auto optionalCode = [&](int fieldNo) {
-        const std::uint8_t b = table.at(slot, fieldNo);
+    const auto optionalByte = [](std::uint8_t b) {
         return b == EMPTY_BYTE ? std::nullopt : std::optional<int>(b);
     };
     Channel c;
-    c.rxHz = number(field::rxFrequency);
-    c.stepCode = table.at(slot, field::stepCode);
-    const std::uint8_t shift = table.at(slot, field::shift);
-    c.shift = shift == 1 || shift == 2 ? static_cast<Shift>(shift) : Shift::None;
-    c.reverse = on(field::reverse);
-    c.toneMode = on(field::dcsOn)     ? ToneMode::Dcs
-                 : on(field::ctcssOn) ? ToneMode::Ctcss
-                 : on(field::toneOn)  ? ToneMode::Tone
-                                      : ToneMode::None;
-    c.toneIndex = index(field::toneIndex);
-    c.ctcssIndex = index(field::ctcssIndex);
-    c.dcsIndex = index(field::dcsIndex);
-    c.offsetHz = number(field::offset);
-    c.narrowFm = on(field::narrowFm);
-    c.beatShift = on(field::beatShift);
-    c.txHz = number(field::txFrequency);
-    c.txStepCode = optionalCode(field::txStepCode);
-    const auto lockout = optionalCode(field::lockout);
+    c.rxHz = hertz(readNumber(table, slot, field::rxFrequency));
+    c.stepCode = s.stepCode;
+    c.shift = s.shift == 1 || s.shift == 2 ? static_cast<Shift>(s.shift) : Shift::None;
+    c.reverse = s.reverse == 1;
+    c.toneMode = s.dcsOn == 1     ? ToneMode::Dcs
+                 : s.ctcssOn == 1 ? ToneMode::Ctcss
+                 : s.toneOn == 1  ? ToneMode::Tone
+                                  : ToneMode::None;
+    c.toneIndex = s.toneIndex.value_or(0);
+    c.ctcssIndex = s.ctcssIndex.value_or(0);
+    c.dcsIndex = s.dcsIndex.value_or(0);
+    c.offsetHz = hertz(s.offsetHz);
+    c.narrowFm = s.narrowFm == 1;
+    c.beatShift = s.beatShift == 1;
+    c.txHz = hertz(s.txHz);
+    c.txStepCode = optionalByte(s.txStepCode);
+    const auto lockout = optionalByte(s.lockout);
     c.lockout = lockout ? std::optional<bool>(*lockout == 1) : std::nullopt;
-    c.name = readText(table, slot, field::name);
+    c.name = s.name;
     return c;
 }
 

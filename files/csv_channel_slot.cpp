@@ -60,31 +60,27 @@ CsvChannel csvChannelOf(const Channel& c, int slot) {
 }
 
 // A slot holding bytes no channel has, read field by field as exports always read it.
-CsvChannel csvChannelOfFields(const ChannelTable& table, int slot, double rxHz) {
+CsvChannel csvChannelOfStored(const StoredChannel& s, int slot, double rxHz) {
     CsvChannel channel;
     channel.slot = slot;
     channel.rxHz = rxHz;
-    const std::uint8_t shift = table.at(slot, field::shift);
-    channel.shift = shift == 1 || shift == 2 ? shift : 0;
-    channel.offsetHz = readNumber(table, slot, field::offset).value_or(0);
-    channel.txHz = readNumber(table, slot, field::txFrequency).value_or(0);
-    if (table.at(slot, field::toneOn) == 1) {
+    channel.shift = s.shift == 1 || s.shift == 2 ? s.shift : 0;
+    channel.offsetHz = s.offsetHz.value_or(0);
+    channel.txHz = s.txHz.value_or(0);
+    if (s.toneOn == 1) {
         channel.toneMode = CsvToneMode::Tone;
-    } else if (table.at(slot, field::ctcssOn) == 1) {
+    } else if (s.ctcssOn == 1) {
         channel.toneMode = CsvToneMode::Tsql;
-    } else if (table.at(slot, field::dcsOn) == 1) {
+    } else if (s.dcsOn == 1) {
         channel.toneMode = CsvToneMode::Dcs;
     }
-    channel.toneIndex =
-        listIndexOr(readSmallNumber(table, slot, field::toneIndex), toneCount, csvDefaultToneIndex);
-    channel.ctcssIndex = listIndexOr(readSmallNumber(table, slot, field::ctcssIndex), toneCount,
-                                     csvDefaultToneIndex);
-    channel.dcsIndex = listIndexOr(readSmallNumber(table, slot, field::dcsIndex), dcsCodeCount, 0);
-    const std::uint8_t narrow = table.at(slot, field::narrowFm);
-    channel.narrow = narrow != 0 && narrow != EMPTY_BYTE;
-    channel.stepCode = table.at(slot, field::stepCode);
-    channel.skip = slot < memoryCapacity && table.at(slot, field::lockout) == 1;
-    channel.name = readText(table, slot, field::name);
+    channel.toneIndex = listIndexOr(s.toneIndex, toneCount, csvDefaultToneIndex);
+    channel.ctcssIndex = listIndexOr(s.ctcssIndex, toneCount, csvDefaultToneIndex);
+    channel.dcsIndex = listIndexOr(s.dcsIndex, dcsCodeCount, 0);
+    channel.narrow = s.narrowFm != 0 && s.narrowFm != EMPTY_BYTE;
+    channel.stepCode = s.stepCode;
+    channel.skip = slot < memoryCapacity && s.lockout == 1;
+    channel.name = s.name;
     return channel;
 }
 
@@ -118,7 +114,7 @@ std::optional<CsvChannel> readCsvChannel(const ChannelTable& table, int slot) {
     const auto rx = readNumber(table, slot, field::rxFrequency);
     if (!rx) return std::nullopt;
     if (const auto decoded = decodeChannel(table, slot)) return csvChannelOf(*decoded, slot);
-    return csvChannelOfFields(table, slot, *rx);
+    return csvChannelOfStored(readStoredChannel(table, slot), slot, *rx);
 }
 
 std::vector<std::string> settingsCsvCannotCarry(const ChannelTable& table, int slot) {
