@@ -225,4 +225,13 @@ inline std::vector<RuleCase> channelRuleCases() {
     // clang-format on
 }
 
+// The rows a test program runs: the editor's (editorRows), or those of every other path.
+inline std::vector<std::size_t> ruleCaseRows(bool editorRows) {
+    const std::vector<RuleCase> rows = channelRuleCases();
+    std::vector<std::size_t> picked;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if ((rows[i].path == RulePath::Editor) == editorRows) picked.push_back(i);
+    return picked;
+}
+
 }  // namespace zr::test

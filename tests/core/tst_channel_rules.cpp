@@ -85,10 +85,8 @@ private slots:
 void TstChannelRules::pathsAgree_data() {
     QTest::addColumn<int>("row");
     const std::vector<RuleCase> rows = channelRuleCases();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].path == RulePath::Editor) continue;
+    for (std::size_t i : ruleCaseRows(false))
         QTest::addRow("%s: %s", rows[i].name, pathName(rows[i].path)) << int(i);
-    }
 }
 
 void TstChannelRules::pathsAgree() {

@@ -62,9 +62,7 @@ private slots:
 void TstChannelRulesEditor::editorAgrees_data() {
     QTest::addColumn<int>("index");
     const std::vector<RuleCase> rows = channelRuleCases();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].path == RulePath::Editor) QTest::addRow("%s", rows[i].name) << int(i);
-    }
+    for (std::size_t i : ruleCaseRows(true)) QTest::addRow("%s", rows[i].name) << int(i);
 }
 
 void TstChannelRulesEditor::editorAgrees() {

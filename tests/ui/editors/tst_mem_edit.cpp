@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "core/channel.h"
 #include "editor_fixture.h"
 #include "ui/editors/channel_controls.h"
 #include "ui/editors/frm_mem_edit.h"
@@ -35,6 +36,8 @@ private slots:
     void aChangeAppliesTheRule();
     void aToneTheListLacksIsKeptUntilChosen_data();
     void aToneTheListLacksIsKeptUntilChosen();
+    void bytesNoChannelHasAreStoredAsShown_data();
+    void bytesNoChannelHasAreStoredAsShown();
 };
 
 namespace {
@@ -620,6 +623,38 @@ void TstMemEdit::aToneTheListLacksIsKeptUntilChosen() {
     d.ok();
     QCOMPARE(digitsOf(f.table, slot, dcs ? field::dcsIndex : field::toneIndex), digits);
     QCOMPARE(int(f.table.at(slot, field::narrowFm)), 1);
+}
+
+void TstMemEdit::bytesNoChannelHasAreStoredAsShown_data() {
+    QTest::addColumn<int>("fieldNo");  // the field given a byte no channel has
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<int>("stored");  // what OK writes there: what the editor showed
+
+    QTest::newRow("beat shift 7") << field::beatShift << 7 << 0;
+    QTest::newRow("lock-out 9") << field::lockout << 9 << 0;
+    QTest::newRow("gap in the name") << field::name.first << int(EMPTY_BYTE) << int('B');
+    QTest::newRow("step code 200") << field::stepCode << 200 << 200;
+}
+
+// A slot no channel decodes from is shown and stored as the editors always did: each box from
+// its own field, OK writing back what the boxes show and leaving the values they keep.
+void TstMemEdit::bytesNoChannelHasAreStoredAsShown() {
+    QFETCH(int, fieldNo);
+    QFETCH(int, byte);
+    QFETCH(int, stored);
+    EditorFixture f;
+    putChannel(f.table, 5, 137'212'500, 6, 0, 625'000);  // both off their grids
+    writeText(f.table, 5, field::name, "AB");
+    f.table.at(5, fieldNo) = std::uint8_t(byte);
+    QVERIFY(!decodeChannel(f.table, 5));
+    ChannelTable expected = f.table;
+    expected.at(5, fieldNo) = std::uint8_t(stored);
+    if (fieldNo == field::name.first) expected.at(5, field::name.first + 1) = EMPTY_BYTE;
+
+    MemDialog d(f, 6);
+    d.ok();
+    QVERIFY(f.prompts.shown.isEmpty());
+    for (int fNo = 0; fNo < FIELD_COUNT; ++fNo) QCOMPARE(f.table.at(5, fNo), expected.at(5, fNo));
 }
 
 QTEST_MAIN(TstMemEdit)
