@@ -73,9 +73,9 @@ private:
         }
         Channel next = c_.shift ? withShift(channel_, static_cast<Shift>(*c_.shift)) : channel_;
         if (c_.offsetText) {
-            const auto limited = offsetWithinLimit(readLeadingNumber(*c_.offsetText), {}, band_);
-            if (!limited.value) return refuse("Offset", limited.reason);
-            next.offsetHz = offsetOnGrid(*c_.offsetText, band_);
+            const auto offset = typedOffset(*c_.offsetText, band_);
+            if (!offset.value) return refuse("Offset", offset.reason);
+            next.offsetHz = *offset.value;
         } else if (channel_.split()) {
             next.offsetHz = 0;  // a split channel stores no offset
         }

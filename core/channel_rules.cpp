@@ -1,7 +1,5 @@
 #include "core/channel_rules.h"
 
-#include <cmath>
-
 #include "core/frequency_entry.h"
 #include "core/number_text.h"
 #include "core/reference_tables.h"
@@ -52,29 +50,30 @@ bool inBand(std::uint64_t hz, const BandValues& band) {
     return double(hz) >= band.bandLowMHz * hzPerMHz && double(hz) < band.bandHighMHz * hzPerMHz;
 }
 
-Ruled<std::uint64_t> receiveInBand(std::uint64_t hz, std::string_view asWritten,
-                                   const BandValues& band) {
-    if (!inBand(hz, band)) {
-        return Ruled<std::uint64_t>::refuse("frequency " + std::string(asWritten) +
-                                            " MHz is outside the band " + bandText(band));
-    }
-    return Ruled<std::uint64_t>::accept(hz);
+std::string outsideBandReason(std::string_view asWritten, const BandValues& band) {
+    return "frequency " + std::string(asWritten) + " MHz is outside the band " + bandText(band);
 }
 
-Ruled<std::uint64_t> offsetWithinLimit(double mhz, std::string_view asWritten,
-                                       const BandValues& band) {
-    if (static_cast<float>(mhz) > band.maxOffsetMHz) {
-        const std::string shown =
-            asWritten.empty() ? shortestNumberText(mhz) : std::string(asWritten);
-        return Ruled<std::uint64_t>::refuse("offset " + shown + " MHz is above " +
-                                            shortestNumberText(band.maxOffsetMHz) + " MHz");
-    }
-    return Ruled<std::uint64_t>::accept(std::uint64_t(std::llround(mhz * hzPerMHz)));
+std::string splitOutsideBandReason(std::string_view asWritten) {
+    return "transmit frequency " + std::string(asWritten) + " MHz is outside the band";
 }
 
-std::uint64_t offsetOnGrid(std::string_view typed, const BandValues& band) {
+bool offsetAboveLimit(double mhz, const BandValues& band) {
+    return static_cast<float>(mhz) > band.maxOffsetMHz;
+}
+
+std::string offsetAboveLimitReason(std::string_view asWritten, const BandValues& band) {
+    return "offset " + std::string(asWritten) + " MHz is above " +
+           shortestNumberText(band.maxOffsetMHz) + " MHz";
+}
+
+Ruled<std::uint64_t> typedOffset(std::string_view typed, const BandValues& band) {
+    const double mhz = readLeadingNumber(typed);
+    if (offsetAboveLimit(mhz, band))
+        return Ruled<std::uint64_t>::refuse(offsetAboveLimitReason(shortestNumberText(mhz), band));
     const std::string onGrid = checkOffsetEntry(typed, band.maxOffsetMHz);
-    return std::uint64_t(roundHalfEven(readLeadingNumber(onGrid) * hzPerMHz));
+    return Ruled<std::uint64_t>::accept(
+        std::uint64_t(roundHalfEven(readLeadingNumber(onGrid) * hzPerMHz)));
 }
 
 std::int64_t transmitHz(const Channel& c) {
@@ -92,18 +91,10 @@ std::int64_t transmitHz(const Channel& c) {
     return rx;
 }
 
-Ruled<std::uint64_t> splitTransmitInBand(std::uint64_t txHz, std::string_view asWritten,
-                                         const BandValues& band) {
-    if (inBand(txHz, band)) return Ruled<std::uint64_t>::accept(txHz);
-    const std::string shown = asWritten.empty() ? mhzText(double(txHz)) : std::string(asWritten);
-    return Ruled<std::uint64_t>::refuse("transmit frequency " + shown + " MHz is outside the band");
-}
-
-Ruled<Channel> transmitsInBand(const Channel& c, const BandValues& band,
-                               std::string_view asWritten) {
+Ruled<Channel> transmitsInBand(const Channel& c, const BandValues& band) {
     if (c.split()) {
-        const auto tx = splitTransmitInBand(c.txHz, asWritten, band);
-        return tx.value ? Ruled<Channel>::accept(c) : Ruled<Channel>::refuse(tx.reason);
+        if (inBand(c.txHz, band)) return Ruled<Channel>::accept(c);
+        return Ruled<Channel>::refuse(splitOutsideBandReason(mhzText(double(c.txHz))));
     }
     if (c.shift == Shift::None) return Ruled<Channel>::accept(c);
     const std::int64_t tx = transmitHz(c);

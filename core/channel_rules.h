@@ -42,32 +42,28 @@ std::uint64_t frequencyRule(std::uint64_t hz, int stepCode, const BandValues& ba
 // "with the 25KHz step 145.5125 MHz would become 145.500 MHz"
 Ruled<std::uint64_t> frequencyKeptOnStep(std::uint64_t hz, int stepCode, const BandValues& band);
 
+// The band's own limits, the upper edge excluded. The reasons quote a value as the user wrote
+// it (asWritten); a channel list asks for one only for a row it refuses.
 bool inBand(std::uint64_t hz, const BandValues& band);
+// A receive frequency: "frequency 180 MHz is outside the band 136-174 MHz".
+std::string outsideBandReason(std::string_view asWritten, const BandValues& band);
+// The transmit frequency of a split channel: "transmit frequency 180 MHz is outside the band".
+std::string splitOutsideBandReason(std::string_view asWritten);
 
-// A receive frequency from a channel list: "frequency 180 MHz is outside the band 136-174 MHz".
-// asWritten is the value as the list gives it.
-Ruled<std::uint64_t> receiveInBand(std::uint64_t hz, std::string_view asWritten,
-                                   const BandValues& band);
-
-// An offset set in MHz, at most the model's limit: "offset 80 MHz is above 69.95 MHz". The
-// accepted value is in hertz, as given: onGrid brings one the user typed onto the 50 kHz grid.
-Ruled<std::uint64_t> offsetWithinLimit(double mhz, std::string_view asWritten,
-                                       const BandValues& band);
-std::uint64_t offsetOnGrid(std::string_view typed, const BandValues& band);
+// An offset set in MHz, at most the model's limit: "offset 80 MHz is above 69.95 MHz".
+bool offsetAboveLimit(double mhz, const BandValues& band);
+std::string offsetAboveLimitReason(std::string_view asWritten, const BandValues& band);
+// A typed offset within the limit, brought onto the 50 kHz grid, in hertz; the reason above
+// quotes the typed number.
+Ruled<std::uint64_t> typedOffset(std::string_view typed, const BandValues& band);
 
 // Where the channel transmits: its transmit frequency when split, else the receive frequency
 // moved by the offset the way its shift says (reverse aside).
 std::int64_t transmitHz(const Channel& channel);
 
-// The transmit frequency of a split channel lies in the band: "transmit frequency 180 MHz is
-// outside the band" (asWritten is the frequency as given, or empty for its own text).
-Ruled<std::uint64_t> splitTransmitInBand(std::uint64_t txHz, std::string_view asWritten,
-                                         const BandValues& band);
-
 // A channel that transmits outside the band cannot be used: a split one as above, a shifted
 // one "it would transmit on 250.500 MHz, outside the band 245-246 MHz".
-Ruled<Channel> transmitsInBand(const Channel& channel, const BandValues& band,
-                               std::string_view asWritten = {});
+Ruled<Channel> transmitsInBand(const Channel& channel, const BandValues& band);
 
 // A split channel given a shift stops being split: its transmit frequency goes and its transmit
 // step becomes code 0. A channel not split just takes the shift.

@@ -167,8 +167,8 @@ Reason readFrequencies(const CsvRow& row, const BandValues& band, CsvChannel& ch
         return skip("frequency not a number",
                     "frequency \"" + shown(row, "Frequency") + "\" is not a number");
     channel.rxHz = hzOfFrequency(*rxMHz);
-    const auto rx = receiveInBand(ruleHz(channel.rxHz), shown(row, "Frequency"), band);
-    if (!rx.value) return skip("frequency outside the band", rx.reason);
+    if (!inBand(ruleHz(channel.rxHz), band))
+        return skip("frequency outside the band", outsideBandReason(shown(row, "Frequency"), band));
 
     const std::string duplex = row["Duplex"];
     const auto offsetMHz =
@@ -178,17 +178,18 @@ Reason readFrequencies(const CsvRow& row, const BandValues& band, CsvChannel& ch
                     "offset \"" + shown(row, "Offset") + "\" is not a number");
     if (duplex == "split") {
         channel.txHz = hzOfFrequency(*offsetMHz);
-        const auto tx = splitTransmitInBand(ruleHz(channel.txHz), shown(row, "Offset"), band);
-        if (!tx.value) return skip("transmit frequency outside the band", tx.reason);
+        if (!inBand(ruleHz(channel.txHz), band))
+            return skip("transmit frequency outside the band",
+                        splitOutsideBandReason(shown(row, "Offset")));
         return std::nullopt;
     }
     if (duplex != "+" && duplex != "-" && !duplex.empty())
         return skip("duplex not supported",
                     "duplex \"" + shownField(duplex) + "\" is not supported");
     channel.shift = duplex == "+" ? 1 : duplex == "-" ? 2 : 0;
-    const auto offset = offsetWithinLimit(*offsetMHz, shown(row, "Offset"), band);
-    if (!offset.value) return skip("offset too large", offset.reason);
-    channel.offsetHz = double(*offset.value);
+    channel.offsetHz = std::round(*offsetMHz * hzPerMHz);
+    if (offsetAboveLimit(*offsetMHz, band))
+        return skip("offset too large", offsetAboveLimitReason(shown(row, "Offset"), band));
     return std::nullopt;
 }
 
