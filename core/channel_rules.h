@@ -6,7 +6,8 @@
 //
 // A value the table already holds is kept as it is: only a value the user sets or changes goes
 // through a rule. A rule gives the value it accepts, or the reason it does not, in the words
-// the user reads.
+// the user reads. The frequency and offset rules on typed text are core/frequency_entry's, which
+// the editors run on their boxes; the rules here on hertz are built on them.
 #pragma once
 
 #include <cstdint>
