@@ -127,6 +127,38 @@ std::optional<Channel> decodeChannel(const ChannelTable& table, int slot) {
     return c;
 }
 
+Channel channelOfSlot(const ChannelTable& table, int slot) {
+    if (auto decoded = decodeChannel(table, slot)) return *decoded;
+    const StoredChannel s = readStoredChannel(table, slot);
+    const auto hertz = [](std::optional<double> value) {
+        return value && *value < 1e19 ? std::uint64_t(*value) : std::uint64_t(0);
+    };
+    const auto optionalByte = [](std::uint8_t b) {
+        return b == EMPTY_BYTE ? std::nullopt : std::optional<int>(b);
+    };
+    Channel c;
+    c.rxHz = hertz(readNumber(table, slot, field::rxFrequency));
+    c.stepCode = s.stepCode;
+    c.shift = s.shift == 1 || s.shift == 2 ? static_cast<Shift>(s.shift) : Shift::None;
+    c.reverse = s.reverse == 1;
+    c.toneMode = s.dcsOn == 1     ? ToneMode::Dcs
+                 : s.ctcssOn == 1 ? ToneMode::Ctcss
+                 : s.toneOn == 1  ? ToneMode::Tone
+                                  : ToneMode::None;
+    c.toneIndex = s.toneIndex.value_or(0);
+    c.ctcssIndex = s.ctcssIndex.value_or(0);
+    c.dcsIndex = s.dcsIndex.value_or(0);
+    c.offsetHz = hertz(s.offsetHz);
+    c.narrowFm = s.narrowFm == 1;
+    c.beatShift = s.beatShift == 1;
+    c.txHz = hertz(s.txHz);
+    c.txStepCode = optionalByte(s.txStepCode);
+    const auto lockout = optionalByte(s.lockout);
+    c.lockout = lockout ? std::optional<bool>(*lockout == 1) : std::nullopt;
+    c.name = s.name;
+    return c;
+}
+
 void encodeChannel(const Channel& c, ChannelTable& table, int slot) {
     writeDigits(table, slot, field::rxFrequency, c.rxHz);
     table.at(slot, field::stepCode) = static_cast<std::uint8_t>(c.stepCode);

@@ -15,7 +15,8 @@
 namespace zr {
 
 enum class Shift : std::uint8_t { None = 0, Plus = 1, Minus = 2 };
-enum class ToneMode : std::uint8_t { None, Tone, Ctcss, Dcs };
+// Off is the name Change Selected Channels' dialog still uses for None.
+enum class ToneMode : std::uint8_t { None, Tone, Ctcss, Dcs, Off = None };
 
 struct Channel {
     std::uint64_t rxHz = 0;
@@ -46,6 +47,13 @@ bool slotHoldsChannel(const ChannelTable& table, int slot);
 // has (a digit above 9, a flag other than 0 or 1 (EMPTY_BYTE aside where a slot may carry
 // nothing), more than one tone mode, a gap in the name).
 std::optional<Channel> decodeChannel(const ChannelTable& table, int slot);
+
+// The channel of a slot that holds one (its receive frequency set), for an editor or a change
+// that works on whatever the slot holds: decodeChannel's channel, or for bytes no channel has,
+// each field as it reads on its own: a digit run with an EMPTY_BYTE as 0, a flag on only when
+// 1, the last of Tone, CTCSS and DCS that is on, an index or a step code outside its list as it
+// stands, the name's characters without its gaps.
+Channel channelOfSlot(const ChannelTable& table, int slot);
 
 // Writes every field of the slot. Numbers wider than their field keep their lowest digits, as
 // the table does; a name is cut to six characters.

@@ -2,34 +2,21 @@
 
 #include <array>
 
-#include "core/frequency_entry.h"
+#include "core/channel_rules.h"
 #include "core/frequency_text.h"
 #include "core/number_text.h"
-#include "core/reference_tables.h"
 #include "core/slot_names.h"
 
 namespace zr {
 namespace {
 
-constexpr double hzPerMHz = 1'000'000.0;
-
-double hertzOf(const ChannelTable& table, int slot, FieldRun run) {
-    return readNumber(table, slot, run).value_or(0);
-}
-
-bool isSplit(const ChannelTable& table, int slot) {
-    return hertzOf(table, slot, field::txFrequency) != 0;
-}
-
-std::string mhzText(double hz) {
-    return frequencyDisplayText(hz / hzPerMHz);
-}
-
+// One slot's change: the channel under the rules, and the fields of the settings it took. Only
+// those fields are written, so a slot holding bytes no channel has keeps the rest as they are.
 class SlotChange {
 public:
-    SlotChange(ChannelTable& table, int slot, const ChannelChange& change, int modelCode,
+    SlotChange(const ChannelTable& table, int slot, const ChannelChange& change, int modelCode,
                const BandValues& band, std::vector<RefusedSetting>& refused)
-        : t_(table),
+        : channel_(channelOfSlot(table, slot)),
           slot_(slot),
           c_(change),
           modelCode_(modelCode),
@@ -41,120 +28,106 @@ public:
         applyShiftAndOffset();
         applyReverse();
         applyTone();
-        if (c_.beatShift) t_.at(slot_, field::beatShift) = *c_.beatShift ? 1 : 0;
-        if (c_.narrowFm) t_.at(slot_, field::narrowFm) = *c_.narrowFm ? 1 : 0;
+        if (c_.beatShift) take(channel_.beatShift, *c_.beatShift, field::beatShift);
+        if (c_.narrowFm) take(channel_.narrowFm, *c_.narrowFm, field::narrowFm);
         applyLockOut();
+    }
+
+    // Writes the fields of the settings taken.
+    void writeTo(ChannelTable& table) const {
+        ChannelTable encoded;
+        encodeChannel(channel_, encoded, slot_);
+        for (const FieldRun& run : taken_) {
+            for (int f = run.first; f < run.first + run.length; ++f)
+                table.at(slot_, f) = encoded.at(slot_, f);
+        }
     }
 
 private:
     void refuse(const char* setting, std::string reason) {
         refused_.push_back({slot_, setting, std::move(reason)});
     }
+    template <typename T>
+    void take(T& member, T value, int fieldNo) {
+        member = value;
+        taken_.push_back({fieldNo, 1});
+    }
 
     // The editor brings the receive frequency onto the chosen step at OK; for many channels at
     // once a frequency is never moved behind the user's back, so a step it is not on is refused.
     void applyStep() {
         if (!c_.stepCode) return;
-        const StepList list = stepListForModel(modelCode_);
-        if (!stepPositionFromCode(list, *c_.stepCode)) {
-            refuse("Step", "this model has no " + stepCodeText(*c_.stepCode) + " step");
-            return;
-        }
-        const std::string rx = frequencyText(t_, slot_);
-        const auto checked = checkChannelFrequencyEntry(rx, stepUnitsOfCode(*c_.stepCode),
-                                                        band_.bandLowMHz, band_.bandHighMHz);
-        if (readLeadingNumber(checked.text) != readLeadingNumber(rx)) {
-            refuse("Step", "with the " + stepCodeText(*c_.stepCode) + " step " + rx +
-                               " MHz would become " + checked.text + " MHz");
-            return;
-        }
-        t_.at(slot_, field::stepCode) = std::uint8_t(*c_.stepCode);
+        const auto step = stepOfModel(*c_.stepCode, modelCode_);
+        if (!step.value) return refuse("Step", step.reason);
+        const auto kept = frequencyKeptOnStep(channel_.rxHz, *step.value, band_);
+        if (!kept.value) return refuse("Step", kept.reason);
+        take(channel_.stepCode, *step.value, field::stepCode);
     }
 
     void applyShiftAndOffset() {
         if (!c_.shift && !c_.offsetText) return;
-        const bool splitNow = isSplit(t_, slot_);
-        if (!c_.shift && splitNow) {  // the editor hides the offset of a split channel
-            refuse("Offset", "a split channel has no offset");
-            return;
+        // The editor hides the offset of a split channel; a shift ends the split first.
+        if (!c_.shift) {
+            const auto own = offsetOfChannel(channel_, channel_.offsetHz);
+            if (!own.value) return refuse("Offset", own.reason);
         }
-        const int shift = c_.shift ? *c_.shift : t_.at(slot_, field::shift);
-        double offsetHz = hertzOf(t_, slot_, field::offset);
+        Channel next = c_.shift ? withShift(channel_, static_cast<Shift>(*c_.shift)) : channel_;
         if (c_.offsetText) {
-            const double typed = readLeadingNumber(*c_.offsetText);
-            if (static_cast<float>(typed) > band_.maxOffsetMHz) {
-                refuse("Offset", "offset " + shortestNumberText(typed) + " MHz is above " +
-                                     shortestNumberText(band_.maxOffsetMHz) + " MHz");
-                return;
-            }
-            offsetHz = double(roundHalfEven(
-                readLeadingNumber(checkOffsetEntry(*c_.offsetText, band_.maxOffsetMHz)) *
-                hzPerMHz));
-        } else if (splitNow) {
-            offsetHz = 0;  // a split channel stores no offset
+            const auto offset = typedOffset(*c_.offsetText, band_);
+            if (!offset.value) return refuse("Offset", offset.reason);
+            next.offsetHz = *offset.value;
+        } else if (channel_.split()) {
+            next.offsetHz = 0;  // a split channel stores no offset
         }
         // Where the radio would transmit must lie in the band, or the channel cannot be used.
-        if (shift == 1 || shift == 2) {
-            const double rxHz = hertzOf(t_, slot_, field::rxFrequency);
-            const double txHz = shift == 1 ? rxHz + offsetHz : rxHz - offsetHz;
-            if (txHz < band_.bandLowMHz * hzPerMHz || txHz >= band_.bandHighMHz * hzPerMHz) {
-                refuse(c_.offsetText ? "Offset" : "Shift",
-                       "it would transmit on " + mhzText(txHz) + " MHz, outside the band " +
-                           integerText(band_.bandLowMHz) + "-" + integerText(band_.bandHighMHz) +
-                           " MHz");
-                return;
-            }
+        const auto usable = transmitsInBand(next, band_);
+        if (!usable.value) return refuse(c_.offsetText ? "Offset" : "Shift", usable.reason);
+        if (channel_.split()) {  // as the editor stores a channel no longer split
+            taken_.push_back(field::txFrequency);
+            taken_.push_back({field::txStepCode, 1});
         }
-        if (c_.shift && splitNow) {  // as the editor stores a channel no longer split
-            writeDigits(t_, slot_, field::txFrequency, 0);
-            t_.at(slot_, field::txStepCode) = 0;
-        }
-        t_.at(slot_, field::shift) = std::uint8_t(shift);
-        writeDigits(t_, slot_, field::offset, std::uint64_t(offsetHz));
+        if (c_.shift) taken_.push_back({field::shift, 1});
+        taken_.push_back(field::offset);
+        channel_ = next;
     }
 
     void applyReverse() {
         if (!c_.reverse) return;
-        if (*c_.reverse && isSplit(t_, slot_)) {
-            refuse("Reverse", "a split channel has no reverse");
-            return;
-        }
-        t_.at(slot_, field::reverse) = *c_.reverse ? 1 : 0;
+        const auto reverse = reverseOfChannel(channel_, *c_.reverse);
+        if (!reverse.value) return refuse("Reverse", reverse.reason);
+        take(channel_.reverse, *reverse.value, field::reverse);
     }
 
     // At most one of Tone, CTCSS and DCS is on, as the editor's check boxes allow.
     void applyTone() {
         if (!c_.toneMode) return;
-        const ToneMode mode = *c_.toneMode;
-        const int count = mode == ToneMode::Dcs ? dcsCodeCount : toneCount;
-        if (mode != ToneMode::Off && (c_.codeIndex < 0 || c_.codeIndex >= count)) {
-            refuse("Tone", "no such tone or code");
-            return;
-        }
-        t_.at(slot_, field::toneOn) = mode == ToneMode::Tone ? 1 : 0;
-        t_.at(slot_, field::ctcssOn) = mode == ToneMode::Ctcss ? 1 : 0;
-        t_.at(slot_, field::dcsOn) = mode == ToneMode::Dcs ? 1 : 0;
-        const auto index = std::uint64_t(c_.codeIndex);
-        if (mode == ToneMode::Tone) writeDigits(t_, slot_, field::toneIndex, index);
-        if (mode == ToneMode::Ctcss) writeDigits(t_, slot_, field::ctcssIndex, index);
-        if (mode == ToneMode::Dcs) writeDigits(t_, slot_, field::dcsIndex, index);
+        const auto toned = withToneMode(channel_, *c_.toneMode, c_.codeIndex);
+        if (!toned.value) return refuse("Tone", toned.reason);
+        channel_ = *toned.value;
+        for (int f : {field::toneOn, field::ctcssOn, field::dcsOn}) taken_.push_back({f, 1});
+        if (channel_.toneMode == ToneMode::Tone) taken_.push_back(field::toneIndex);
+        if (channel_.toneMode == ToneMode::Ctcss) taken_.push_back(field::ctcssIndex);
+        if (channel_.toneMode == ToneMode::Dcs) taken_.push_back(field::dcsIndex);
     }
 
     void applyLockOut() {
         if (!c_.lockOut) return;
         if (slot_ >= firstSpecialSlot) {  // the editor keeps it off on these rows
-            if (*c_.lockOut) refuse("Lock Out", "scan edges and PR are never locked out");
+            const auto lockout = lockoutOfSlot(slot_, *c_.lockOut);
+            if (!lockout.value) refuse("Lock Out", lockout.reason);
             return;
         }
-        t_.at(slot_, field::lockout) = *c_.lockOut ? 1 : 0;
+        taken_.push_back({field::lockout, 1});
+        channel_.lockout = *c_.lockOut;
     }
 
-    ChannelTable& t_;
+    Channel channel_;
     int slot_;
     const ChannelChange& c_;
     int modelCode_;
     const BandValues& band_;
     std::vector<RefusedSetting>& refused_;
+    std::vector<FieldRun> taken_;
 };
 
 }  // namespace
@@ -168,7 +141,9 @@ ChangeOutcome applyChannelChange(ChannelTable& table, const std::vector<int>& sl
         if (frequencyText(table, slot).empty()) continue;
         std::array<std::uint8_t, FIELD_COUNT> before{};
         for (int f = 0; f < FIELD_COUNT; ++f) before[f] = table.at(slot, f);
-        SlotChange(table, slot, change, modelCode, band, outcome.refused).apply();
+        SlotChange slotChange(table, slot, change, modelCode, band, outcome.refused);
+        slotChange.apply();
+        slotChange.writeTo(table);
         for (int f = 0; f < FIELD_COUNT; ++f) {
             if (table.at(slot, f) != before[f]) {
                 outcome.changedSlots.push_back(slot);

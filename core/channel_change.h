@@ -1,6 +1,6 @@
 // Changing the same settings on many memory channels at once. Each setting is either left
 // unchanged (nothing) or set; what is set goes to every chosen channel that holds one, under the
-// memory channel editor's own rules, and a setting that cannot go to a channel is listed with
+// channel rules (core/channel_rules), and a setting that cannot go to a channel is listed with
 // its reason while the channel takes the others.
 #pragma once
 
@@ -9,11 +9,10 @@
 #include <vector>
 
 #include "core/band_values.h"
+#include "core/channel.h"
 #include "core/channel_table.h"
 
 namespace zr {
-
-enum class ToneMode { Off, Tone, Ctcss, Dcs };
 
 struct ChannelChange {
     std::optional<int> stepCode;  // receive step code (field 10)

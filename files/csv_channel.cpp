@@ -8,6 +8,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/channel_rules.h"
 #include "core/control_bytes.h"
 #include "core/number_text.h"
 #include "core/reference_tables.h"
@@ -150,23 +151,24 @@ double hzOfFrequency(double mhz) {
     return std::round(mhz * hzPerMHz / 10) * 10;
 }
 
-bool inBand(double hz, const BandValues& band) {
-    return hz >= band.bandLowMHz * hzPerMHz && hz < band.bandHighMHz * hzPerMHz;
+// Hertz for the channel rules; a number no band holds stays outside every band.
+std::uint64_t ruleHz(double hz) {
+    constexpr double beyondEveryBand = 1e18;
+    return hz >= 0 && hz < beyondEveryBand ? std::uint64_t(hz) : std::uint64_t(beyondEveryBand);
 }
 
 // Frequency, Duplex and Offset: the receive frequency, and a shift with its offset or the
-// transmit frequency of a split channel.
+// transmit frequency of a split channel. The values are taken as the row gives them, off their
+// step or not, and a shift may take the channel outside the band: a row carries a channel as
+// it was stored, and only what the model cannot hold is refused.
 Reason readFrequencies(const CsvRow& row, const BandValues& band, CsvChannel& channel) {
     const auto rxMHz = decimalValue(row["Frequency"]);
     if (!rxMHz)
         return skip("frequency not a number",
                     "frequency \"" + shown(row, "Frequency") + "\" is not a number");
     channel.rxHz = hzOfFrequency(*rxMHz);
-    if (!inBand(channel.rxHz, band))
-        return skip("frequency outside the band", "frequency " + shown(row, "Frequency") +
-                                                      " MHz is outside the band " +
-                                                      integerText(band.bandLowMHz) + "-" +
-                                                      integerText(band.bandHighMHz) + " MHz");
+    if (!inBand(ruleHz(channel.rxHz), band))
+        return skip("frequency outside the band", outsideBandReason(shown(row, "Frequency"), band));
 
     const std::string duplex = row["Duplex"];
     const auto offsetMHz =
@@ -176,9 +178,9 @@ Reason readFrequencies(const CsvRow& row, const BandValues& band, CsvChannel& ch
                     "offset \"" + shown(row, "Offset") + "\" is not a number");
     if (duplex == "split") {
         channel.txHz = hzOfFrequency(*offsetMHz);
-        if (!inBand(channel.txHz, band))
+        if (!inBand(ruleHz(channel.txHz), band))
             return skip("transmit frequency outside the band",
-                        "transmit frequency " + shown(row, "Offset") + " MHz is outside the band");
+                        splitOutsideBandReason(shown(row, "Offset")));
         return std::nullopt;
     }
     if (duplex != "+" && duplex != "-" && !duplex.empty())
@@ -186,9 +188,8 @@ Reason readFrequencies(const CsvRow& row, const BandValues& band, CsvChannel& ch
                     "duplex \"" + shownField(duplex) + "\" is not supported");
     channel.shift = duplex == "+" ? 1 : duplex == "-" ? 2 : 0;
     channel.offsetHz = std::round(*offsetMHz * hzPerMHz);
-    if (static_cast<float>(*offsetMHz) > band.maxOffsetMHz)
-        return skip("offset too large", "offset " + shown(row, "Offset") + " MHz is above " +
-                                            shortestNumberText(band.maxOffsetMHz) + " MHz");
+    if (offsetAboveLimit(*offsetMHz, band))
+        return skip("offset too large", offsetAboveLimitReason(shown(row, "Offset"), band));
     return std::nullopt;
 }
 
@@ -233,14 +234,14 @@ Reason readMode(const CsvRow& row, CsvChannel& channel) {
 }
 
 // TStep in kHz; without one the channel gets step code 0.
-Reason readStep(const CsvRow& row, StepList list, CsvChannel& channel) {
+Reason readStep(const CsvRow& row, int modelCode, CsvChannel& channel) {
     const std::string text = row["TStep"];
     if (text.empty()) return std::nullopt;
     const auto kHz = decimalValue(text);
     std::optional<int> found;
     for (int code = 0; kHz && code < stepCodeCount; ++code)
         if (std::fabs(stepUnits()[size_t(code)] / 100.0 - *kHz) < 0.001 &&
-            stepPositionFromCode(list, code))
+            stepOfModel(code, modelCode).value)
             found = code;
     if (!found)
         return skip("step not available",
@@ -315,7 +316,7 @@ CsvRowReading readCsvRow(const CsvRow& row, int modelCode, const BandValues& ban
     reason = readFrequencies(row, band, channel);
     if (!reason) reason = readTones(row, channel);
     if (!reason) reason = readMode(row, channel);
-    if (!reason) reason = readStep(row, stepListForModel(modelCode), channel);
+    if (!reason) reason = readStep(row, modelCode, channel);
     if (radioKeepsNames(channelCount)) {
         if (!reason) reason = readName(row, channel, reading.note);
     } else {

@@ -3,50 +3,34 @@
 
 #include <array>
 #include <cstdint>
-#include <utility>
 
 #include "core/channel.h"
+#include "core/channel_rules.h"
 #include "core/reference_tables.h"
 
 namespace zr {
 namespace {
 
-// Flags a channel has that no CSV column carries.
-constexpr std::array<std::pair<int, const char*>, 2> kUncarriedFlags = {{
-    {field::reverse, "reverse"},
-    {field::beatShift, "beat shift"},
-}};
-
-// What the format cannot carry, as a slot keeps it when a channel is stored into it.
-struct KeptSettings {
-    std::uint8_t reverse;
-    std::uint8_t beatShift;
-    std::uint8_t txStepCode;
-    std::array<std::uint8_t, field::name.length> name;  // for a radio that keeps no names
-};
-
-KeptSettings keptSettings(const ChannelTable& table, const CsvChannel& channel, int modelCode) {
-    const int slot = channel.slot;
-    const bool wasSet = readNumber(table, slot, field::rxFrequency).has_value();
-    const auto keptFlag = [&](int f) {
-        const std::uint8_t v = table.at(slot, f);
-        return wasSet && v <= 1 ? v : std::uint8_t(0);
-    };
-    const bool split = channel.txHz != 0;
-    const bool wasSplit = wasSet && readNumber(table, slot, field::txFrequency).value_or(0) != 0;
-    const std::uint8_t oldTxStep = table.at(slot, field::txStepCode);
-    const bool keepTxStep =
-        wasSplit && stepPositionFromCode(stepListForModel(modelCode), oldTxStep).has_value();
-
-    KeptSettings kept;
-    kept.reverse = split ? std::uint8_t(0) : keptFlag(field::reverse);
-    kept.beatShift = keptFlag(field::beatShift);
-    kept.txStepCode = !split       ? std::uint8_t(0)
-                      : keepTxStep ? oldTxStep
-                                   : static_cast<std::uint8_t>(channel.stepCode);
-    for (int i = 0; i < field::name.length; ++i)
-        kept.name[size_t(i)] = table.at(slot, field::name.first + i);
-    return kept;
+// A CSV channel's values in the table's terms, and back. What the format cannot carry (reverse,
+// beat shift, transmit step, VFO and CALL extras) is the caller's.
+Channel channelOf(const CsvChannel& channel) {
+    Channel c;
+    c.rxHz = static_cast<std::uint64_t>(channel.rxHz);
+    c.stepCode = channel.stepCode;
+    c.shift = static_cast<Shift>(channel.shift);
+    c.toneMode = channel.toneMode == CsvToneMode::Tone   ? ToneMode::Tone
+                 : channel.toneMode == CsvToneMode::Tsql ? ToneMode::Ctcss
+                 : channel.toneMode == CsvToneMode::Dcs  ? ToneMode::Dcs
+                                                         : ToneMode::None;
+    c.toneIndex = channel.toneIndex;
+    c.ctcssIndex = channel.ctcssIndex;
+    c.dcsIndex = channel.dcsIndex;
+    c.offsetHz = static_cast<std::uint64_t>(channel.offsetHz);
+    c.narrowFm = channel.narrow;
+    c.txHz = static_cast<std::uint64_t>(channel.txHz);
+    c.lockout = channel.skip;
+    c.name = channel.name;
+    return c;
 }
 
 // An index read from the table, or the fallback when the list has no such entry.
@@ -54,73 +38,91 @@ int listIndexOr(std::optional<int> index, int listSize, int fallback) {
     return index && *index >= 0 && *index < listSize ? *index : fallback;
 }
 
+CsvChannel csvChannelOf(const Channel& c, int slot) {
+    CsvChannel channel;
+    channel.slot = slot;
+    channel.rxHz = double(c.rxHz);
+    channel.shift = static_cast<int>(c.shift);
+    channel.offsetHz = double(c.offsetHz);
+    channel.txHz = double(c.txHz);
+    channel.toneMode = c.toneMode == ToneMode::Tone    ? CsvToneMode::Tone
+                       : c.toneMode == ToneMode::Ctcss ? CsvToneMode::Tsql
+                       : c.toneMode == ToneMode::Dcs   ? CsvToneMode::Dcs
+                                                       : CsvToneMode::None;
+    channel.toneIndex = listIndexOr(c.toneIndex, toneCount, csvDefaultToneIndex);
+    channel.ctcssIndex = listIndexOr(c.ctcssIndex, toneCount, csvDefaultToneIndex);
+    channel.dcsIndex = listIndexOr(c.dcsIndex, dcsCodeCount, 0);
+    channel.narrow = c.narrowFm;
+    channel.stepCode = c.stepCode;
+    channel.skip = slot < memoryCapacity && c.lockout.value_or(false);
+    channel.name = c.name;
+    return channel;
+}
+
+// A slot holding bytes no channel has, read field by field as exports always read it.
+CsvChannel csvChannelOfStored(const StoredChannel& s, int slot, double rxHz) {
+    CsvChannel channel;
+    channel.slot = slot;
+    channel.rxHz = rxHz;
+    channel.shift = s.shift == 1 || s.shift == 2 ? s.shift : 0;
+    channel.offsetHz = s.offsetHz.value_or(0);
+    channel.txHz = s.txHz.value_or(0);
+    if (s.toneOn == 1) {
+        channel.toneMode = CsvToneMode::Tone;
+    } else if (s.ctcssOn == 1) {
+        channel.toneMode = CsvToneMode::Tsql;
+    } else if (s.dcsOn == 1) {
+        channel.toneMode = CsvToneMode::Dcs;
+    }
+    channel.toneIndex = listIndexOr(s.toneIndex, toneCount, csvDefaultToneIndex);
+    channel.ctcssIndex = listIndexOr(s.ctcssIndex, toneCount, csvDefaultToneIndex);
+    channel.dcsIndex = listIndexOr(s.dcsIndex, dcsCodeCount, 0);
+    channel.narrow = s.narrowFm != 0 && s.narrowFm != EMPTY_BYTE;
+    channel.stepCode = s.stepCode;
+    channel.skip = slot < memoryCapacity && s.lockout == 1;
+    channel.name = s.name;
+    return channel;
+}
+
 }  // namespace
 
 void storeCsvChannel(const CsvChannel& channel, ChannelTable& table, int modelCode,
                      int channelCount) {
     const int slot = channel.slot;
-    const KeptSettings kept = keptSettings(table, channel, modelCode);
-    Channel stored;
-    stored.rxHz = static_cast<std::uint64_t>(channel.rxHz);
-    stored.stepCode = channel.stepCode;
-    stored.shift = static_cast<Shift>(channel.shift);
-    stored.reverse = kept.reverse == 1;
-    stored.toneMode = channel.toneMode == CsvToneMode::Tone   ? ToneMode::Tone
-                      : channel.toneMode == CsvToneMode::Tsql ? ToneMode::Ctcss
-                      : channel.toneMode == CsvToneMode::Dcs  ? ToneMode::Dcs
-                                                              : ToneMode::None;
-    stored.toneIndex = channel.toneIndex;
-    stored.ctcssIndex = channel.ctcssIndex;
-    stored.dcsIndex = channel.dcsIndex;
-    stored.offsetHz = static_cast<std::uint64_t>(channel.offsetHz);
-    stored.narrowFm = channel.narrow;
-    stored.beatShift = kept.beatShift == 1;
-    stored.txHz = static_cast<std::uint64_t>(channel.txHz);
-    stored.txStepCode = kept.txStepCode;
-    stored.lockout = channel.skip;
-    stored.name = channel.name;
+    // What the format cannot carry comes from the channel the slot held, if it held one.
+    const bool wasSet = slotHoldsChannel(table, slot);
+    const Channel old = wasSet ? channelOfSlot(table, slot) : Channel{};
+    Channel stored = channelOf(channel);
+    // A split channel has no reverse.
+    stored.reverse = !stored.split() && old.reverse;
+    stored.beatShift = old.beatShift;
+    const bool keepTxStep =
+        old.split() && old.txStepCode && stepOfModel(*old.txStepCode, modelCode).value;
+    stored.txStepCode = !stored.split() ? 0 : keepTxStep ? *old.txStepCode : channel.stepCode;
+    // The name stays hidden in the slot, byte for byte, until 100 channels are chosen again.
+    std::array<std::uint8_t, field::name.length> hiddenName{};
+    for (int i = 0; i < field::name.length; ++i)
+        hiddenName[size_t(i)] = table.at(slot, field::name.first + i);
     encodeChannel(stored, table, slot);
     if (!radioKeepsNames(channelCount)) {
-        // The name stays hidden in the slot, byte for byte, until 100 channels are chosen again.
         for (int i = 0; i < field::name.length; ++i)
-            table.at(slot, field::name.first + i) = kept.name[size_t(i)];
+            table.at(slot, field::name.first + i) = hiddenName[size_t(i)];
     }
 }
 
 std::optional<CsvChannel> readCsvChannel(const ChannelTable& table, int slot) {
     const auto rx = readNumber(table, slot, field::rxFrequency);
     if (!rx) return std::nullopt;
-    CsvChannel channel;
-    channel.slot = slot;
-    channel.rxHz = *rx;
-    const std::uint8_t shift = table.at(slot, field::shift);
-    channel.shift = shift == 1 || shift == 2 ? shift : 0;
-    channel.offsetHz = readNumber(table, slot, field::offset).value_or(0);
-    channel.txHz = readNumber(table, slot, field::txFrequency).value_or(0);
-    if (table.at(slot, field::toneOn) == 1) {
-        channel.toneMode = CsvToneMode::Tone;
-    } else if (table.at(slot, field::ctcssOn) == 1) {
-        channel.toneMode = CsvToneMode::Tsql;
-    } else if (table.at(slot, field::dcsOn) == 1) {
-        channel.toneMode = CsvToneMode::Dcs;
-    }
-    channel.toneIndex =
-        listIndexOr(readSmallNumber(table, slot, field::toneIndex), toneCount, csvDefaultToneIndex);
-    channel.ctcssIndex = listIndexOr(readSmallNumber(table, slot, field::ctcssIndex), toneCount,
-                                     csvDefaultToneIndex);
-    channel.dcsIndex = listIndexOr(readSmallNumber(table, slot, field::dcsIndex), dcsCodeCount, 0);
-    const std::uint8_t narrow = table.at(slot, field::narrowFm);
-    channel.narrow = narrow != 0 && narrow != EMPTY_BYTE;
-    channel.stepCode = table.at(slot, field::stepCode);
-    channel.skip = slot < memoryCapacity && table.at(slot, field::lockout) == 1;
-    channel.name = readText(table, slot, field::name);
-    return channel;
+    if (const auto decoded = decodeChannel(table, slot)) return csvChannelOf(*decoded, slot);
+    return csvChannelOfStored(readStoredChannel(table, slot), slot, *rx);
 }
 
 std::vector<std::string> settingsCsvCannotCarry(const ChannelTable& table, int slot) {
+    // Flags a channel has that no CSV column carries.
+    const Channel c = channelOfSlot(table, slot);
     std::vector<std::string> lost;
-    for (const auto& [f, name] : kUncarriedFlags)
-        if (table.at(slot, f) == 1) lost.push_back(name);
+    if (c.reverse) lost.push_back("reverse");
+    if (c.beatShift) lost.push_back("beat shift");
     return lost;
 }
 

@@ -938,6 +938,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>An offset of %1 MHz is above the %2 MHz limit; a change here makes it %3 MHz.</source>
         <translation>Eine Ablage von %1 MHz liegt über der Grenze von %2 MHz; eine Änderung hier macht daraus %3 MHz.</translation>
     </message>
+    <message>
+        <source>It would transmit on %1 MHz, outside the band %2-%3 MHz; choose another shift or offset.</source>
+        <translation>Der Kanal würde auf %1 MHz senden, außerhalb des Bands %2-%3 MHz; wählen Sie eine andere Ablagerichtung oder Ablage.</translation>
+    </message>
 </context>
 <context>
     <name>zr::EditorDialog</name>

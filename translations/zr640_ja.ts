@@ -938,6 +938,10 @@ Do you want to replace it?</source>
         <source>An offset of %1 MHz is above the %2 MHz limit; a change here makes it %3 MHz.</source>
         <translation>オフセット %1 MHz は上限 %2 MHz を超えています。ここを変更すると %3 MHz になります。</translation>
     </message>
+    <message>
+        <source>It would transmit on %1 MHz, outside the band %2-%3 MHz; choose another shift or offset.</source>
+        <translation>送信周波数が %1 MHz になり、バンド %2-%3 MHz の範囲外です。別のシフトかオフセットを選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>zr::EditorDialog</name>

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "core/band_values.h"
+#include "core/channel.h"
 #include "core/channel_change.h"
 #include "core/channel_find.h"
 #include "core/channel_moves.h"
@@ -55,6 +56,8 @@ private slots:
     void toneModeKeepsOneOfThree_data();
     void toneModeKeepsOneOfThree();
     void refusedLinesNameTheChannel();
+    void changeLeavesBytesNoChannelHasAlone_data();
+    void changeLeavesBytesNoChannelHasAlone();
 };
 
 void TstChannelEdits::insertMovesChannelsDown_data() {
@@ -347,7 +350,7 @@ void TstChannelEdits::toneModeKeepsOneOfThree_data() {
                            << "08 41 000" << false;
     QTest::newRow("dcs") << int(ToneMode::Dcs) << 103 << "001"
                          << "08 08 103" << false;
-    QTest::newRow("off keeps the lists") << int(ToneMode::Off) << 0 << "000"
+    QTest::newRow("off keeps the lists") << int(ToneMode::None) << 0 << "000"
                                          << "08 08 000" << false;
     QTest::newRow("tone beyond the list") << int(ToneMode::Tone) << 42 << "010"
                                           << "08 08 000" << true;
@@ -385,6 +388,51 @@ void TstChannelEdits::refusedLinesNameTheChannel() {
     QCOMPARE(lines,
              (std::vector<std::string>{"Channel 12: Reverse: a split channel has no reverse",
                                        "PR: Lock Out: scan edges and PR are never locked out"}));
+}
+
+void TstChannelEdits::changeLeavesBytesNoChannelHasAlone_data() {
+    QTest::addColumn<int>("fieldNo");  // the field holding a byte no channel has
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QList<int>>("written");  // the fields the change writes
+
+    const QList<int> shiftAndOffset = {field::shift, 23, 24, 25, 26, 27, 28, 29, 30};
+    QTest::newRow("beat shift 7, narrow")
+        << field::beatShift << 7 << "narrow" << QList<int>{field::narrowFm};
+    QTest::newRow("tone and CTCSS on, narrow")
+        << field::toneOn << 1 << "narrow" << QList<int>{field::narrowFm};
+    QTest::newRow("name with a gap, shift")
+        << field::name.first << int(EMPTY_BYTE) << "plus" << shiftAndOffset;
+    QTest::newRow("shift 5, reverse")
+        << field::shift << 5 << "reverse" << QList<int>{field::reverse};
+}
+
+void TstChannelEdits::changeLeavesBytesNoChannelHasAlone() {
+    QFETCH(int, fieldNo);
+    QFETCH(int, byte);
+    QFETCH(QString, setting);
+    QFETCH(QList<int>, written);
+    ChannelTable table;
+    putChannel(table, 0, 145'500'000, "AB");
+    table.at(0, field::ctcssOn) = 1;
+    table.at(0, fieldNo) = std::uint8_t(byte);
+    ChannelChange change;
+    if (setting == "narrow") change.narrowFm = true;
+    if (setting == "plus") {
+        change.shift = 1;
+        change.offsetText = "0.6";
+    }
+    if (setting == "reverse") change.reverse = true;
+    const ChannelTable before = table;
+    QVERIFY(!decodeChannel(table, 0));
+
+    const auto outcome = applyChannelChange(table, {0}, change, 9, bandOf(9));
+
+    QVERIFY(outcome.refused.empty());
+    QCOMPARE(outcome.changedSlots, std::vector<int>{0});
+    for (int f = 0; f < FIELD_COUNT; ++f) {
+        if (!written.contains(f)) QCOMPARE(table.at(0, f), before.at(0, f));
+    }
 }
 
 QTEST_APPLESS_MAIN(TstChannelEdits)

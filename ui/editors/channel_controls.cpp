@@ -130,6 +130,13 @@ ChannelControls::ChannelControls(QWidget* dialog, const QString& prefix, bool wi
     dcs->setInsertPolicy(QComboBox::NoInsert);
     dcs->lineEdit()->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-7]{0,3}")), dcs));
+    // A choice from a list, even of the entry it shows, is the user's: a held index goes.
+    for (int i = 0; i < 3; ++i) {
+        QComboBox* list = i == 0 ? tone : i == 1 ? ctcss : dcs;
+        connect(list, &QComboBox::activated, this,
+                [this, i] { heldTones_[std::size_t(i)].chosen = true; });
+    }
+    connect(dcs->lineEdit(), &QLineEdit::textEdited, this, [this] { heldTones_[2].chosen = true; });
 
     beatShift = new QCheckBox(tr("Beat Shift"), dialog);
     name(beatShift, "Chk", 5);
@@ -225,34 +232,29 @@ void ChannelControls::excludeOthers(QCheckBox* checked) {
     }
 }
 
-void ChannelControls::loadFlags(const ChannelTable& table, int slot) {
-    auto on = [&](int f) { return table.at(slot, f) == 1; };
+void ChannelControls::loadFlags(const Channel& channel) {
     // A split channel never carries Reverse.
-    reverse->setChecked(on(field::reverse) && !isSplit());
-    toneOn->setChecked(on(field::toneOn));
-    ctcssOn->setChecked(on(field::ctcssOn));
-    dcsOn->setChecked(on(field::dcsOn));
-    beatShift->setChecked(on(field::beatShift));
-    narrowFm->setChecked(on(field::narrowFm));
+    reverse->setChecked(channel.reverse && !isSplit());
+    toneOn->setChecked(channel.toneMode == ToneMode::Tone);
+    ctcssOn->setChecked(channel.toneMode == ToneMode::Ctcss);
+    dcsOn->setChecked(channel.toneMode == ToneMode::Dcs);
+    beatShift->setChecked(channel.beatShift);
+    narrowFm->setChecked(channel.narrowFm);
 }
 
-void ChannelControls::loadTonePositions(const ChannelTable& table, int slot) {
-    auto select = [&](QComboBox* list, FieldRun run) {
-        const auto pos = readSmallNumber(table, slot, run);
-        list->setCurrentIndex(pos && *pos < list->count() ? *pos : 0);
-    };
-    select(tone, field::toneIndex);
-    select(ctcss, field::ctcssIndex);
-    select(dcs, field::dcsIndex);
+void ChannelControls::loadTonePositions(const Channel& channel, bool holdOutside) {
+    const std::array<std::pair<QComboBox*, int>, 3> lists = {
+        {{tone, channel.toneIndex}, {ctcss, channel.ctcssIndex}, {dcs, channel.dcsIndex}}};
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        const auto [list, index] = lists[i];
+        const bool inList = index >= 0 && index < list->count();
+        list->setCurrentIndex(inList ? index : 0);
+        heldTones_[i] = {holdOutside && !inList ? std::optional<int>(index) : std::nullopt, false};
+    }
 }
 
-double ChannelControls::mhzOfRun(const ChannelTable& table, int slot, FieldRun run) {
-    const auto hz = readNumber(table, slot, run);
-    return hz ? *hz / 1'000'000 : 0.0;
-}
-
-void ChannelControls::loadOffset(const ChannelTable& table, int slot) {
-    offset->load(fromTableBytes(offsetDisplayText(mhzOfRun(table, slot, field::offset))));
+void ChannelControls::loadOffset(const Channel& channel) {
+    offset->load(fromTableBytes(offsetDisplayText(double(channel.offsetHz) / 1'000'000)));
 }
 
 int ChannelControls::dcsPosition() const {
@@ -260,29 +262,40 @@ int ChannelControls::dcsPosition() const {
     return pos < 0 ? 0 : pos;
 }
 
-void ChannelControls::storeCommon(ChannelTable& table, int slot, bool withOffset) const {
-    auto flag = [](const QCheckBox* box) { return std::uint8_t(box->isChecked() ? 1 : 0); };
-    table.at(slot, field::shift) = std::uint8_t(shiftCode());
-    table.at(slot, field::reverse) = flag(reverse);
-    table.at(slot, field::toneOn) = flag(toneOn);
-    table.at(slot, field::ctcssOn) = flag(ctcssOn);
-    table.at(slot, field::dcsOn) = flag(dcsOn);
-    writeDigits(table, slot, field::toneIndex, std::uint64_t(qMax(0, tone->currentIndex())));
-    writeDigits(table, slot, field::ctcssIndex, std::uint64_t(qMax(0, ctcss->currentIndex())));
-    writeDigits(table, slot, field::dcsIndex, std::uint64_t(dcsPosition()));
+int ChannelControls::toneIndexToStore(int list) const {
+    const HeldIndex& held = heldTones_[std::size_t(list)];
+    const QComboBox* box = list == 0 ? tone : list == 1 ? ctcss : dcs;
+    const int shown = box == dcs ? dcsPosition() : qMax(0, box->currentIndex());
+    if (held.index && !held.chosen && shown == 0) return *held.index;
+    return shown;
+}
+
+void ChannelControls::fillCommon(Channel& channel, bool withOffset) const {
+    channel.shift = static_cast<Shift>(shiftCode());
+    channel.reverse = reverse->isChecked();
+    channel.toneMode = toneOn->isChecked()    ? ToneMode::Tone
+                       : ctcssOn->isChecked() ? ToneMode::Ctcss
+                       : dcsOn->isChecked()   ? ToneMode::Dcs
+                                              : ToneMode::None;
+    channel.toneIndex = toneIndexToStore(0);
+    channel.ctcssIndex = toneIndexToStore(1);
+    channel.dcsIndex = toneIndexToStore(2);
     if (withOffset) {
         const double offsetMHz = readLeadingNumber(toTableBytes(offset->text()));
-        writeDigits(table, slot, field::offset,
-                    std::uint64_t(roundHalfEven(offsetMHz * 1'000'000)));
+        channel.offsetHz = std::uint64_t(roundHalfEven(offsetMHz * 1'000'000));
     }
-    table.at(slot, field::narrowFm) = flag(narrowFm);
-    table.at(slot, field::beatShift) = flag(beatShift);
+    channel.narrowFm = narrowFm->isChecked();
+    channel.beatShift = beatShift->isChecked();
+}
+
+std::uint64_t frequencyHz(const std::string& mhzText, int unitHz) {
+    const double units = readLeadingNumber(mhzText) * (1'000'000.0 / unitHz);
+    return std::uint64_t(roundHalfEven(units)) * std::uint64_t(unitHz);
 }
 
 void writeFrequency(ChannelTable& table, int slot, FieldRun run, const std::string& mhzText,
                     int unitHz) {
-    const double units = readLeadingNumber(mhzText) * (1'000'000.0 / unitHz);
-    writeDigits(table, slot, run, std::uint64_t(roundHalfEven(units)) * std::uint64_t(unitHz));
+    writeDigits(table, slot, run, frequencyHz(mhzText, unitHz));
 }
 
 }  // namespace zr

@@ -8,8 +8,10 @@
 #pragma once
 
 #include <QObject>
+#include <array>
 #include <optional>
 
+#include "core/channel.h"
 #include "core/channel_table.h"
 #include "core/reference_tables.h"
 
@@ -43,14 +45,13 @@ public:
     // Field 11: 2 minus, 1 plus, otherwise split when there is a transmit frequency, else simplex.
     void selectShift(int shiftField, bool hasTxFrequency);
 
-    // Reverse, Tone, CTCSS, DCS (fields 12..15), then Beat Shift (32) and FM Narrow (31).
-    void loadFlags(const ChannelTable& table, int slot);
-    // Tone, CTCSS and DCS positions (fields 16..22); a position outside its list selects 0.
-    void loadTonePositions(const ChannelTable& table, int slot);
-    // Offset box from fields 23..30 as the table holds them.
-    void loadOffset(const ChannelTable& table, int slot);
-    // A digit run in MHz; 0 when any of its fields is empty.
-    static double mhzOfRun(const ChannelTable& table, int slot, FieldRun run);
+    // Reverse, Tone, CTCSS, DCS, then Beat Shift and FM Narrow.
+    void loadFlags(const Channel& channel);
+    // Tone, CTCSS and DCS positions; a position outside its list selects 0. With holdOutside
+    // such a stored index stays what a store writes until the user chooses from that list.
+    void loadTonePositions(const Channel& channel, bool holdOutside);
+    // Offset box from the channel's offset as the table holds it.
+    void loadOffset(const Channel& channel);
 
     // The note under a frequency or offset box about a value the table holds off its rule; an
     // empty text hides it. Screen readers get it as the box's description too.
@@ -58,9 +59,9 @@ public:
 
     // DCS code chosen from the list, or position 0 for a typed text that is no list choice.
     int dcsPosition() const;
-    // Fields 11..32: shift, flags, tone positions, offset (unless withOffset is false, which
-    // keeps the table's), FM Narrow, Beat Shift.
-    void storeCommon(ChannelTable& table, int slot, bool withOffset) const;
+    // Shift, flags, tone mode and positions, offset (unless withOffset is false, which keeps
+    // the channel's), FM Narrow, Beat Shift.
+    void fillCommon(Channel& channel, bool withOffset) const;
 
     EntryBox* rx;
     EntryBox* tx = nullptr;
@@ -90,14 +91,23 @@ private:
     void showShift();
     void showNotes();
     void excludeOthers(QCheckBox* checked);
+    // The index a store writes for a tone list: the list's, or a held one it does not have.
+    int toneIndexToStore(int list) const;
 
     StepList stepList_ = StepList::None;
     QList<QWidget*> offsetParts_;
     QList<QWidget*> splitParts_;
+    // Per tone list (Tone, CTCSS, DCS): a stored index outside it, kept until the user chooses.
+    struct HeldIndex {
+        std::optional<int> index;
+        bool chosen = false;
+    };
+    std::array<HeldIndex, 3> heldTones_;
 };
 
-// Writes a frequency in MHz as ten digit fields of hertz, rounded to unitHz (10 for memory and
-// CALL channels, 1 for the VFO).
+// A frequency in MHz as hertz, rounded to unitHz (10 for memory and CALL channels, 1 for the VFO).
+std::uint64_t frequencyHz(const std::string& mhzText, int unitHz);
+// Writes it as ten digit fields.
 void writeFrequency(ChannelTable& table, int slot, FieldRun run, const std::string& mhzText,
                     int unitHz);
 

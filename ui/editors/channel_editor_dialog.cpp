@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/channel_rules.h"
 #include "core/frequency_entry.h"
 #include "core/number_text.h"
 #include "ui/common/screen_fit.h"
@@ -28,9 +29,13 @@ void ChannelEditorDialog::applyRules() {
     if (!offsetHeld_->isKept()) runOffsetRule();
 }
 
-void ChannelEditorDialog::okClicked() {
+bool ChannelEditorDialog::applyRulesAndStore() {
     applyRules();
-    store();
+    return store();
+}
+
+void ChannelEditorDialog::okClicked() {
+    if (!applyRulesAndStore()) return;
     emit summaryDue();
     done(Accepted);
 }
@@ -88,6 +93,8 @@ void ChannelEditorDialog::holdLoadedValues(int slot, bool fromTable) {
             held->release();
         }
     };
+    loaded_ = fromTable ? std::optional<Channel>(channelOfSlot(table_, slot)) : std::nullopt;
+    // A run with an EMPTY_BYTE among its digits (bytes no channel has) holds no value to keep.
     holdIf(rxHeld_, fromTable && readNumber(table_, slot, field::rxFrequency).has_value());
     holdIf(offsetHeld_, fromTable && readNumber(table_, slot, field::offset).has_value());
     if (txHeld_) {
@@ -191,23 +198,30 @@ void ChannelEditorDialog::enterRunsFrequencyRules() {
     }
 }
 
-double ChannelEditorDialog::loadTransmitFrequency(int slot) {
-    const double txMHz = ChannelControls::mhzOfRun(table_, slot, field::txFrequency);
+double ChannelEditorDialog::loadTransmitFrequency(const Channel& channel) {
+    const double txMHz = double(channel.txHz) / 1'000'000;
     c_->tx->load(
         fromTableBytes(txMHz != 0 ? frequencyDisplayText(txMHz) : shortestNumberText(txMHz)));
     return txMHz;
 }
 
-void ChannelEditorDialog::loadShiftAndFlags(int slot, double txMHz) {
-    c_->selectShift(table_.at(slot, field::shift), txMHz != 0);
+void ChannelEditorDialog::loadShiftAndFlags(const Channel& channel, double txMHz) {
+    c_->selectShift(static_cast<int>(channel.shift), txMHz != 0);
     if (!c_->isSplit()) {
         c_->txStep->setCurrentIndex(c_->rxStep->currentIndex());
         c_->tx->load(c_->rx->text());
     }
-    c_->loadFlags(table_, slot);
+    c_->loadFlags(channel);
 }
 
-bool ChannelEditorDialog::storeFrequencies(int slot) {
+ChannelEditorDialog::Store ChannelEditorDialog::startStore(int slot) const {
+    Store store{slot, {}, channelOfSlot(table_, slot), {}};
+    for (int f = 0; f < FIELD_COUNT; ++f) store.before[std::size_t(f)] = table_.at(slot, f);
+    return store;
+}
+
+bool ChannelEditorDialog::fillFrequencies(Store& store, std::optional<int> idleTxStep) {
+    Channel& c = store.channel;
     const bool split = c_->isSplit();
     const bool txKept = split && txHeld_->isKept();
     const bool offsetKept = !split && offsetHeld_->isKept();
@@ -217,31 +231,72 @@ bool ChannelEditorDialog::storeFrequencies(int slot) {
         c_->tx->load(QStringLiteral("0"));
         if (c_->txStep->count() > 0) c_->txStep->setCurrentIndex(0);
     }
-    storeRxFrequency(slot, 10);
-    if (const auto code = c_->stepCode(c_->rxStep)) table_.at(slot, field::stepCode) = *code;
-    c_->storeCommon(table_, slot, !offsetKept);
-    if (!txKept) writeFrequency(table_, slot, field::txFrequency, textOf(c_->tx), 1);
-    if (const auto code = c_->stepCode(c_->txStep)) table_.at(slot, field::txStepCode) = *code;
+    fillRxFrequency(store, 10);
+    if (const auto code = chosenStep(store, c_->rxStep, field::stepCode)) c.stepCode = *code;
+    c_->fillCommon(c, !offsetKept);
+    if (offsetKept) store.untouched.push_back(field::offset);
+    if (txKept) {
+        store.untouched.push_back(field::txFrequency);
+    } else {
+        c.txHz = frequencyHz(textOf(c_->tx), 1);
+    }
+    if (!split && idleTxStep) {
+        c.txStepCode = *idleTxStep;
+    } else if (const auto code = chosenStep(store, c_->txStep, field::txStepCode)) {
+        c.txStepCode = *code;
+    }
     return split;
 }
 
-ChannelEditorDialog::SlotBytes ChannelEditorDialog::slotBytes(int slot) const {
-    SlotBytes bytes{};
-    for (int f = 0; f < FIELD_COUNT; ++f) bytes[std::size_t(f)] = table_.at(slot, f);
-    return bytes;
-}
-
-void ChannelEditorDialog::keepIdleTxStep(int slot, const SlotBytes& before) {
-    if (c_->isSplit()) return;
-    for (int f = 0; f < FIELD_COUNT; ++f) {
-        if (f != field::txStepCode && table_.at(slot, f) != before[std::size_t(f)]) return;
+void ChannelEditorDialog::fillRxFrequency(Store& store, int unitHz) {
+    if (rxHeld_->isKept()) {
+        store.untouched.push_back(field::rxFrequency);
+    } else {
+        store.channel.rxHz = frequencyHz(textOf(c_->rx), unitHz);
     }
-    table_.at(slot, field::txStepCode) = before[field::txStepCode];
 }
 
-void ChannelEditorDialog::storeRxFrequency(int slot, int unitHz) {
-    if (!rxHeld_->isKept())
-        writeFrequency(table_, slot, field::rxFrequency, textOf(c_->rx), unitHz);
+std::optional<int> ChannelEditorDialog::chosenStep(Store& store, const QComboBox* list,
+                                                   int fieldNo) const {
+    const auto code = c_->stepCode(list);
+    if (!code) store.untouched.push_back({fieldNo, 1});
+    return code;
+}
+
+void ChannelEditorDialog::finishStore(const Store& store) {
+    const int slot = store.slot;
+    encodeChannel(store.channel, table_, slot);
+    for (const FieldRun& run : store.untouched) {
+        for (int f = run.first; f < run.first + run.length; ++f)
+            table_.at(slot, f) = store.before[std::size_t(f)];
+    }
+    // The VFO writes no transmit step at all.
+    if (txHeld_ && !c_->isSplit()) {
+        bool onlyTxStep = true;
+        for (int f = 0; f < FIELD_COUNT; ++f) {
+            if (f != field::txStepCode && table_.at(slot, f) != store.before[std::size_t(f)])
+                onlyTxStep = false;
+        }
+        if (onlyTxStep) table_.at(slot, field::txStepCode) = store.before[field::txStepCode];
+    }
+}
+
+bool ChannelEditorDialog::transmitRefused(const Channel& channel) {
+    // A typed transmit frequency is kept in the band by the frequency rule.
+    if (c_->isSplit()) return false;
+    const bool changed = !loaded_ || !rxHeld_->isKept() || !offsetHeld_->isKept() ||
+                         loaded_->shift != channel.shift || loaded_->split();
+    const auto usable = transmitsInBand(channel, values_.band);
+    if (!changed || usable.value) return false;
+    const auto mhz = [](int value) { return QString::number(value); };
+    c_->setNote(
+        c_->offsetNote,
+        tr("It would transmit on %1 MHz, outside the band %2-%3 MHz; choose another "
+           "shift or offset.")
+            .arg(fromTableBytes(frequencyDisplayText(double(transmitHz(channel)) / 1'000'000)),
+                 mhz(values_.band.bandLowMHz), mhz(values_.band.bandHighMHz)));
+    c_->offset->setFocus();
+    return true;
 }
 
 }  // namespace zr

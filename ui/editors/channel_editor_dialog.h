@@ -19,7 +19,9 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
+#include "core/channel.h"
 #include "core/channel_table.h"
 #include "core/main_values.h"
 #include "ui/editors/editor_dialog.h"
@@ -35,6 +37,7 @@ struct StoredValueNote;
 
 class ChannelEditorDialog : public EditorDialog {
     Q_OBJECT
+
 public:
     bool contentsChanged() const { return contentsChanged_; }
 
@@ -48,8 +51,11 @@ protected:
     // Brings the boxes into form before a store: by default the memory and CALL channel rules
     // on the receive, transmit and offset boxes.
     virtual void applyRules();
-    // Writes the controls into the table and emits slotStored.
-    virtual void store() = 0;
+    // Writes the controls into the table and emits slotStored; false when the channel rules
+    // refuse what the controls say (the editor then shows why and stores nothing).
+    virtual bool store() = 0;
+    // The rules, then the store.
+    bool applyRulesAndStore();
 
     void okClicked();
     void closeRequested() override;
@@ -86,25 +92,43 @@ protected:
     // it, and moves on.
     void enterRunsFrequencyRules();
 
-    // Loading a memory or CALL channel: the transmit box from its digit run as it stands;
+    // Loading a memory or CALL channel: the transmit box from its frequency as it stands;
     // returns the frequency in MHz, 0 when there is none.
-    double loadTransmitFrequency(int slot);
+    double loadTransmitFrequency(const Channel& channel);
     // The shift options, with the transmit box and step following the receive ones when not
     // split, then the flags.
-    void loadShiftAndFlags(int slot, double txMHz);
-    // Storing one: the receive and transmit frequencies and steps and fields 11..32, with the
-    // offset cleared for a split channel and the transmit box for any other. Returns whether
-    // the channel is split.
-    bool storeFrequencies(int slot);
-    // The receive frequency written with unitHz, unless it is the table's value untouched.
-    void storeRxFrequency(int slot, int unitHz);
-    // A slot's bytes before a store, for keepIdleTxStep.
-    using SlotBytes = std::array<std::uint8_t, FIELD_COUNT>;
-    SlotBytes slotBytes(int slot) const;
-    // The transmit step of a channel not split means nothing to the radio: a store that
-    // changes nothing else leaves it as the table had it.
-    void keepIdleTxStep(int slot, const SlotBytes& before);
+    void loadShiftAndFlags(const Channel& channel, double txMHz);
 
+    // Storing: the channel the slot holds with the controls over it, written back through the
+    // channel codec. A box or list left as the table holds it adds its fields to `untouched`,
+    // which the store leaves byte for byte as they were.
+    struct Store {
+        int slot;
+        std::array<std::uint8_t, FIELD_COUNT> before;
+        Channel channel;
+        std::vector<FieldRun> untouched;
+    };
+    Store startStore(int slot) const;
+    // The receive and transmit frequencies and steps and the common fields, with the offset
+    // cleared for a split channel and the transmit box for any other; a channel not split takes
+    // idleTxStep as its transmit step when there is one. Returns whether the channel is split.
+    bool fillFrequencies(Store& store, std::optional<int> idleTxStep);
+    // The receive frequency with unitHz, unless it is the table's value untouched.
+    void fillRxFrequency(Store& store, int unitHz);
+    // A step list's code; with nothing chosen the field is left as it is.
+    std::optional<int> chosenStep(Store& store, const QComboBox* list, int fieldNo) const;
+    // Writes the channel and puts back the untouched fields. The transmit step of a memory or
+    // CALL channel not split means nothing to the radio: a store that changes nothing else
+    // leaves it as the table had it.
+    void finishStore(const Store& store);
+
+    // The shift and offset the user set must leave the channel transmitting inside the band;
+    // when they do not, the note under the offset box says so and nothing is stored. A channel
+    // left as the table holds it is not checked.
+    bool transmitRefused(const Channel& channel);
+
+    // The slot's channel as the editor loaded it; nothing for an empty channel's defaults.
+    std::optional<Channel> loaded_;
     HeldValue* rxHeld_ = nullptr;
     HeldValue* txHeld_ = nullptr;  // none in the VFO editor
     HeldValue* offsetHeld_ = nullptr;

@@ -52,25 +52,27 @@ frmCALLEdit::frmCALLEdit(ChannelTable& table, MainValues& values, Prompts& promp
 
 void frmCALLEdit::refreshChEdit() {
     const int slot = callSlot;
+    const Channel channel = channelOfSlot(table_, slot);
     c_->rx->load(fromTableBytes(frequencyText(table_, slot)));
-    c_->selectStepCode(c_->rxStep, table_.at(slot, field::stepCode));
-    c_->selectStepCode(c_->txStep, table_.at(slot, field::txStepCode));
-    c_->loadOffset(table_, slot);
-    loadShiftAndFlags(slot, loadTransmitFrequency(slot));
-    c_->loadTonePositions(table_, slot);
+    c_->selectStepCode(c_->rxStep, channel.stepCode);
+    c_->selectStepCode(c_->txStep, channel.txStepCode);
+    c_->loadOffset(channel);
+    loadShiftAndFlags(channel, loadTransmitFrequency(channel));
+    c_->loadTonePositions(channel, decodeChannel(table_, slot).has_value());
     holdLoadedValues(slot, true);
 }
 
-void frmCALLEdit::storeChannel() {
-    const int slot = callSlot;
-    const SlotBytes before = slotBytes(slot);
+bool frmCALLEdit::storeChannel() {
+    Store store = startStore(callSlot);
     // Not split, the transmit step code stays the one of the list's first step, unlike a memory
     // channel's 0.
-    storeFrequencies(slot);
-    table_.at(slot, field::lockout) = EMPTY_BYTE;
-    writeText(table_, slot, field::name, "");
-    keepIdleTxStep(slot, before);
-    emit slotStored(slot);
+    fillFrequencies(store, std::nullopt);
+    store.channel.lockout = std::nullopt;
+    store.channel.name.clear();
+    if (transmitRefused(store.channel)) return false;
+    finishStore(store);
+    emit slotStored(store.slot);
+    return true;
 }
 
 bool frmCALLEdit::eventFilter(QObject* watched, QEvent* event) {

@@ -22,11 +22,11 @@ public:
 
     // Loads slot 207 into the controls.
     void refreshChEdit();
-    // Writes the controls into slot 207.
-    void storeChannel();
+    // Writes the controls into slot 207; false when the channel rules refuse it.
+    bool storeChannel();
 
 protected:
-    void store() override { storeChannel(); }
+    bool store() override { return storeChannel(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 

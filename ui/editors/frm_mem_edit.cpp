@@ -141,9 +141,11 @@ void frmMemEdit::loadEmptyChannel(bool specialRow) {
          {c_->reverse, c_->toneOn, c_->ctcssOn, c_->dcsOn, lockOut_, c_->beatShift, c_->narrowFm}) {
         box->setChecked(false);
     }
-    c_->tone->setCurrentIndex(8);  // 88.5Hz
-    c_->ctcss->setCurrentIndex(8);
-    c_->dcs->setCurrentIndex(0);  // 023
+    Channel tones;
+    tones.toneIndex = 8;  // 88.5Hz
+    tones.ctcssIndex = 8;
+    tones.dcsIndex = 0;  // 023
+    c_->loadTonePositions(tones, false);
     const QString rxText = fromTableBytes(fixedDecimalsText(values_.band.defaultFreqMHz, 3));
     c_->rx->load(rxText);
     c_->tx->load(rxText);
@@ -157,29 +159,31 @@ void frmMemEdit::loadEmptyChannel(bool specialRow) {
 }
 
 void frmMemEdit::loadStoredChannel(int slot, bool specialRow) {
+    const Channel channel = channelOfSlot(table_, slot);
     c_->rx->load(fromTableBytes(frequencyText(table_, slot)));
-    c_->selectStepCode(c_->rxStep, table_.at(slot, field::stepCode));
+    c_->selectStepCode(c_->rxStep, channel.stepCode);
     // The transmit step is chosen before the transmit frequency is checked against it.
-    c_->selectStepCode(c_->txStep, table_.at(slot, field::txStepCode));
-    const double txMHz = loadTransmitFrequency(slot);
-    c_->loadOffset(table_, slot);
-    loadShiftAndFlags(slot, txMHz);
+    c_->selectStepCode(c_->txStep, channel.txStepCode);
+    const double txMHz = loadTransmitFrequency(channel);
+    c_->loadOffset(channel);
+    loadShiftAndFlags(channel, txMHz);
     lockOut_->setEnabled(!specialRow);
-    lockOut_->setChecked(!specialRow && table_.at(slot, field::lockout) == 1);
-    c_->loadTonePositions(table_, slot);
-    name_->load(fromTableBytes(readText(table_, slot, field::name)));
+    lockOut_->setChecked(!specialRow && channel.lockout.value_or(false));
+    c_->loadTonePositions(channel, decodeChannel(table_, slot).has_value());
+    name_->load(fromTableBytes(channel.name));
 }
 
-void frmMemEdit::storeChannel() {
-    const int slot = currentSlot();
-    const SlotBytes before = slotBytes(slot);
+bool frmMemEdit::storeChannel() {
+    Store store = startStore(currentSlot());
     // Not split: step code 0, where the CALL channel keeps the code of the list's first step.
-    if (!storeFrequencies(slot)) table_.at(slot, field::txStepCode) = 0;
+    fillFrequencies(store, 0);
     const bool specialRow = isSpecialRow(currentRow_, values_.channelCount);
-    table_.at(slot, field::lockout) = !specialRow && lockOut_->isChecked() ? 1 : 0;
-    writeText(table_, slot, field::name, textOf(name_));
-    keepIdleTxStep(slot, before);
-    emit slotStored(slot);
+    store.channel.lockout = !specialRow && lockOut_->isChecked();
+    store.channel.name = textOf(name_);
+    if (transmitRefused(store.channel)) return false;
+    finishStore(store);
+    emit slotStored(store.slot);
+    return true;
 }
 
 void frmMemEdit::spin(int direction) {
@@ -187,10 +191,8 @@ void frmMemEdit::spin(int direction) {
     int next = currentRow_ + direction;
     if (next > rows) next = 1;
     if (next < 1) next = rows;
-    if (contentsChanged_ && askRevise()) {
-        applyRules();
-        storeChannel();
-    }
+    // A channel the rules refuse stays on screen, saying why.
+    if (contentsChanged_ && askRevise() && !applyRulesAndStore()) return;
     number_->setFocus();
     currentRow_ = next;
     refreshChEdit();

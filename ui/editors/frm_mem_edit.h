@@ -29,11 +29,11 @@ public:
 
     // Loads the slot of currentRow into the controls.
     void refreshChEdit();
-    // Writes the controls into the slot of currentRow.
-    void storeChannel();
+    // Writes the controls into the slot of currentRow; false when the channel rules refuse it.
+    bool storeChannel();
 
 protected:
-    void store() override { storeChannel(); }
+    bool store() override { return storeChannel(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -101,12 +101,13 @@ frmVFOEdit::frmVFOEdit(ChannelTable& table, MainValues& values, Prompts& prompts
 
 void frmVFOEdit::refreshVFOEdit() {
     const int slot = vfoSlot;
+    const Channel channel = channelOfSlot(table_, slot);
     c_->rx->load(fromTableBytes(frequencyText(table_, slot)));
-    c_->selectStepCode(c_->rxStep, table_.at(slot, field::stepCode));
-    c_->loadOffset(table_, slot);
-    c_->selectShift(table_.at(slot, field::shift), false);
-    c_->loadFlags(table_, slot);
-    c_->loadTonePositions(table_, slot);
+    c_->selectStepCode(c_->rxStep, channel.stepCode);
+    c_->loadOffset(channel);
+    c_->selectShift(static_cast<int>(channel.shift), false);
+    c_->loadFlags(channel);
+    c_->loadTonePositions(channel, decodeChannel(table_, slot).has_value());
     power_->setCurrentIndex(table_.at(systemSlot, field::vfoTxPower) == lowPowerCode ? 1 : 0);
 
     // A limit run with an empty field shows nothing and leaves the current range alone.
@@ -119,14 +120,21 @@ void frmVFOEdit::refreshVFOEdit() {
     holdLoadedValues(slot, true);
 }
 
-void frmVFOEdit::storeVfo() {
-    const int slot = vfoSlot;
-    storeRxFrequency(slot, 1);
-    if (const auto code = c_->stepCode(c_->rxStep)) table_.at(slot, field::stepCode) = *code;
-    c_->storeCommon(table_, slot, !offsetHeld_->isKept());
-    writeDigits(table_, slot, field::txFrequency, 0);
-    table_.at(slot, field::txStepCode) = EMPTY_BYTE;
-    table_.at(slot, field::lockout) = 0;
+bool frmVFOEdit::storeVfo() {
+    Store store = startStore(vfoSlot);
+    Channel& c = store.channel;
+    fillRxFrequency(store, 1);
+    if (const auto code = chosenStep(store, c_->rxStep, field::stepCode)) c.stepCode = *code;
+    const bool offsetKept = offsetHeld_->isKept();
+    c_->fillCommon(c, !offsetKept);
+    if (offsetKept) store.untouched.push_back(field::offset);
+    // The VFO keeps no transmit frequency or step, and its name is none of the editor's.
+    c.txHz = 0;
+    c.txStepCode = std::nullopt;
+    c.lockout = false;
+    store.untouched.push_back(field::name);
+    if (transmitRefused(c)) return false;
+    finishStore(store);
 
     table_.at(systemSlot, field::vfoTxPower) = power_->currentIndex() == 1 ? lowPowerCode : 0;
     auto wholeMHz = [](const EntryBox* box) {
@@ -134,7 +142,8 @@ void frmVFOEdit::storeVfo() {
     };
     writeDigits(table_, systemSlot, field::pvfoLowerLimit, wholeMHz(lower_));
     writeDigits(table_, systemSlot, field::pvfoUpperLimit, wholeMHz(upper_));
-    emit slotStored(slot);
+    emit slotStored(store.slot);
+    return true;
 }
 
 void frmVFOEdit::runRxRule() {

@@ -30,13 +30,14 @@ public:
 
     // Loads slot 208 and the slot 209 settings into the controls.
     void refreshVFOEdit();
-    // Writes the controls into slot 208 and slot 209 fields 16..24.
-    void storeVfo();
+    // Writes the controls into slot 208 and slot 209 fields 16..24; false when the channel
+    // rules refuse them.
+    bool storeVfo();
 
 protected:
     // The limit rules, the VFO frequency rule and the offset rule.
     void applyRules() override;
-    void store() override { storeVfo(); }
+    bool store() override { return storeVfo(); }
     std::optional<StoredValueNote> storedRxNote(const std::string& stored) const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "core/channel.h"
 #include "editor_fixture.h"
 #include "ui/editors/channel_controls.h"
 #include "ui/editors/frm_mem_edit.h"
@@ -33,6 +34,10 @@ private slots:
     void storedValuesOpenAsTheyAreAndOkKeepsThem();
     void aChangeAppliesTheRule_data();
     void aChangeAppliesTheRule();
+    void aToneTheListLacksIsKeptUntilChosen_data();
+    void aToneTheListLacksIsKeptUntilChosen();
+    void bytesNoChannelHasAreStoredAsShown_data();
+    void bytesNoChannelHasAreStoredAsShown();
 };
 
 namespace {
@@ -579,6 +584,77 @@ void TstMemEdit::aChangeAppliesTheRule() {
     QCOMPARE(digitsOf(f.table, 5, field::rxFrequency), rxDigits);
     QCOMPARE(digitsOf(f.table, 5, field::txFrequency), txDigits);
     QCOMPARE(int(f.table.at(5, field::stepCode)), stepCode);
+}
+
+void TstMemEdit::aToneTheListLacksIsKeptUntilChosen_data() {
+    QTest::addColumn<bool>("dcs");  // the DCS code list, else the tone list
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("slot");  // the slot stored
+    QTest::addColumn<QString>("digits");
+
+    // Channel 05 has Tone on with tone index 42, or DCS with code index 150, one past the list
+    // and far past it; channel 06 is empty.
+    QTest::newRow("tone list untouched") << false << "narrow" << 5 << "42";
+    QTest::newRow("the tone shown chosen") << false << "choose" << 5 << "00";
+    QTest::newRow("another tone chosen") << false << "down" << 5 << "01";
+    QTest::newRow("code list untouched") << true << "narrow" << 5 << "150";
+    QTest::newRow("empty channel after it") << true << "spin" << 6 << "000";
+}
+
+void TstMemEdit::aToneTheListLacksIsKeptUntilChosen() {
+    QFETCH(bool, dcs);
+    QFETCH(QString, action);
+    QFETCH(int, slot);
+    QFETCH(QString, digits);
+    EditorFixture f;
+    putChannel(f.table, 5, 145'500'000, 0, 0, 600'000);
+    f.table.at(5, dcs ? field::dcsOn : field::toneOn) = 1;
+    writeDigits(f.table, 5, dcs ? field::dcsIndex : field::toneIndex, dcs ? 150 : 42);
+    MemDialog d(f, 6);
+    auto* list = d.list(dcs ? 5 : 3);
+    QCOMPARE(list->currentIndex(), 0);
+    if (action == "choose" || action == "down") {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        if (action == "choose") QTest::keyClick(list, Qt::Key_Up);
+    }
+    if (action == "spin") d.spin(+1);
+    click(d.check(6));  // FM Narrow: a change beside the tone
+    d.ok();
+    QCOMPARE(digitsOf(f.table, slot, dcs ? field::dcsIndex : field::toneIndex), digits);
+    QCOMPARE(int(f.table.at(slot, field::narrowFm)), 1);
+}
+
+void TstMemEdit::bytesNoChannelHasAreStoredAsShown_data() {
+    QTest::addColumn<int>("fieldNo");  // the field given a byte no channel has
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<int>("stored");  // what OK writes there: what the editor showed
+
+    QTest::newRow("beat shift 7") << field::beatShift << 7 << 0;
+    QTest::newRow("lock-out 9") << field::lockout << 9 << 0;
+    QTest::newRow("gap in the name") << field::name.first << int(EMPTY_BYTE) << int('B');
+    QTest::newRow("step code 200") << field::stepCode << 200 << 200;
+}
+
+// A slot no channel decodes from is shown and stored as the editors always did: each box from
+// its own field, OK writing back what the boxes show and leaving the values they keep.
+void TstMemEdit::bytesNoChannelHasAreStoredAsShown() {
+    QFETCH(int, fieldNo);
+    QFETCH(int, byte);
+    QFETCH(int, stored);
+    EditorFixture f;
+    putChannel(f.table, 5, 137'212'500, 6, 0, 625'000);  // both off their grids
+    writeText(f.table, 5, field::name, "AB");
+    f.table.at(5, fieldNo) = std::uint8_t(byte);
+    QVERIFY(!decodeChannel(f.table, 5));
+    ChannelTable expected = f.table;
+    expected.at(5, fieldNo) = std::uint8_t(stored);
+    if (fieldNo == field::name.first) expected.at(5, field::name.first + 1) = EMPTY_BYTE;
+
+    MemDialog d(f, 6);
+    d.ok();
+    QVERIFY(f.prompts.shown.isEmpty());
+    for (int fNo = 0; fNo < FIELD_COUNT; ++fNo) QCOMPARE(f.table.at(5, fNo), expected.at(5, fNo));
 }
 
 QTEST_MAIN(TstMemEdit)
