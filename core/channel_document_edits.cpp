@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "core/channel_document.h"
-#include "core/frequency_text.h"
 #include "core/grid_rows.h"
 #include "core/tr_noop.h"
 
@@ -184,8 +183,10 @@ ChangeOutcome ChannelDocument::changeChannels(const std::vector<int>& slots,
 void ChannelDocument::sortChannels(SortKey key) {
     // The keys are the texts the memory grid shows.
     std::vector<SortRow> rows(size_t(values_.channelCount));
-    for (int s = 0; s < values_.channelCount; ++s)
-        rows[size_t(s)] = {frequencyText(table_, s), readText(table_, s, field::name)};
+    for (int s = 0; s < values_.channelCount; ++s) {
+        MemoryRowText shown = memoryRowText(table_, s);
+        rows[size_t(s)] = {std::move(shown.frequency), std::move(shown.name)};
+    }
     sortMemoryChannels(key, rows, table_);
     recordStep(ZR_TR_NOOP("zr::frmMain", "Sort"));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/channel_table.h"
+#include "core/frequency_text.h"
 #include "core/number_text.h"
 
 namespace zr {
@@ -55,6 +56,16 @@ int findMemGridRow(const std::string& text, int channelCount) {
         if (numericForm(memGridLabel(row, channelCount)) == wanted) return row;
     }
     return 0;
+}
+
+MemoryRowText memoryRowText(const ChannelTable& table, int slot) {
+    return {.mark = table.at(slot, field::lockout) == 1 ? "*" : "",
+            .frequency = frequencyText(table, slot),
+            .name = readText(table, slot, field::name)};
+}
+
+std::string dtmfRowText(const ChannelTable& table, int row) {
+    return readText(table, dtmfGridSlot(row), field::dtmfCode);
 }
 
 }  // namespace zr

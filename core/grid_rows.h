@@ -1,8 +1,11 @@
-// Rows of the memory grid: rows 1..channelCount are memory channels 00.., the seven rows after
-// them the special rows L0..PR. The memory editor moves between these rows.
+// The rows of the grids and the slots behind them: memory grid rows 1..channelCount are memory
+// channels 00.., the seven rows after them the special rows L0..PR; DTMF rows 1..10 are the DTMF
+// memories. And what a row shows of its slot, so that the grids, Sort and Copy read one text.
 #pragma once
 
 #include <string>
+
+#include "core/channel_table.h"
 
 namespace zr {
 
@@ -20,5 +23,16 @@ std::string memGridLabel(int row, int channelCount);
 std::string numericForm(const std::string& text);
 // The first row whose label matches text in numeric form, or 0 when none does.
 int findMemGridRow(const std::string& text, int channelCount);
+
+// What a memory grid row shows of its slot: the lock-out mark ("*"), the frequency (with the
+// transmit frequency of a split channel) and the name, in the table's single-byte characters.
+struct MemoryRowText {
+    std::string mark;
+    std::string frequency;
+    std::string name;
+};
+MemoryRowText memoryRowText(const ChannelTable& table, int slot);
+// The code a DTMF grid row shows.
+std::string dtmfRowText(const ChannelTable& table, int row);
 
 }  // namespace zr

@@ -44,9 +44,10 @@ void makeFirstCellCurrent(GridControl& grid) {
 }
 
 void fillMemRow(GridControl& memGrid, const ChannelTable& table, int row, int slot, bool withMark) {
-    memGrid.setText(row, freqCol, fromTableBytes(frequencyText(table, slot)));
-    memGrid.setText(row, nameCol, fromTableBytes(readText(table, slot, field::name)));
-    if (withMark) memGrid.setText(row, markCol, table.at(slot, field::lockout) == 1 ? "*" : "");
+    const MemoryRowText text = memoryRowText(table, slot);
+    memGrid.setText(row, freqCol, fromTableBytes(text.frequency));
+    memGrid.setText(row, nameCol, fromTableBytes(text.name));
+    if (withMark) memGrid.setText(row, markCol, fromTableBytes(text.mark));
 }
 
 void fillBandRow(GridControl& grid, const ChannelTable& table, const MainValues& values, int slot) {
@@ -55,7 +56,7 @@ void fillBandRow(GridControl& grid, const ChannelTable& table, const MainValues&
 }
 
 void fillDtmfRow(GridControl& dtmfGrid, const ChannelTable& table, int row) {
-    dtmfGrid.setText(row, 2, fromTableBytes(readText(table, dtmfGridSlot(row), field::dtmfCode)));
+    dtmfGrid.setText(row, 2, fromTableBytes(dtmfRowText(table, row)));
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ QString dtmfClipboardText(const GridControl& dtmf, const ChannelTable& table, in
     };
     QString text = line(dtmf.text(0, numberCol), dtmf.text(0, valueCol));
     for (int r = first; r <= last; ++r) {
-        const std::string code = readText(table, dtmfGridSlot(r), field::dtmfCode);
-        text += line(dtmf.text(r, numberCol), fromTableBytes(escapeControlBytes(code)));
+        const std::string code = escapeControlBytes(dtmfRowText(table, r));
+        text += line(dtmf.text(r, numberCol), fromTableBytes(code));
     }
     return text;
 }
