@@ -133,6 +133,7 @@ private:
     std::vector<int> emptyRows(const RowRange& rows);
     bool setText(int slot, FieldRun run, const std::string& text);
     int lastPasteRow(SlotArea area, int firstRow) const;
+    MoveResult moveChannels(int row, bool insert);
     void restore(const EditState& state);
 
     ChannelTable table_;

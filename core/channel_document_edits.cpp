@@ -152,24 +152,25 @@ EditOutcome ChannelDocument::deleteRows(const RowRange& rows) {
     return outcome;
 }
 
-MoveResult ChannelDocument::insertChannel(int row) {
+MoveResult ChannelDocument::moveChannels(int row, bool insert) {
     MoveResult result;
-    const int slot = memGridSlot(row, values_.channelCount);
-    result.move = zr::insertEmptyChannel(table_, values_.channelCount, slot);
+    const int count = values_.channelCount;
+    const int slot = memGridSlot(row, count);
+    result.move = insert ? zr::insertEmptyChannel(table_, count, slot)
+                         : zr::removeChannel(table_, count, slot);
     if (result.move != ChannelMove::Done) return result;
-    for (int s = slot; s < values_.channelCount; ++s) result.changedSlots.push_back(s);
-    recordStep(ZR_TR_NOOP("zr::frmMain", "Insert Empty Channel"));
+    for (int s = slot; s < count; ++s) result.changedSlots.push_back(s);
+    recordStep(insert ? ZR_TR_NOOP("zr::frmMain", "Insert Empty Channel")
+                      : ZR_TR_NOOP("zr::frmMain", "Remove Channel"));
     return result;
 }
 
+MoveResult ChannelDocument::insertChannel(int row) {
+    return moveChannels(row, true);
+}
+
 MoveResult ChannelDocument::removeChannel(int row) {
-    MoveResult result;
-    const int slot = memGridSlot(row, values_.channelCount);
-    result.move = zr::removeChannel(table_, values_.channelCount, slot);
-    if (result.move != ChannelMove::Done) return result;
-    for (int s = slot; s < values_.channelCount; ++s) result.changedSlots.push_back(s);
-    recordStep(ZR_TR_NOOP("zr::frmMain", "Remove Channel"));
-    return result;
+    return moveChannels(row, false);
 }
 
 ChangeOutcome ChannelDocument::changeChannels(const std::vector<int>& slots,
