@@ -1087,6 +1087,10 @@ Möchten Sie die Änderungen übernehmen?</translation>
         <source>Retrying %1 (%2)</source>
         <translation>Wiederhole %1 (%2)</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
 </context>
 <context>
     <name>zr::frmDTMFEdit</name>
@@ -1613,6 +1617,10 @@ Bitte prüfen Sie den Zustand von COM%1.</translation>
         <source>%1 of the %2 DTMF memories copied did not fit below DTMF memory %3 and were not pasted.</source>
         <translation>%1 der %2 kopierten DTMF-Speicher passten nicht mehr unter DTMF-Speicher %3 und wurden nicht eingefügt.</translation>
     </message>
+    <message>
+        <source>More Toolbar Buttons</source>
+        <translation>Weitere Werkzeugleistenschaltflächen</translation>
+    </message>
 </context>
 <context>
     <name>zr::frmMemEdit</name>
@@ -1631,6 +1639,14 @@ Bitte prüfen Sie den Zustand von COM%1.</translation>
     <message>
         <source>Memory Channel Number</source>
         <translation>Speicherkanalnummer</translation>
+    </message>
+    <message>
+        <source>Next Channel</source>
+        <translation>Nächster Kanal</translation>
+    </message>
+    <message>
+        <source>Previous Channel</source>
+        <translation>Vorheriger Kanal</translation>
     </message>
 </context>
 <context>

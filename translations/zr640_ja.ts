@@ -1087,6 +1087,10 @@ Do you want to revise the changes?</source>
         <source>Retrying %1 (%2)</source>
         <translation>%1 を再送中 (%2)</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation>進行状況</translation>
+    </message>
 </context>
 <context>
     <name>zr::frmDTMFEdit</name>
@@ -1613,6 +1617,10 @@ COM%1 ポートの状態を確認してください。</translation>
         <source>%1 of the %2 DTMF memories copied did not fit below DTMF memory %3 and were not pasted.</source>
         <translation>コピーした %2 件のDTMFメモリーのうち %1 件はDTMFメモリー %3 より後に収まらず、貼り付けていません。</translation>
     </message>
+    <message>
+        <source>More Toolbar Buttons</source>
+        <translation>その他のツールバーボタン</translation>
+    </message>
 </context>
 <context>
     <name>zr::frmMemEdit</name>
@@ -1631,6 +1639,14 @@ COM%1 ポートの状態を確認してください。</translation>
     <message>
         <source>Memory Channel Number</source>
         <translation>メモリーチャンネル番号</translation>
+    </message>
+    <message>
+        <source>Next Channel</source>
+        <translation>次のチャンネル</translation>
+    </message>
+    <message>
+        <source>Previous Channel</source>
+        <translation>前のチャンネル</translation>
     </message>
 </context>
 <context>

@@ -22,8 +22,11 @@ QString controlName(const char* kind, const QString& prefix, int index) {
     return QStringLiteral("%1%2(%3)").arg(QLatin1String(kind), prefix).arg(index);
 }
 
-QLabel* label(const QString& text, QWidget* parent) {
-    return new QLabel(text, parent);
+// The label of the box beside it: a reader says it as the box's name.
+QLabel* label(const QString& text, QWidget* parent, QWidget* buddy = nullptr) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
 }
 
 // Named after the box it is about, so a screen reader says which field the note is for.
@@ -55,10 +58,10 @@ ChannelControls::ChannelControls(QWidget* dialog, const QString& prefix, bool wi
     rx = new EntryBox(EntryBox::Kind::Frequency, frequencyFrame);
     name(rx, "Txt", 1);
     rxStep = combo(1, frequencyFrame);
-    grid->addWidget(label(tr("Rx Frequency"), frequencyFrame), 0, 0);
+    grid->addWidget(label(tr("Rx Frequency"), frequencyFrame, rx), 0, 0);
     grid->addWidget(rx, 0, 1);
     grid->addWidget(label(QStringLiteral("MHz"), frequencyFrame), 0, 2);
-    grid->addWidget(label(tr("Step"), frequencyFrame), 0, 3);
+    grid->addWidget(label(tr("Step"), frequencyFrame, rxStep), 0, 3);
     grid->addWidget(rxStep, 0, 4);
     rxNote = noteLabel(tr("Rx Frequency"), frequencyFrame);
     rxNote->setObjectName(controlName("Note", prefix, 1));
@@ -66,7 +69,7 @@ ChannelControls::ChannelControls(QWidget* dialog, const QString& prefix, bool wi
 
     offset = new EntryBox(EntryBox::Kind::Offset, frequencyFrame);
     name(offset, "Txt", 3);
-    offsetParts_ = {label(tr("Offset"), frequencyFrame), offset,
+    offsetParts_ = {label(tr("Offset"), frequencyFrame, offset), offset,
                     label(QStringLiteral("MHz"), frequencyFrame)};
     for (int c = 0; c < offsetParts_.size(); ++c) grid->addWidget(offsetParts_[c], 2, c);
     offsetNote = noteLabel(tr("Offset"), frequencyFrame);
@@ -76,9 +79,9 @@ ChannelControls::ChannelControls(QWidget* dialog, const QString& prefix, bool wi
         tx = new EntryBox(EntryBox::Kind::Frequency, frequencyFrame);
         name(tx, "Txt", 2);
         txStep = combo(2, frequencyFrame);
-        splitParts_ = {label(tr("Tx Frequency"), frequencyFrame), tx,
+        splitParts_ = {label(tr("Tx Frequency"), frequencyFrame, tx), tx,
                        label(QStringLiteral("MHz"), frequencyFrame),
-                       label(tr("Step"), frequencyFrame), txStep};
+                       label(tr("Step"), frequencyFrame, txStep), txStep};
         for (int c = 0; c < splitParts_.size(); ++c) grid->addWidget(splitParts_[c], 2, c);
         txNote = noteLabel(tr("Tx Frequency"), frequencyFrame);
         txNote->setObjectName(controlName("Note", prefix, 2));
@@ -114,7 +117,7 @@ ChannelControls::ChannelControls(QWidget* dialog, const QString& prefix, bool wi
         name(box, "Chk", index);
         auto* choice = combo(index + 2, toneFrame);
         toneGrid->addWidget(box, index - 1, 0);
-        toneGrid->addWidget(label(list, toneFrame), index - 1, 1);
+        toneGrid->addWidget(label(list, toneFrame, choice), index - 1, 1);
         toneGrid->addWidget(choice, index - 1, 2);
         connect(box, &QCheckBox::toggled, this, [this, box](bool on) {
             if (on) excludeOthers(box);
@@ -128,6 +131,8 @@ ChannelControls::ChannelControls(QWidget* dialog, const QString& prefix, bool wi
     // The DCS box takes typed codes too; only a code of the list is ever stored.
     dcs->setEditable(true);
     dcs->setInsertPolicy(QComboBox::NoInsert);
+    // The code is typed into a box of its own, which a reader names apart from the list.
+    dcs->lineEdit()->setAccessibleName(tr("DCS Code"));
     dcs->lineEdit()->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-7]{0,3}")), dcs));
     // A choice from a list, even of the entry it shows, is the user's: a held index goes.

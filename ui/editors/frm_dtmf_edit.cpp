@@ -30,7 +30,9 @@ frmDTMFEdit::frmDTMFEdit(ChannelTable& table, Prompts& prompts, int currentRow, 
     auto* close = makeButton(QStringLiteral("CmdDTMFEd(1)"), tr("&Close"));
 
     auto* listRow = new QHBoxLayout;
-    listRow->addWidget(new QLabel(tr("Channel Number"), this));
+    auto* listLabel = new QLabel(tr("Channel Number"), this);
+    listLabel->setBuddy(list_);
+    listRow->addWidget(listLabel);
     listRow->addWidget(list_);
     listRow->addStretch();
     auto* layout = new QVBoxLayout;

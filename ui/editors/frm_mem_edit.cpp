@@ -47,6 +47,9 @@ frmMemEdit::frmMemEdit(ChannelTable& table, MainValues& values, Prompts& prompts
     };
     up_ = spinButton(Qt::UpArrow, "UpDown1Up", +1);
     down_ = spinButton(Qt::DownArrow, "UpDown1Down", -1);
+    // Arrows say nothing to a reader.
+    up_->setAccessibleName(tr("Next Channel"));
+    down_->setAccessibleName(tr("Previous Channel"));
 
     c_ = new ChannelControls(this, QStringLiteral("MemEd"), true);
     watchStoredValues();
@@ -57,7 +60,9 @@ frmMemEdit::frmMemEdit(ChannelTable& table, MainValues& values, Prompts& prompts
     lockOut_ = new QCheckBox(tr("Lock Out"), optionFrame);
     lockOut_->setObjectName(QStringLiteral("ChkMemEd(4)"));
     auto* optionGrid = new QGridLayout(optionFrame);
-    optionGrid->addWidget(new QLabel(tr("Memory Name"), optionFrame), 0, 0);
+    auto* nameLabel = new QLabel(tr("Memory Name"), optionFrame);
+    nameLabel->setBuddy(name_);
+    optionGrid->addWidget(nameLabel, 0, 0);
     optionGrid->addWidget(name_, 0, 1);
     optionGrid->addWidget(lockOut_, 1, 0);
     optionGrid->addWidget(c_->beatShift, 1, 1);
@@ -67,7 +72,9 @@ frmMemEdit::frmMemEdit(ChannelTable& table, MainValues& values, Prompts& prompts
     auto* close = makeCloseButton(QStringLiteral("MemEd"));
 
     auto* numberRow = new QHBoxLayout;
-    numberRow->addWidget(new QLabel(tr("Memory Channel Number"), this));
+    auto* numberLabel = new QLabel(tr("Memory Channel Number"), this);
+    numberLabel->setBuddy(number_);
+    numberRow->addWidget(numberLabel);
     numberRow->addWidget(number_);
     numberRow->addWidget(spinBox);
     numberRow->addStretch();

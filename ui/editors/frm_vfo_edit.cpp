@@ -55,7 +55,9 @@ frmVFOEdit::frmVFOEdit(ChannelTable& table, MainValues& values, Prompts& prompts
     power_->setObjectName(QStringLiteral("CboVFOEd(0)"));
     power_->addItems({tr("High"), tr("Low")});
     auto* powerRow = new QHBoxLayout;
-    powerRow->addWidget(new QLabel(tr("Power"), this));
+    auto* powerLabel = new QLabel(tr("Power"), this);
+    powerLabel->setBuddy(power_);
+    powerRow->addWidget(powerLabel);
     powerRow->addWidget(power_);
     powerRow->addStretch();
 

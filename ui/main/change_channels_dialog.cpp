@@ -60,6 +60,8 @@ ChangeChannelsDialog::ChangeChannelsDialog(int modelCode, int channelCount, QWid
     toneCode_ = new QComboBox(this);
     toneCode_->setObjectName(QStringLiteral("ToneCode"));
     toneCodeLabel_ = new QLabel(tr("Tone Frequency"), this);
+    // The form sets no buddy for a label of its own; its caption changes with the tone kind.
+    toneCodeLabel_->setBuddy(toneCode_);
     reverse_ = choice("Reverse", onOffItems, this);
     beatShift_ = choice("BeatShift", onOffItems, this);
     narrowFm_ = choice("NarrowFm", onOffItems, this);

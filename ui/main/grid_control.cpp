@@ -8,6 +8,23 @@
 #include "ui/main/form_units.h"
 
 namespace zr {
+namespace {
+
+// A data cell read out with its column's heading, as a reader moving along a row would not
+// otherwise know which column it is in: "Rx(Tx)Freq. 145.500".
+class GridItem : public QTableWidgetItem {
+public:
+    QVariant data(int role) const override {
+        if (role != Qt::AccessibleTextRole) return QTableWidgetItem::data(role);
+        const QTableWidget* grid = tableWidget();
+        const QTableWidgetItem* heading = grid ? grid->horizontalHeaderItem(column()) : nullptr;
+        const QString headingText = heading ? heading->text() : QString();
+        if (headingText.isEmpty()) return text();
+        return text().isEmpty() ? headingText : headingText + QLatin1Char(' ') + text();
+    }
+};
+
+}  // namespace
 
 GridControl::GridControl(QWidget* parent) : QTableWidget(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -77,7 +94,7 @@ void GridControl::setText(int row, int col, const QString& text) {
     }
     QTableWidgetItem* it = item(row - 1, col - 1);
     if (!it) {
-        it = new QTableWidgetItem;
+        it = new GridItem;
         it->setTextAlignment(alignmentOf(col));
         setItem(row - 1, col - 1, it);
     }

@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -29,6 +30,7 @@
 #include "ui/common/fitting_scroll_area.h"
 #include "ui/common/prompts.h"
 #include "ui/common/screen_fit.h"
+#include "ui/common/spoken_caption.h"
 #include "ui/main/about_dialog.h"
 #include "ui/main/channel_list_commands.h"
 #include "ui/main/file_commands.h"
@@ -214,6 +216,9 @@ void frmMain::buildToolbar() {
         button->setToolTip(text);
         toolbarButtons_.append(button);
     }
+    // Shown when the window is too narrow for every button; Qt leaves it without a name.
+    if (auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(tr("More Toolbar Buttons"));
     connect(toolbarButton("New"), &QAction::triggered, this, [this] { files_->fileNew(); });
     connect(toolbarButton("Open"), &QAction::triggered, this, [this] { files_->fileOpen(); });
     connect(toolbarButton("Save"), &QAction::triggered, this, [this] { files_->fileSave(); });
@@ -247,6 +252,8 @@ QWidget* frmMain::buildMemoryPage() {
         grids[i] = new GridControl;
         grids[i]->setObjectName(names[i]);
         gridFrames_[i] = new QGroupBox(tr(captions[i]));
+        // A table takes no name from its frame; without one a reader says only "table".
+        grids[i]->setAccessibleName(spokenCaption(tr(captions[i])));
         auto* frameLayout = new QVBoxLayout(gridFrames_[i]);
         frameLayout->addWidget(grids[i]);
     }

@@ -17,6 +17,7 @@
 #include "core/channel_document.h"
 #include "core/settings_bindings.h"
 #include "text/table_text.h"
+#include "ui/common/spoken_caption.h"
 #include "ui/main/limited_text_box.h"
 
 namespace zr {
@@ -111,6 +112,8 @@ QWidget* SettingsTab::buildControl(const SettingControl& control) {
         case SettingKind::Brightness: {
             auto* slider = new QSlider(Qt::Horizontal);
             slider->setObjectName(control.name);
+            // The slider stands alone in its frame, whose caption is its name.
+            slider->setAccessibleName(spokenCaption(translatedText("Settings", control.frame)));
             slider->setRange(0, brightnessMax);
             slider->setTracking(true);
             bind(control, slider);

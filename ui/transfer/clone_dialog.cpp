@@ -26,9 +26,14 @@ frmClone::frmClone(TransferMode transferMode, ChannelTable& table, MainValues& v
     const bool read = isRead(transferMode);
     setWindowTitle(messageQText(read ? 112 : 113));
     const QString normalText = messageQText(read ? 114 : 115);
-    label_->setText(normalText);
     setObjectName(QStringLiteral("frmClone"));
     progress_->setObjectName(QStringLiteral("prgPercent"));
+    label_->setObjectName(QStringLiteral("lblStatus"));
+    // The bar is what a reader lands on: it is named, and the line above it (what is being
+    // done, a retry, how it ended) labels it and is its description.
+    progress_->setAccessibleName(tr("Progress"));
+    label_->setBuddy(progress_);
+    showStatus(normalText);
     cancel_->setObjectName(QStringLiteral("Command1"));
     progress_->setRange(0, 1);
     progress_->setValue(0);
@@ -45,11 +50,11 @@ frmClone::frmClone(TransferMode transferMode, ChannelTable& table, MainValues& v
             [this](int maximum) { progress_->setMaximum(maximum); });
     connect(runner_, &TransferRunner::progressValueChanged, progress_, &QProgressBar::setValue);
     // While a command is sent again the bar stands still; say why.
-    connect(runner_, &TransferRunner::retriesChanged, label_,
-            [this, normalText](const QString& command, int resends) {
-                label_->setText(resends > 0 ? tr("Retrying %1 (%2)").arg(command).arg(resends)
-                                            : normalText);
-            });
+    connect(
+        runner_, &TransferRunner::retriesChanged, label_,
+        [this, normalText](const QString& command, int resends) {
+            showStatus(resends > 0 ? tr("Retrying %1 (%2)").arg(command).arg(resends) : normalText);
+        });
     connect(runner_, &TransferRunner::questionAsked, this, [this](const QString& question) {
         const auto answer =
             prompts_.message(this, question, Prompts::Icon::Exclamation, Prompts::Buttons::YesNo);
@@ -78,6 +83,7 @@ void frmClone::showEvent(QShowEvent* event) {
 void frmClone::onEnded(TransferOutcome outcome, const QString& message) {
     finished_ = true;
     outcome_ = outcome;
+    if (!message.isEmpty()) showStatus(message);
     if (!message.isEmpty() && showsEndMessage_) {
         // The user's own Cancel is no error, but what it left in the radio is worth a warning.
         const bool noFault =
@@ -86,6 +92,11 @@ void frmClone::onEnded(TransferOutcome outcome, const QString& message) {
                       noFault ? Prompts::Icon::Exclamation : Prompts::Icon::Critical);
     }
     done(outcome == TransferOutcome::Completed ? Accepted : Rejected);
+}
+
+void frmClone::showStatus(const QString& text) {
+    label_->setText(text);
+    progress_->setAccessibleDescription(text);
 }
 
 void frmClone::reject() {

@@ -46,6 +46,8 @@ protected:
 
 private:
     void onEnded(TransferOutcome outcome, const QString& message);
+    // The line above the bar, and the bar's description with it.
+    void showStatus(const QString& text);
 
     Prompts& prompts_;
     TransferRunner* runner_;

@@ -1,0 +1,218 @@
+// What a screen reader finds: every control of the main window and of the dialogs has a name it
+// can say, and a grid cell is read together with its column.
+#include <QtTest>
+
+#include <QAccessible>
+#include <QProgressBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include "core/channel_defaults.h"
+#include "ui/common/scripted_prompts.h"
+#include "ui/editors/frm_call_edit.h"
+#include "ui/editors/frm_dtmf_edit.h"
+#include "ui/editors/frm_mem_edit.h"
+#include "ui/editors/frm_vfo_edit.h"
+#include "ui/main/change_channels_dialog.h"
+#include "ui/main/channel_count_dialog.h"
+#include "ui/main/find_radio_dialog.h"
+#include "ui/main/grid_control.h"
+#include "ui/main/main_window.h"
+#include "ui/main/model_dialog.h"
+#include "ui/main/sort_dialog.h"
+#include "ui/transfer/clone_dialog.h"
+
+using namespace zr;
+
+namespace {
+
+// The roles a user acts on; each needs a name to be told apart from its neighbours.
+bool isInteractive(QAccessible::Role role) {
+    switch (role) {
+        case QAccessible::Button:
+        case QAccessible::CheckBox:
+        case QAccessible::RadioButton:
+        case QAccessible::ComboBox:
+        case QAccessible::EditableText:
+        case QAccessible::Table:
+        case QAccessible::SpinBox:
+        case QAccessible::Slider:
+        case QAccessible::PageTab:
+        case QAccessible::MenuItem:
+            return true;
+        default:
+            return false;
+    }
+}
+
+QString describe(QAccessibleInterface* iface) {
+    const QObject* object = iface->object();
+    QString text = QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(iface->role()));
+    const QString name = iface->text(QAccessible::Name);
+    if (!name.isEmpty()) text += QStringLiteral(" \"%1\"").arg(name);
+    if (object)
+        text += QStringLiteral(" (%1 %2)")
+                    .arg(QString::fromLatin1(object->metaObject()->className()),
+                         object->objectName());
+    return text;
+}
+
+bool hasName(QAccessibleInterface* iface) {
+    // On Linux a list's name is the entry it shows; what it is for comes from its label.
+    if (iface->role() == QAccessible::ComboBox) {
+        const auto* widget = qobject_cast<const QWidget*>(iface->object());
+        return (widget && !widget->accessibleName().isEmpty()) ||
+               !iface->relations(QAccessible::Label).isEmpty();
+    }
+    return !iface->text(QAccessible::Name).trimmed().isEmpty();
+}
+
+// The path of every interactive object below iface that has no name. A table's cells are no
+// controls of their own: the table is checked, and its cells in a test of their own.
+void collectUnnamed(QAccessibleInterface* iface, const QString& path, QStringList& unnamed) {
+    if (!iface || !iface->isValid()) return;
+    const QString here = path.isEmpty() ? describe(iface) : path + " / " + describe(iface);
+    const QAccessible::Role role = iface->role();
+    if (isInteractive(role) && !hasName(iface)) unnamed << here;
+    if (role == QAccessible::Table) return;
+    for (int i = 0; i < iface->childCount(); ++i) collectUnnamed(iface->child(i), here, unnamed);
+}
+
+QStringList unnamedIn(QObject* root) {
+    QStringList unnamed;
+    collectUnnamed(QAccessible::queryAccessibleInterface(root), QString(), unnamed);
+    return unnamed;
+}
+
+}  // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    ScriptedPrompts prompts;
+    ChannelTable table;
+    MainValues values;
+    std::unique_ptr<frmMain> window;
+
+private slots:
+    void initTestCase() {
+        values.modelCode = 7;
+        applyModelBand(values.modelCode, values.band);
+        resetToModelDefaults(table, values.modelCode, values.band);
+        window = std::make_unique<frmMain>(
+            prompts, RememberedValuesStore::iniFile(dir.filePath("settings.ini")), RadioLink{},
+            false);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void mainWindowControlsHaveNames_data() {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("Memory") << 0;
+        QTest::newRow("Menu1") << 1;
+        QTest::newRow("Menu2") << 2;
+    }
+    void mainWindowControlsHaveNames() {
+        QFETCH(int, tab);
+        auto* tabs = window->findChild<QTabWidget*>();
+        QVERIFY(tabs);
+        tabs->setCurrentIndex(tab);
+        const QStringList unnamed = unnamedIn(window.get());
+        QVERIFY2(unnamed.isEmpty(), qPrintable("\n" + unnamed.join('\n')));
+    }
+
+    // A grid is named after its frame, and a cell is read with its column's heading.
+    void gridsAndCellsAreNamed_data() {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("memory") << "MemGrid" << "Memory Channnel" << 1 << "ch.";
+        QTest::newRow("VFO") << "VFOGrid" << "VFO" << 1 << "Band";
+        QTest::newRow("CALL") << "CALLGrid" << "CALL Channel" << 2 << "Freq.";
+        QTest::newRow("DTMF") << "DTMFGrid" << "DTMF Memory" << 1 << "No.";
+    }
+    void gridsAndCellsAreNamed() {
+        QFETCH(QString, grid);
+        QFETCH(QString, name);
+        QFETCH(int, col);
+        QFETCH(QString, heading);
+        auto* control = window->findChild<GridControl*>(grid);
+        QVERIFY(control);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Table);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QVERIFY(iface->tableInterface());
+        QAccessibleInterface* cell = iface->tableInterface()->cellAt(0, col - 1);
+        QVERIFY(cell);
+        const QString text = control->text(1, col);
+        QVERIFY(!text.isEmpty());
+        QCOMPARE(control->text(0, col), heading);
+        QCOMPARE(cell->text(QAccessible::Name), heading + ' ' + text);
+    }
+
+    // While a transfer runs the bar is what a reader lands on: named, labelled by the line that
+    // says what is going on.
+    void transferProgressIsLabelled() {
+        frmClone dialog(TransferMode::ReadAll, table, values, prompts, window.get());
+        auto* bar = dialog.findChild<QProgressBar*>();
+        QVERIFY(bar);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(bar);
+        QVERIFY(iface);
+        QVERIFY(!iface->text(QAccessible::Name).isEmpty());
+        const auto labels = iface->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        const QString status = labels.first().first->text(QAccessible::Name);
+        QVERIFY(!status.isEmpty());
+        QCOMPARE(iface->text(QAccessible::Description), status);
+    }
+
+    void dialogControlsHaveNames_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"memory editor", "VFO editor", "CALL editor", "DTMF editor",
+                                 "Change", "Find Radio", "sort", "model", "channel count", "clone"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void dialogControlsHaveNames() {
+        QFETCH(QString, name);
+        QWidget* parent = window.get();
+        std::unique_ptr<QDialog> dialog;
+        if (name == "memory editor")
+            dialog = std::make_unique<frmMemEdit>(table, values, prompts, 1, parent);
+        else if (name == "VFO editor")
+            dialog = std::make_unique<frmVFOEdit>(table, values, prompts, parent);
+        else if (name == "CALL editor")
+            dialog = std::make_unique<frmCALLEdit>(table, values, prompts, parent);
+        else if (name == "DTMF editor")
+            dialog = std::make_unique<frmDTMFEdit>(table, prompts, 1, parent);
+        else if (name == "Change")
+            dialog = std::make_unique<ChangeChannelsDialog>(values.modelCode, 200, parent);
+        else if (name == "Find Radio")
+            dialog = std::make_unique<FindRadioDialog>(QList<PresentPort>{}, parent);
+        else if (name == "sort")
+            dialog = std::make_unique<frmCHSort>(parent);
+        else if (name == "model")
+            dialog = std::make_unique<frmModel>(values.modelCode, prompts, parent);
+        else if (name == "channel count")
+            dialog = std::make_unique<frmCHSelect>(100, prompts, parent);
+        else if (name == "clone")
+            dialog =
+                std::make_unique<frmClone>(TransferMode::ReadAll, table, values, prompts, parent);
+        QVERIFY(dialog);
+        // The transfer dialog starts talking to the radio when shown: it is read unshown.
+        if (name != "clone") {
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        }
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(dialog.get());
+        QVERIFY(iface);
+        QVERIFY(!iface->text(QAccessible::Name).isEmpty());
+        const QStringList unnamed = unnamedIn(dialog.get());
+        QVERIFY2(unnamed.isEmpty(), qPrintable("\n" + unnamed.join('\n')));
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
