@@ -1712,5 +1712,13 @@ Bitte prüfen Sie den Zustand von COM%1.</translation>
         <source>Power</source>
         <translation>Sendeleistung</translation>
     </message>
+    <message>
+        <source>Lower limit in MHz</source>
+        <translation>Untere Grenze in MHz</translation>
+    </message>
+    <message>
+        <source>Upper limit in MHz</source>
+        <translation>Obere Grenze in MHz</translation>
+    </message>
 </context>
 </TS>

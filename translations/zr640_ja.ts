@@ -1712,5 +1712,13 @@ COM%1 ポートの状態を確認してください。</translation>
         <source>Power</source>
         <translation>送信出力</translation>
     </message>
+    <message>
+        <source>Lower limit in MHz</source>
+        <translation>下限 (MHz)</translation>
+    </message>
+    <message>
+        <source>Upper limit in MHz</source>
+        <translation>上限 (MHz)</translation>
+    </message>
 </context>
 </TS>

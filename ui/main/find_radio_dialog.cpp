@@ -22,6 +22,9 @@ FindRadioDialog::FindRadioDialog(const QList<PresentPort>& ports, QWidget* paren
     setMinimumWidth(480);
     bar_->setRange(0, static_cast<int>(ports.size()));
     bar_->setValue(0);
+    // Named after the search; the line above it, which port is being tried, labels it.
+    bar_->setAccessibleName(windowTitle());
+    status_->setBuddy(bar_);
     select_->setEnabled(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -75,6 +75,7 @@ frmMemoryMap::frmMemoryMap(ChannelTable& table, QWidget* parent)
       lblAddr_(new QLabel("0000")) {
     setWindowTitle(tr("Memory Map"));
     msgMemory_->setObjectName("msgMemory");
+    msgMemory_->setAccessibleName(windowTitle());
     txtMemory_->setObjectName("txtMemory");
     lblAddr_->setObjectName("lblAddr");
     auto* okButton = new QPushButton(tr("&OK"));

@@ -13,20 +13,25 @@
 #include "ui/editors/frm_dtmf_edit.h"
 #include "ui/editors/frm_mem_edit.h"
 #include "ui/editors/frm_vfo_edit.h"
+#include "ui/main/about_dialog.h"
 #include "ui/main/change_channels_dialog.h"
 #include "ui/main/channel_count_dialog.h"
 #include "ui/main/find_radio_dialog.h"
 #include "ui/main/grid_control.h"
 #include "ui/main/main_window.h"
+#include "ui/main/memory_map_dialog.h"
 #include "ui/main/model_dialog.h"
 #include "ui/main/sort_dialog.h"
+#include "ui/main/splash_window.h"
 #include "ui/transfer/clone_dialog.h"
+#include "ui/transfer/display_protect_dialog.h"
 
 using namespace zr;
 
 namespace {
 
-// The roles a user acts on; each needs a name to be told apart from its neighbours.
+// The roles a user acts on, and a bar the user waits on; each needs a name to be told apart
+// from its neighbours.
 bool isInteractive(QAccessible::Role role) {
     switch (role) {
         case QAccessible::Button:
@@ -39,6 +44,7 @@ bool isInteractive(QAccessible::Role role) {
         case QAccessible::Slider:
         case QAccessible::PageTab:
         case QAccessible::MenuItem:
+        case QAccessible::ProgressBar:
             return true;
         default:
             return false;
@@ -47,13 +53,14 @@ bool isInteractive(QAccessible::Role role) {
 
 QString describe(QAccessibleInterface* iface) {
     const QObject* object = iface->object();
-    QString text = QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(iface->role()));
+    QString text =
+        QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(iface->role()));
     const QString name = iface->text(QAccessible::Name);
     if (!name.isEmpty()) text += QStringLiteral(" \"%1\"").arg(name);
     if (object)
-        text += QStringLiteral(" (%1 %2)")
-                    .arg(QString::fromLatin1(object->metaObject()->className()),
-                         object->objectName());
+        text +=
+            QStringLiteral(" (%1 %2)")
+                .arg(QString::fromLatin1(object->metaObject()->className()), object->objectName());
     return text;
 }
 
@@ -128,10 +135,14 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("col");
         QTest::addColumn<QString>("heading");
-        QTest::newRow("memory") << "MemGrid" << "Memory Channnel" << 1 << "ch.";
-        QTest::newRow("VFO") << "VFOGrid" << "VFO" << 1 << "Band";
-        QTest::newRow("CALL") << "CALLGrid" << "CALL Channel" << 2 << "Freq.";
-        QTest::newRow("DTMF") << "DTMFGrid" << "DTMF Memory" << 1 << "No.";
+        QTest::newRow("memory") << "MemGrid"
+                                << "Memory Channnel" << 1 << "ch.";
+        QTest::newRow("VFO") << "VFOGrid"
+                             << "VFO" << 1 << "Band";
+        QTest::newRow("CALL") << "CALLGrid"
+                              << "CALL Channel" << 2 << "Freq.";
+        QTest::newRow("DTMF") << "DTMFGrid"
+                              << "DTMF Memory" << 1 << "No.";
     }
     void gridsAndCellsAreNamed() {
         QFETCH(QString, grid);
@@ -172,7 +183,8 @@ private slots:
     void dialogControlsHaveNames_data() {
         QTest::addColumn<QString>("name");
         for (const char* name : {"memory editor", "VFO editor", "CALL editor", "DTMF editor",
-                                 "Change", "Find Radio", "sort", "model", "channel count", "clone"})
+                                 "Change", "Find Radio", "sort", "model", "channel count", "clone",
+                                 "About", "memory map", "splash", "display protect"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void dialogControlsHaveNames() {
@@ -200,9 +212,17 @@ private slots:
         else if (name == "clone")
             dialog =
                 std::make_unique<frmClone>(TransferMode::ReadAll, table, values, prompts, parent);
+        else if (name == "About")
+            dialog = std::make_unique<frmAbout>(parent);
+        else if (name == "memory map")
+            dialog = std::make_unique<frmMemoryMap>(table, parent);
+        else if (name == "splash")
+            dialog = std::make_unique<frmStart>();
+        else if (name == "display protect")
+            dialog = std::make_unique<frmCP>(values, prompts, parent);
         QVERIFY(dialog);
         // The transfer dialog starts talking to the radio when shown: it is read unshown.
-        if (name != "clone") {
+        if (name != "clone" && name != "display protect") {
             dialog->show();
             QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         }
