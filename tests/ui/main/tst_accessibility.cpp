@@ -9,6 +9,7 @@
 
 #include "core/channel_defaults.h"
 #include "ui/common/scripted_prompts.h"
+#include "ui/common/translations.h"
 #include "ui/editors/frm_call_edit.h"
 #include "ui/editors/frm_dtmf_edit.h"
 #include "ui/editors/frm_mem_edit.h"
@@ -231,6 +232,22 @@ private slots:
         QVERIFY(!iface->text(QAccessible::Name).isEmpty());
         const QStringList unnamed = unnamedIn(dialog.get());
         QVERIFY2(unnamed.isEmpty(), qPrintable("\n" + unnamed.join('\n')));
+    }
+
+    // Japanese captions carry their accelerator in brackets, which is no part of the name.
+    // Last, as the translations stay installed.
+    void gridNamesLeaveOutTheAccelerator() {
+        QCOMPARE(installTranslations(QLocale(QLocale::Japanese, QLocale::Japan)), QString("ja"));
+        frmMain japanese(prompts, RememberedValuesStore::iniFile(dir.filePath("ja.ini")),
+                         RadioLink{}, false);
+        const QStringList expected = {QStringLiteral("メモリーチャンネル"), QStringLiteral("VFO"),
+                                      QStringLiteral("CALLチャンネル"),
+                                      QStringLiteral("DTMFメモリー")};
+        QStringList names;
+        for (const char* grid : {"MemGrid", "VFOGrid", "CALLGrid", "DTMFGrid"})
+            names << QAccessible::queryAccessibleInterface(japanese.findChild<GridControl*>(grid))
+                         ->text(QAccessible::Name);
+        QCOMPARE(names, expected);
     }
 };
 
