@@ -43,6 +43,8 @@ DifferenceDialog::DifferenceDialog(QWidget* parent, const QString& heading,
     for (const std::string& line : lines) all += QString::fromStdString(line) + u'\n';
     all.chop(1);
     text_->setPlainText(all);
+    // The heading says what the list compares; a reader gives it as the list's name.
+    label->setBuddy(text_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* close = buttons->button(QDialogButtonBox::Close);

@@ -7,25 +7,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
-#include "core/channel_defaults.h"
-#include "ui/common/scripted_prompts.h"
+#include "tests/ui/main/program_dialogs.h"
 #include "ui/common/translations.h"
-#include "ui/editors/frm_call_edit.h"
-#include "ui/editors/frm_dtmf_edit.h"
-#include "ui/editors/frm_mem_edit.h"
-#include "ui/editors/frm_vfo_edit.h"
-#include "ui/main/about_dialog.h"
-#include "ui/main/change_channels_dialog.h"
-#include "ui/main/channel_count_dialog.h"
-#include "ui/main/find_radio_dialog.h"
 #include "ui/main/grid_control.h"
-#include "ui/main/main_window.h"
-#include "ui/main/memory_map_dialog.h"
-#include "ui/main/model_dialog.h"
-#include "ui/main/sort_dialog.h"
-#include "ui/main/splash_window.h"
-#include "ui/transfer/clone_dialog.h"
-#include "ui/transfer/display_protect_dialog.h"
 
 using namespace zr;
 
@@ -97,20 +81,12 @@ QStringList unnamedIn(QObject* root) {
 class TestAccessibility : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    ScriptedPrompts prompts;
-    ChannelTable table;
-    MainValues values;
-    std::unique_ptr<frmMain> window;
+    test::ProgramDialogs program;
+    std::unique_ptr<frmMain>& window = program.window;
 
 private slots:
     void initTestCase() {
-        values.modelCode = 7;
-        applyModelBand(values.modelCode, values.band);
-        resetToModelDefaults(table, values.modelCode, values.band);
-        window = std::make_unique<frmMain>(
-            prompts, RememberedValuesStore::iniFile(dir.filePath("settings.ini")), RadioLink{},
-            false);
+        program.setUp();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -168,8 +144,8 @@ private slots:
     // While a transfer runs the bar is what a reader lands on: named, labelled by the line that
     // says what is going on.
     void transferProgressIsLabelled() {
-        frmClone dialog(TransferMode::ReadAll, table, values, prompts, window.get());
-        auto* bar = dialog.findChild<QProgressBar*>();
+        const std::unique_ptr<QDialog> dialog = program.make(QStringLiteral("clone"));
+        auto* bar = dialog->findChild<QProgressBar*>();
         QVERIFY(bar);
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(bar);
         QVERIFY(iface);
@@ -185,45 +161,15 @@ private slots:
         QTest::addColumn<QString>("name");
         for (const char* name : {"memory editor", "VFO editor", "CALL editor", "DTMF editor",
                                  "Change", "Find Radio", "sort", "model", "channel count", "clone",
-                                 "About", "memory map", "splash", "display protect"})
+                                 "About", "memory map", "splash", "display protect", "differences"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void dialogControlsHaveNames() {
         QFETCH(QString, name);
-        QWidget* parent = window.get();
-        std::unique_ptr<QDialog> dialog;
-        if (name == "memory editor")
-            dialog = std::make_unique<frmMemEdit>(table, values, prompts, 1, parent);
-        else if (name == "VFO editor")
-            dialog = std::make_unique<frmVFOEdit>(table, values, prompts, parent);
-        else if (name == "CALL editor")
-            dialog = std::make_unique<frmCALLEdit>(table, values, prompts, parent);
-        else if (name == "DTMF editor")
-            dialog = std::make_unique<frmDTMFEdit>(table, prompts, 1, parent);
-        else if (name == "Change")
-            dialog = std::make_unique<ChangeChannelsDialog>(values.modelCode, 200, parent);
-        else if (name == "Find Radio")
-            dialog = std::make_unique<FindRadioDialog>(QList<PresentPort>{}, parent);
-        else if (name == "sort")
-            dialog = std::make_unique<frmCHSort>(parent);
-        else if (name == "model")
-            dialog = std::make_unique<frmModel>(values.modelCode, prompts, parent);
-        else if (name == "channel count")
-            dialog = std::make_unique<frmCHSelect>(100, prompts, parent);
-        else if (name == "clone")
-            dialog =
-                std::make_unique<frmClone>(TransferMode::ReadAll, table, values, prompts, parent);
-        else if (name == "About")
-            dialog = std::make_unique<frmAbout>(parent);
-        else if (name == "memory map")
-            dialog = std::make_unique<frmMemoryMap>(table, parent);
-        else if (name == "splash")
-            dialog = std::make_unique<frmStart>();
-        else if (name == "display protect")
-            dialog = std::make_unique<frmCP>(values, prompts, parent);
+        std::unique_ptr<QDialog> dialog = program.make(name);
         QVERIFY(dialog);
-        // The transfer dialog starts talking to the radio when shown: it is read unshown.
-        if (name != "clone" && name != "display protect") {
+        // The transfer dialogs start talking to the radio when shown: they are read unshown.
+        if (!test::ProgramDialogs::startsTransfer(name)) {
             dialog->show();
             QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         }
@@ -238,7 +184,8 @@ private slots:
     // Last, as the translations stay installed.
     void gridNamesLeaveOutTheAccelerator() {
         QCOMPARE(installTranslations(QLocale(QLocale::Japanese, QLocale::Japan)), QString("ja"));
-        frmMain japanese(prompts, RememberedValuesStore::iniFile(dir.filePath("ja.ini")),
+        frmMain japanese(program.prompts,
+                         RememberedValuesStore::iniFile(program.dir.filePath("ja.ini")),
                          RadioLink{}, false);
         const QStringList expected = {QStringLiteral("メモリーチャンネル"), QStringLiteral("VFO"),
                                       QStringLiteral("CALLチャンネル"),

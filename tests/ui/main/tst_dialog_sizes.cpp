@@ -8,27 +8,10 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "core/channel_defaults.h"
+#include "tests/ui/main/program_dialogs.h"
 #include "tests/ui/on_modal_dialog.h"
-#include "ui/common/difference_dialog.h"
-#include "ui/common/scripted_prompts.h"
-#include "ui/editors/frm_call_edit.h"
-#include "ui/editors/frm_dtmf_edit.h"
-#include "ui/editors/frm_mem_edit.h"
-#include "ui/editors/frm_vfo_edit.h"
-#include "ui/main/about_dialog.h"
-#include "ui/main/change_channels_dialog.h"
-#include "ui/main/channel_count_dialog.h"
 #include "ui/main/file_commands.h"
-#include "ui/main/find_radio_dialog.h"
 #include "ui/main/grid_control.h"
-#include "ui/main/main_window.h"
-#include "ui/main/memory_map_dialog.h"
-#include "ui/main/model_dialog.h"
-#include "ui/main/sort_dialog.h"
-#include "ui/main/splash_window.h"
-#include "ui/transfer/clone_dialog.h"
-#include "ui/transfer/display_protect_dialog.h"
 
 using namespace zr;
 
@@ -44,21 +27,11 @@ constexpr int titleBar = 30;
 class TestDialogSizes : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    ScriptedPrompts prompts;
-    ChannelTable table;
-    MainValues values;
-    std::unique_ptr<frmMain> window;
+    test::ProgramDialogs program;
+    std::unique_ptr<frmMain>& window = program.window;
 
 private slots:
-    void initTestCase() {
-        values.modelCode = 7;
-        applyModelBand(values.modelCode, values.band);
-        resetToModelDefaults(table, values.modelCode, values.band);
-        window = std::make_unique<frmMain>(
-            prompts, RememberedValuesStore::iniFile(dir.filePath("settings.ini")), RadioLink{},
-            false);
-    }
+    void initTestCase() { program.setUp(); }
 
     void dialogsFitASmallScreen_data() {
         QTest::addColumn<QString>("name");
@@ -70,44 +43,10 @@ private slots:
     }
     void dialogsFitASmallScreen() {
         QFETCH(QString, name);
-        QWidget* parent = window.get();
-        std::unique_ptr<QDialog> dialog;
-        if (name == "memory editor")
-            dialog = std::make_unique<frmMemEdit>(table, values, prompts, 1, parent);
-        else if (name == "VFO editor")
-            dialog = std::make_unique<frmVFOEdit>(table, values, prompts, parent);
-        else if (name == "CALL editor")
-            dialog = std::make_unique<frmCALLEdit>(table, values, prompts, parent);
-        else if (name == "DTMF editor")
-            dialog = std::make_unique<frmDTMFEdit>(table, prompts, 1, parent);
-        else if (name == "About")
-            dialog = std::make_unique<frmAbout>(parent);
-        else if (name == "Change")
-            dialog = std::make_unique<ChangeChannelsDialog>(values.modelCode, 200, parent);
-        else if (name == "channel count")
-            dialog = std::make_unique<frmCHSelect>(100, prompts, parent);
-        else if (name == "Find Radio")
-            dialog = std::make_unique<FindRadioDialog>(QList<PresentPort>{}, parent);
-        else if (name == "memory map")
-            dialog = std::make_unique<frmMemoryMap>(table, parent);
-        else if (name == "model")
-            dialog = std::make_unique<frmModel>(values.modelCode, prompts, parent);
-        else if (name == "sort")
-            dialog = std::make_unique<frmCHSort>(parent);
-        else if (name == "splash")
-            dialog = std::make_unique<frmStart>();
-        else if (name == "clone")
-            dialog =
-                std::make_unique<frmClone>(TransferMode::ReadAll, table, values, prompts, parent);
-        else if (name == "display protect")
-            dialog = std::make_unique<frmCP>(values, prompts, parent);
-        else if (name == "differences")
-            dialog = std::make_unique<DifferenceDialog>(
-                parent, QStringLiteral("Differences"),
-                std::vector<std::string>(300, "Channel 01: Rx frequency 145.000 / 145.025"));
+        std::unique_ptr<QDialog> dialog = program.make(name);
         QVERIFY(dialog);
         // The transfer dialogs start talking to the radio when shown; their layout tells.
-        const bool startsTransfer = name == "clone" || name == "display protect";
+        const bool startsTransfer = test::ProgramDialogs::startsTransfer(name);
         if (!startsTransfer) {
             dialog->show();
             QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
