@@ -3,8 +3,9 @@
 # Usage: scripts/install-deps.sh [extra-package ...]
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-l10n-tools libgl-dev
-          poppler-utils "$@")
+# ninja-build, ccache and lld make the builds quicker (scripts/build-settings.sh).
+packages=(cmake g++ make ninja-build ccache lld qt6-base-dev qt6-serialport-dev qt6-tools-dev
+          qt6-l10n-tools libgl-dev poppler-utils "$@")
 
 missing=()
 for p in "${packages[@]}"; do

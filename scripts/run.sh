@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
+source scripts/build-settings.sh
+zr_configure build/release -DCMAKE_BUILD_TYPE=Release
 cmake --build build/release -j2 --target zr640
 exec build/release/app/zr640 "$@"

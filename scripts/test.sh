@@ -4,16 +4,19 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+source scripts/build-settings.sh
 
 build=build/test
-flags=(-DCMAKE_BUILD_TYPE=Debug -DZR640_WERROR=ON)
+flags=(-DCMAKE_BUILD_TYPE=Debug -DZR640_WERROR=ON -DZR640_LINKER=lld)
 if [ "${1:-}" = "--sanitize" ]; then
     build=build/sanitize
-    flags+=(-DZR640_SANITIZE=ON)
+    # Every test, and what the tests run; not the benchmarks. Each library is compiled a few
+    # sources at a time (a unity build): the plain build above compiles each source on its own.
+    flags+=(-DZR640_SANITIZE=ON -DZR640_BENCH=OFF -DCMAKE_UNITY_BUILD=ON)
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
 export QT_QPA_PLATFORM=offscreen
-cmake -S . -B "$build" "${flags[@]}" >/dev/null
+zr_configure "$build" "${flags[@]}"
 cmake --build "$build" -j2
 ctest --test-dir "$build" --output-on-failure -j2 --timeout 600
