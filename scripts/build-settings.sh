@@ -14,7 +14,7 @@ zr_configure() {
     fi
     local launcher=()
     if command -v ccache >/dev/null; then
-        launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+        launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
         export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
     fi
     cmake -S . -B "$build" "${generator[@]}" "${launcher[@]}" "$@" >/dev/null
