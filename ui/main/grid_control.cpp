@@ -1,6 +1,7 @@
 #include "ui/main/grid_control.h"
 
 #include <QHeaderView>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -175,7 +176,13 @@ bool isCommandKey(const QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
+        case Qt::Key_Menu:
             return true;
+        case Qt::Key_F10:
+            return (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
+        case Qt::Key_M:
+            return (event->modifiers() & ~Qt::KeypadModifier) ==
+                   (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
         case Qt::Key_C:
         case Qt::Key_V:
         case Qt::Key_X:
@@ -188,6 +195,15 @@ bool isCommandKey(const QKeyEvent* event) {
 }
 
 }  // namespace
+
+void GridControl::focusInEvent(QFocusEvent* event) {
+    QTableWidget::focusInEvent(event);
+    // A mouse focus waits for the click; focus given back by a closing dialog changes nothing.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+        reason == Qt::ShortcutFocusReason)
+        emit keyboardFocusIn();
+}
 
 void GridControl::keyPressEvent(QKeyEvent* event) {
     emit keyDown(event->key(), event->modifiers());

@@ -55,10 +55,14 @@ signals:
     // Raised before the grid's own cursor movement; the current cell is still the old one.
     // Enter and the Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Delete family are the window's commands:
     // the grid itself does nothing with them (nor with the system clipboard).
-    // The Delete key alone is a command as well.
+    // The Delete key alone is a command as well, and so are the context-menu keys (Menu,
+    // Shift+F10) and Shift+Ctrl+Alt+M.
     void keyDown(int key, Qt::KeyboardModifiers modifiers);
+    // Focus came by Tab, Shift+Tab or a shortcut: for a keyboard user that is the click.
+    void keyboardFocusIn();
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

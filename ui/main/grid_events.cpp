@@ -24,6 +24,7 @@ void frmMain::connectGridEvents() {
         connect(grid, &GridControl::enterCell, this, [this, grid] { enterCell(grid); });
         connect(grid, &GridControl::mouseDown, this, [this, grid] { gridMouseDown(grid); });
         connect(grid, &GridControl::gridClick, this, [this, grid] { activateGrid(grid); });
+        connect(grid, &GridControl::keyboardFocusIn, this, [this, grid] { activateGrid(grid); });
         connect(grid, &GridControl::mouseUp, this,
                 [this, grid](Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
                              const QPoint& globalPos) {
@@ -114,6 +115,27 @@ void frmMain::gridKeyDown(GridControl* grid, int key, Qt::KeyboardModifiers modi
         const bool singleRow = grid == grids_.vfoGrid || grid == grids_.callGrid;
         currentRow_ = singleRow ? 1 : enteredRow_;
         openEditor(grid);
+        return;
+    }
+    const Qt::KeyboardModifiers plain = modifiers & ~Qt::KeypadModifier;
+    constexpr Qt::KeyboardModifiers allThree =
+        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    if (key == Qt::Key_Menu || (key == Qt::Key_F10 && plain == Qt::ShiftModifier)) {
+        // As a right-click on the current cell, which it leaves where it is.
+        activateGrid(grid);
+        const QModelIndex current = grid->currentIndex();
+        QRect cell = grid->visualRect(current);
+        if (!current.isValid() || !grid->viewport()->rect().intersects(cell))
+            cell = QRect(QPoint(0, 0), QSize(1, 1));
+        showContextMenu(grid, grid->viewport()->mapToGlobal(cell.center()));
+        return;
+    }
+    // The memory map's gesture without the mouse.
+    if (key == Qt::Key_M && plain == allThree) {
+        if (grid == grids_.memGrid) {
+            activateGrid(grid);
+            memoryMap();
+        }
         return;
     }
     const bool rowsGoAway = grid == grids_.memGrid || grid == grids_.dtmfGrid;

@@ -171,6 +171,10 @@ void frmMain::buildEditMenu() {
     a.editLockOut->setVisible(false);
     editMenu_->addSeparator();
     a.editSort = addMenuItem(editMenu_, tr("Memory Channel &Sort..."));
+    // The window holds Undo and Redo too: their keys work on every tab, even while the Edit
+    // menu is off away from the grids.
+    addAction(a.editUndo);
+    addAction(a.editRedo);
     connect(a.editUndo, &QAction::triggered, this, &frmMain::editUndo);
     connect(a.editRedo, &QAction::triggered, this, &frmMain::editRedo);
     connect(a.editCut, &QAction::triggered, this, &frmMain::editCut);

@@ -203,6 +203,113 @@ private slots:
         QVERIFY(table() == before);
     }
 
+    // Focus by the keyboard is the click of a mouse user; focus by the mouse waits for the click,
+    // and focus given back by a closing dialog or menu changes nothing.
+    void keyboardFocusMakesTheGridActive_data() {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<QStringList>("bold");
+        QTest::newRow("Tab") << int(Qt::TabFocusReason) << QStringList{"MemGrid"};
+        QTest::newRow("Shift+Tab") << int(Qt::BacktabFocusReason) << QStringList{"MemGrid"};
+        QTest::newRow("caption key") << int(Qt::ShortcutFocusReason) << QStringList{"MemGrid"};
+        QTest::newRow("mouse") << int(Qt::MouseFocusReason) << QStringList{};
+        QTest::newRow("window back") << int(Qt::ActiveWindowFocusReason) << QStringList{};
+        QTest::newRow("popup closed") << int(Qt::PopupFocusReason) << QStringList{};
+        QTest::newRow("other") << int(Qt::OtherFocusReason) << QStringList{};
+    }
+    void keyboardFocusMakesTheGridActive() {
+        QFETCH(int, reason);
+        QFETCH(QStringList, bold);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->tabs()->tabBar()->setFocus(Qt::OtherFocusReason);
+        // A DTMF copy leaves Paste off in the memory grid once it is active.
+        click(dtmf, 3);
+        toolbar("Copy")->trigger();
+        QVERIFY(pasteEnabled());
+        window->tabs()->tabBar()->setFocus(Qt::OtherFocusReason);
+        mem->setFocus(Qt::FocusReason(reason));
+        QVERIFY(mem->hasFocus());
+        QCOMPARE(boldFrames(), bold.isEmpty() ? QStringList{"DTMFGrid"} : bold);
+        QCOMPARE(pasteEnabled(), bold.isEmpty());
+    }
+
+    void keyboardOnlyEditing() {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->tabs()->tabBar()->setFocus(Qt::OtherFocusReason);
+        for (int i = 0; i < 40 && QApplication::focusWidget() != mem; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(mem->hasFocus());
+        QCOMPARE(boldFrames(), QStringList{"MemGrid"});
+        const ChannelTable before = table();
+        QTest::keyClick(mem, Qt::Key_Home, ctrl);
+        for (int i = 0; i < 3; ++i) QTest::keyClick(mem, Qt::Key_Down);
+        QCOMPARE(mem->row(), 4);  // channel 03
+        QTest::keyClick(mem, Qt::Key_C, ctrl);
+        QCOMPARE(copied(field::name), std::string("LOCK"));
+        QTest::keyClick(mem, Qt::Key_Down);
+        QTest::keyClick(mem, Qt::Key_V, ctrl);
+        QCOMPARE(mem->text(5, 2), QString("146.520"));
+        QVERIFY(table() != before);
+        QTest::keyClick(mem, Qt::Key_Z, ctrl);
+        QVERIFY(table() == before);
+        QCOMPARE(mem->text(5, 2), QString());
+    }
+
+    // The Edit menu is off away from the grids, but its Undo and Redo keys are not.
+    void undoKeysOnTheSettingsTabs_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("Menu1") << 1 << "ChkRT1";
+        QTest::newRow("Menu2") << 2 << "ChkOther1";
+    }
+    void undoKeysOnTheSettingsTabs() {
+        QFETCH(int, tab);
+        QFETCH(QString, box);
+        window->tabs()->setCurrentIndex(tab);
+        auto* check = window->tabs()->currentWidget()->findChild<QCheckBox*>(box);
+        QVERIFY(check);
+        const bool before = check->isChecked();
+        check->click();
+        QCOMPARE(check->isChecked(), !before);
+        QTest::keyClick(check, Qt::Key_Z, ctrl);
+        QCOMPARE(check->isChecked(), before);
+        QTest::keyClick(check, Qt::Key_Y, ctrl);
+        QCOMPARE(check->isChecked(), !before);
+        QTest::keyClick(check, Qt::Key_Z, ctrl | Qt::ShiftModifier);
+        QCOMPARE(check->isChecked(), !before);  // nothing left to redo
+        QTest::keyClick(check, Qt::Key_Z, ctrl);
+        QCOMPARE(check->isChecked(), before);
+    }
+
+    void memoryMapKey_data() {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("memory grid") << "MemGrid" << true;
+        QTest::newRow("VFO grid") << "VFOGrid" << false;
+        QTest::newRow("DTMF grid") << "DTMFGrid" << false;
+    }
+    void memoryMapKey() {
+        QFETCH(QString, grid);
+        QFETCH(bool, opens);
+        GridControl* target = window->findChild<GridControl*>(grid);
+        QVERIFY(target);
+        bool mapOpened = false;
+        // Whatever opens is closed; where nothing should open, the check finds nothing.
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            mapOpened = qobject_cast<frmMemoryMap*>(dialog) != nullptr;
+            if (dialog) dialog->reject();
+        });
+        const ChannelTable before = table();
+        QTest::keyClick(target, Qt::Key_M,
+                        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        QCoreApplication::processEvents();
+        QCOMPARE(mapOpened, opens);
+        QVERIFY(table() == before);
+        QVERIFY(!window->extraMenu()->isVisible());
+    }
+
     void contextMenus() {
         QCOMPARE(rightClick(vfo, 1), (QStringList{"&Copy", "&Paste (off)"}));
         QCOMPARE(boldFrames(), QStringList{"VFOGrid"});
