@@ -93,11 +93,24 @@ void frmMain::gridMouseUp(GridControl* grid, Qt::MouseButton button,
 }
 
 void frmMain::showContextMenu(GridControl* grid, const QPoint& globalPos) {
+    const Actions& a = actions_;
     const bool rowsGoAway = grid == grids_.memGrid || grid == grids_.dtmfGrid;
-    actions_.extraCut->setVisible(rowsGoAway);
-    actions_.extraDelete->setVisible(rowsGoAway);
-    actions_.extraCopy->setVisible(true);
-    actions_.extraPaste->setEnabled(actions_.editPaste->isEnabled());
+    extraMenu_->clear();  // the separators only: the items belong to the Edit menu
+    a.extraEdit->setText(grid == grids_.dtmfGrid ? tr("&Edit") : tr("&Edit Channel"));
+    extraMenu_->addAction(a.extraEdit);
+    extraMenu_->addSeparator();
+    if (rowsGoAway) extraMenu_->addAction(a.editCut);
+    extraMenu_->addAction(a.editCopy);
+    extraMenu_->addAction(a.editPaste);
+    if (rowsGoAway) extraMenu_->addAction(a.editDelete);
+    if (grid == grids_.memGrid) {
+        extraMenu_->addSeparator();
+        extraMenu_->addAction(a.editInsertChannel);
+        extraMenu_->addAction(a.editRemoveChannel);
+        extraMenu_->addAction(a.editChangeSelected);
+        extraMenu_->addSeparator();
+        extraMenu_->addAction(a.editFind);
+    }
     extraMenu_->popup(globalPos);
 }
 
@@ -111,10 +124,7 @@ void frmMain::gridKeyDown(GridControl* grid, int key, Qt::KeyboardModifiers modi
     const bool channelGrid = grid != grids_.dtmfGrid;
     if (channelGrid) enterCell(grid);  // the cell as it was before the key moves it
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        enterCell(grid);
-        const bool singleRow = grid == grids_.vfoGrid || grid == grids_.callGrid;
-        currentRow_ = singleRow ? 1 : enteredRow_;
-        openEditor(grid);
+        editCurrentRow(grid);
         return;
     }
     const Qt::KeyboardModifiers plain = modifiers & ~Qt::KeypadModifier;
@@ -162,6 +172,13 @@ void frmMain::gridKeyDown(GridControl* grid, int key, Qt::KeyboardModifiers modi
         default:
             break;
     }
+}
+
+void frmMain::editCurrentRow(GridControl* grid) {
+    enterCell(grid);
+    const bool singleRow = grid == grids_.vfoGrid || grid == grids_.callGrid;
+    currentRow_ = singleRow ? 1 : enteredRow_;
+    openEditor(grid);
 }
 
 void frmMain::openEditor(GridControl* grid) {

@@ -197,14 +197,16 @@ void frmMain::buildHelpMenu() {
 void frmMain::buildContextMenu() {
     Actions& a = actions_;
     extraMenu_ = new QMenu(tr("Extra"), this);
-    a.extraCut = addMenuItem(extraMenu_, tr("Cu&t"));
-    a.extraCopy = addMenuItem(extraMenu_, tr("&Copy"));
-    a.extraPaste = addMenuItem(extraMenu_, tr("&Paste"));
-    a.extraDelete = addMenuItem(extraMenu_, tr("&Delete"));
-    connect(a.extraCut, &QAction::triggered, this, &frmMain::editCut);
-    connect(a.extraCopy, &QAction::triggered, this, &frmMain::editCopy);
-    connect(a.extraPaste, &QAction::triggered, this, &frmMain::editPaste);
-    connect(a.extraDelete, &QAction::triggered, this, &frmMain::editDelete);
+    // The Edit menu's own items, so that their state and keys show here too; the menu is filled
+    // for the grid it opens on.
+    a.extraEdit = new QAction(tr("&Edit Channel"), this);
+    a.extraCut = a.editCut;
+    a.extraCopy = a.editCopy;
+    a.extraPaste = a.editPaste;
+    a.extraDelete = a.editDelete;
+    connect(a.extraEdit, &QAction::triggered, this, [this] {
+        if (activeGrid_) editCurrentRow(activeGrid_);
+    });
 }
 
 void frmMain::buildToolbar() {
@@ -303,7 +305,6 @@ void frmMain::startUp(bool showSplash) {
 
     // Nothing has been copied yet.
     setPasteEnabled(false);
-    actions_.extraPaste->setEnabled(false);
 
     document_.resetToModel(values_.modelCode);
     layOutGrids();

@@ -86,7 +86,8 @@ public:
         QAction *editCut, *editCopy, *editPaste, *editDelete, *editLockOut, *editSort;
         QAction *editInsertChannel, *editRemoveChannel, *editFind, *editFindNext,
             *editChangeSelected;
-        QAction *extraCut, *extraCopy, *extraPaste, *extraDelete;
+        QAction* extraEdit;  // the current row's editor, as Enter opens it
+        QAction *extraCut, *extraCopy, *extraPaste, *extraDelete;  // the Edit menu's own
         QAction *readAll, *readMemory, *readMenu, *writeAll, *writeMemory, *writeMenu;
         std::array<QAction*, 10> port;   // menuRadio_Port1(0..9): Com1..Com10
         QAction* findRadio;              // Port Select > Find Radio...
@@ -172,6 +173,7 @@ private:
     void showContextMenu(GridControl* grid, const QPoint& globalPos);
     // Opens the grid's editor on currentRow_.
     void openEditor(GridControl* grid);
+    void editCurrentRow(GridControl* grid);
     // An editor stored a slot: its row is redrawn and the store is one undo step.
     void storedBy(int slot);
     void memoryMap();

@@ -121,7 +121,7 @@ class TestGridRanges : public QObject {
         QMenu* menu = window->extraMenu();
         if (!menu->isVisible()) return items;
         for (QAction* action : menu->actions())
-            if (action->isVisible()) items << action->text();
+            if (action->isVisible() && !action->isSeparator()) items << action->text();
         menu->hide();
         return items;
     }
@@ -463,13 +463,16 @@ private slots:
         click(dtmf, 1);
         clickHeader(12, Qt::RightButton);
         QCOMPARE(window->activeGrid(), mem);
-        QCOMPARE(visibleMenuItems(), (QStringList{"Cu&t", "&Copy", "&Paste", "&Delete"}));
+        QCOMPARE(visibleMenuItems(),
+                 (QStringList{"&Edit Channel", "Cu&t", "&Copy", "&Paste", "&Delete",
+                              "&Insert Empty Channel", "&Remove Channel",
+                              "C&hange Selected Channels...", "&Find..."}));
         QCOMPARE(mem->selectedRows(), std::make_pair(6, 9));  // a right-click moves nothing
 
         click(dtmf, 1);
         clickHeader(0, Qt::RightButton);
         QCOMPARE(window->activeGrid(), mem);
-        QCOMPARE(visibleMenuItems().size(), 4);
+        QCOMPARE(visibleMenuItems().size(), 9);
         click(dtmf, 1);
         clickHeader(0, Qt::LeftButton);
         QCOMPARE(window->activeGrid(), mem);

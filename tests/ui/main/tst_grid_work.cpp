@@ -88,7 +88,7 @@ class TestGridWork : public QObject {
         QMenu* menu = window->extraMenu();
         if (!menu->isVisible()) return items;
         for (QAction* action : menu->actions())
-            if (action->isVisible())
+            if (action->isVisible() && !action->isSeparator())
                 items << action->text() + (action->isEnabled() ? "" : " (off)");
         menu->hide();
         return items;
@@ -311,16 +311,68 @@ private slots:
     }
 
     void contextMenus() {
-        QCOMPARE(rightClick(vfo, 1), (QStringList{"&Copy", "&Paste (off)"}));
+        QCOMPARE(rightClick(vfo, 1), (QStringList{"&Edit Channel", "&Copy", "&Paste (off)"}));
         QCOMPARE(boldFrames(), QStringList{"VFOGrid"});
         mem->setCurrent(4, 1);
-        QCOMPARE(rightClick(mem, 10), (QStringList{"Cu&t", "&Copy", "&Paste (off)", "&Delete"}));
+        QCOMPARE(rightClick(mem, 10),
+                 (QStringList{"&Edit Channel", "Cu&t", "&Copy", "&Paste (off)", "&Delete",
+                              "&Insert Empty Channel", "&Remove Channel",
+                              "C&hange Selected Channels...", "&Find..."}));
         QCOMPARE(boldFrames(), QStringList{"MemGrid"});
         QCOMPARE(mem->row(), 4);  // a right-click leaves the current cell
         window->actions().extraCopy->trigger();
         QCOMPARE(copied(field::rxFrequency), std::string("146.520"));
-        QCOMPARE(rightClick(call, 1), (QStringList{"&Copy", "&Paste"}));
-        QCOMPARE(rightClick(dtmf, 1), (QStringList{"Cu&t", "&Copy", "&Paste (off)", "&Delete"}));
+        QCOMPARE(rightClick(call, 1), (QStringList{"&Edit Channel", "&Copy", "&Paste"}));
+        QCOMPARE(rightClick(dtmf, 1),
+                 (QStringList{"&Edit", "Cu&t", "&Copy", "&Paste (off)", "&Delete"}));
+    }
+
+    // The keyboard's right-click: on the current cell, which stays where it is.
+    void contextMenuKeys_data() {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("items");
+        QTest::newRow("memory, Shift+F10")
+            << "MemGrid" << int(Qt::Key_F10) << int(Qt::ShiftModifier) << 9;
+        QTest::newRow("memory, Menu") << "MemGrid" << int(Qt::Key_Menu) << int(Qt::NoModifier) << 9;
+        QTest::newRow("VFO, Shift+F10")
+            << "VFOGrid" << int(Qt::Key_F10) << int(Qt::ShiftModifier) << 3;
+        QTest::newRow("DTMF, Menu") << "DTMFGrid" << int(Qt::Key_Menu) << int(Qt::NoModifier) << 5;
+        QTest::newRow("F10 alone") << "MemGrid" << int(Qt::Key_F10) << int(Qt::NoModifier) << 0;
+    }
+    void contextMenuKeys() {
+        QFETCH(QString, grid);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, items);
+        GridControl* target = window->findChild<GridControl*>(grid);
+        QVERIFY(target);
+        target->setCurrent(target == mem ? 4 : 1, 2);
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QMenu* menu = window->extraMenu();
+        QCOMPARE(menu->isVisible(), items > 0);
+        if (items == 0) return;
+        const QRect cell = target->visualRect(target->currentIndex());
+        QVERIFY(menu->geometry().contains(target->viewport()->mapToGlobal(cell.center())) ||
+                menu->pos() == target->viewport()->mapToGlobal(cell.center()));
+        QCOMPARE(rightClick(target, target->row()).size(), items);  // as the mouse gives it
+        QCOMPARE(boldFrames(), QStringList{grid});
+        QCOMPARE(target->row(), target == mem ? 4 : 1);
+    }
+
+    // Edit Channel in the context menu opens the editor Enter opens, on the current row.
+    void editChannelFromTheContextMenu() {
+        mem->setCurrent(4, 2);
+        QTest::keyClick(mem, Qt::Key_F10, Qt::ShiftModifier);
+        QVERIFY(window->extraMenu()->isVisible());
+        int editedRow = 0;
+        onModalDialog([&](QDialog* dialog) {
+            if (auto* editor = qobject_cast<frmMemEdit*>(dialog)) editedRow = editor->currentRow();
+            dialog->reject();
+        });
+        window->actions().extraEdit->trigger();
+        QCOMPARE(editedRow, 4);
     }
 
     void memoryMapGesture() {
@@ -334,8 +386,8 @@ private slots:
         QVERIFY(mapOpened);
         QCOMPARE(boldFrames(), QStringList{"MemGrid"});
         // Elsewhere, or with two of the three keys, the gesture is a right-click.
-        QCOMPARE(rightClick(vfo, 1, allThree).size(), 2);
-        QCOMPARE(rightClick(mem, 2, Qt::ShiftModifier | Qt::ControlModifier).size(), 4);
+        QCOMPARE(rightClick(vfo, 1, allThree).size(), 3);
+        QCOMPARE(rightClick(mem, 2, Qt::ShiftModifier | Qt::ControlModifier).size(), 9);
     }
 
     void pasteFollowsTheClipboardKindAndTheTabs() {
