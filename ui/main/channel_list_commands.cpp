@@ -40,7 +40,7 @@ void ChannelListCommands::addMenuItems() {
     a.editFind = w_.editMenu_->addAction(tr("&Find..."));
     a.editFind->setShortcut(QKeySequence::Find);
     a.editFindNext = w_.editMenu_->addAction(tr("Find &Next"));
-    a.editFindNext->setShortcut(QKeySequence(Qt::Key_F3));
+    a.editFindNext->setShortcuts(QKeySequence::FindNext);
     w_.editMenu_->addSeparator();
     a.editChangeSelected = w_.editMenu_->addAction(tr("C&hange Selected Channels..."));
     QObject::connect(a.editInsertChannel, &QAction::triggered, &w_,

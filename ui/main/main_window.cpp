@@ -22,6 +22,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "core/channel_defaults.h"
 #include "core/summary_line.h"
 #include "core/window_caption.h"
@@ -160,13 +162,26 @@ void frmMain::buildEditMenu() {
     editMenu_ = menuBar()->addMenu(tr("&Edit"));
     a.editUndo = addMenuItem(editMenu_, tr("&Undo"), QKeySequence::Undo);
     a.editRedo = addMenuItem(editMenu_, tr("&Redo"));
-    a.editRedo->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    // Ctrl+Y and Ctrl+Shift+Z wherever the platform's own Redo key is another.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)})
+        if (!redoKeys.contains(key)) redoKeys << key;
+    a.editRedo->setShortcuts(redoKeys);
     editMenu_->addSeparator();
     a.editCut = addMenuItem(editMenu_, tr("Cu&t"));
     a.editCopy = addMenuItem(editMenu_, tr("&Copy"));
     a.editPaste = addMenuItem(editMenu_, tr("&Paste"));
     a.editDelete = addMenuItem(editMenu_, tr("&Delete"));
+    // The grids take these keys themselves (acting on the active grid only where they mean
+    // something) and text boxes keep theirs: the menus show the keys but never take them.
+    for (const auto& [action, key] :
+         {std::pair{a.editCut, QKeySequence::Cut}, std::pair{a.editCopy, QKeySequence::Copy},
+          std::pair{a.editPaste, QKeySequence::Paste},
+          std::pair{a.editDelete, QKeySequence::Delete}}) {
+        action->setShortcuts(key);
+        action->setShortcutContext(Qt::WidgetShortcut);
+    }
     a.editLockOut = addMenuItem(editMenu_, tr("&Lock Out"));
     a.editLockOut->setVisible(false);
     editMenu_->addSeparator();

@@ -6,12 +6,14 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -373,6 +375,57 @@ private slots:
         });
         window->actions().extraEdit->trigger();
         QCOMPARE(editedRow, 4);
+    }
+
+    // The Edit menu shows Ctrl+C and its kin, but the keys stay with the focused control: a grid
+    // acts once, a text box on its own text.
+    void clipboardKeysGoToTheFocusedControl_data() {
+        QTest::addColumn<bool>("inGrid");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<int>("clipboardChanges");
+        QTest::newRow("Ctrl+C in a grid") << true << int(Qt::Key_C) << "club list" << 1;
+        QTest::newRow("Ctrl+C in the comment box") << false << int(Qt::Key_C) << "club list" << 1;
+        QTest::newRow("Ctrl+X in the comment box") << false << int(Qt::Key_X) << "" << 1;
+        QTest::newRow("Ctrl+V in the comment box")
+            << false << int(Qt::Key_V) << "club listclub list" << 0;
+        QTest::newRow("Delete in the comment box") << false << int(Qt::Key_Delete) << "" << 0;
+    }
+    void clipboardKeysGoToTheFocusedControl() {
+        QFETCH(bool, inGrid);
+        QFETCH(int, key);
+        QFETCH(QString, comment);
+        QFETCH(int, clipboardChanges);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QLineEdit* box = window->settingsTab().commentBox();
+        box->setText("club list");
+        click(mem, 4);  // channel 03; Paste is on after the copy
+        QTest::keyClick(mem, Qt::Key_C, ctrl);
+        QVERIFY(pasteEnabled());
+        QGuiApplication::clipboard()->setText("club list");
+        QSignalSpy changes(QGuiApplication::clipboard(), &QClipboard::dataChanged);
+        if (inGrid) {
+            QTest::keyClick(mem, Qt::Key(key), ctrl);
+            QVERIFY(QGuiApplication::clipboard()->text().contains("146.520"));
+        } else {
+            mem->setCurrent(5, 1);  // a Paste the grid took would fill channel 04
+            for (int i = 0; i < window->tabs()->count(); ++i)
+                if (window->tabs()->widget(i)->isAncestorOf(box))
+                    window->tabs()->setCurrentIndex(i);
+            box->setFocus();
+            if (key == Qt::Key_V)
+                box->end(false);
+            else
+                box->selectAll();
+            QTest::keyClick(box, Qt::Key(key), key == Qt::Key_Delete ? Qt::NoModifier : ctrl);
+            QCOMPARE(QGuiApplication::clipboard()->text(), QString("club list"));
+            // No channel cut, deleted or pasted.
+            QCOMPARE(mem->text(4, 2), QString("146.520"));
+            QCOMPARE(mem->text(5, 2), QString());
+        }
+        QCOMPARE(box->text(), comment);
+        QCOMPARE(changes.count(), clipboardChanges);
     }
 
     void memoryMapGesture() {
