@@ -1122,10 +1122,6 @@ Möchten Sie die Änderungen übernehmen?</translation>
         <translation>Leeren Kanal ei&amp;nfügen</translation>
     </message>
     <message>
-        <source>&amp;Remove Channel</source>
-        <translation>Kanal ent&amp;fernen</translation>
-    </message>
-    <message>
         <source>&amp;Find...</source>
         <translation>S&amp;uchen...</translation>
     </message>
@@ -1348,10 +1344,6 @@ Es wurde nichts geändert.</translation>
     <message>
         <source>Print Pre&amp;view</source>
         <translation>Druck&amp;vorschau</translation>
-    </message>
-    <message>
-        <source>Export &amp;PDF...</source>
-        <translation>&amp;PDF exportieren...</translation>
     </message>
     <message>
         <source>Open Backups Folder</source>
@@ -1620,6 +1612,18 @@ Bitte prüfen Sie den Zustand von COM%1.</translation>
     <message>
         <source>More Toolbar Buttons</source>
         <translation>Weitere Werkzeugleistenschaltflächen</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Channel</source>
+        <translation>Kanal ent&amp;fernen</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF...</source>
+        <translation>&amp;PDF exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Channel</source>
+        <translation>Kanal &amp;bearbeiten</translation>
     </message>
 </context>
 <context>

@@ -1122,10 +1122,6 @@ Do you want to revise the changes?</source>
         <translation>空きチャンネルの挿入(&amp;I)</translation>
     </message>
     <message>
-        <source>&amp;Remove Channel</source>
-        <translation>チャンネルの除去(&amp;R)</translation>
-    </message>
-    <message>
         <source>&amp;Find...</source>
         <translation>検索(&amp;F)...</translation>
     </message>
@@ -1348,10 +1344,6 @@ Nothing was changed.</source>
     <message>
         <source>Print Pre&amp;view</source>
         <translation>印刷プレビュー(&amp;V)</translation>
-    </message>
-    <message>
-        <source>Export &amp;PDF...</source>
-        <translation>PDFエクスポート(&amp;P)...</translation>
     </message>
     <message>
         <source>Open Backups Folder</source>
@@ -1620,6 +1612,18 @@ COM%1 ポートの状態を確認してください。</translation>
     <message>
         <source>More Toolbar Buttons</source>
         <translation>その他のツールバーボタン</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Channel</source>
+        <translation>チャンネルの除去(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF...</source>
+        <translation>PDFエクスポート(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Channel</source>
+        <translation>チャンネルの編集(&amp;E)</translation>
     </message>
 </context>
 <context>

@@ -35,7 +35,7 @@ ChannelListCommands::ChannelListCommands(frmMain& window) : w_(window) {}
 void ChannelListCommands::addMenuItems() {
     frmMain::Actions& a = w_.actions_;
     a.editInsertChannel = w_.editMenu_->addAction(tr("&Insert Empty Channel"));
-    a.editRemoveChannel = w_.editMenu_->addAction(tr("&Remove Channel"));
+    a.editRemoveChannel = w_.editMenu_->addAction(tr("Re&move Channel"));
     w_.editMenu_->addSeparator();
     a.editFind = w_.editMenu_->addAction(tr("&Find..."));
     a.editFind->setShortcut(QKeySequence::Find);

@@ -55,7 +55,7 @@ void FileCommands::buildMenu() {
     file->addSeparator();
     a.filePrint = addMenuItem(file, tr("&Print"), QKeySequence::Print);
     a.filePrintPreview = addMenuItem(file, tr("Print Pre&view"));
-    a.fileExportPdf = addMenuItem(file, tr("Export &PDF..."));
+    a.fileExportPdf = addMenuItem(file, tr("Export P&DF..."));
     file->addSeparator();
     a.fileOpenBackups = addMenuItem(file, tr("Open Backups Folder"));
     file->addSeparator();

@@ -465,7 +465,7 @@ private slots:
         QCOMPARE(window->activeGrid(), mem);
         QCOMPARE(visibleMenuItems(),
                  (QStringList{"&Edit Channel", "Cu&t", "&Copy", "&Paste", "&Delete",
-                              "&Insert Empty Channel", "&Remove Channel",
+                              "&Insert Empty Channel", "Re&move Channel",
                               "C&hange Selected Channels...", "&Find..."}));
         QCOMPARE(mem->selectedRows(), std::make_pair(6, 9));  // a right-click moves nothing
 

@@ -318,7 +318,7 @@ private slots:
         mem->setCurrent(4, 1);
         QCOMPARE(rightClick(mem, 10),
                  (QStringList{"&Edit Channel", "Cu&t", "&Copy", "&Paste (off)", "&Delete",
-                              "&Insert Empty Channel", "&Remove Channel",
+                              "&Insert Empty Channel", "Re&move Channel",
                               "C&hange Selected Channels...", "&Find..."}));
         QCOMPARE(boldFrames(), QStringList{"MemGrid"});
         QCOMPARE(mem->row(), 4);  // a right-click leaves the current cell

@@ -17,6 +17,7 @@
 #include "text/table_text.h"
 #include "ui/common/scripted_prompts.h"
 #include "ui/common/translations.h"
+#include "ui/main/grid_control.h"
 #include "ui/main/main_window.h"
 
 using namespace zr;
@@ -183,6 +184,63 @@ private slots:
         });
         QVERIFY(file != messages.end());
         QCOMPARE(translator.translate("zr::frmMain", "&File"), file->translation);
+    }
+
+    // In every language an accelerator leads to one item of its menu only: the menu bar, each
+    // menu and submenu, and the grids' context menu as each grid fills it.
+    void acceleratorsAreUniqueInEveryMenu_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "";
+        QTest::newRow("German") << "de";
+        QTest::newRow("Japanese") << "ja";
+    }
+    void acceleratorsAreUniqueInEveryMenu() {
+        QFETCH(QString, language);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(QStringLiteral("zr640_%1.qm").arg(language),
+                                    QStringLiteral(":/i18n")));
+            QVERIFY(QCoreApplication::installTranslator(&translator));
+        }
+        QTemporaryDir dir;
+        ScriptedPrompts prompts;
+        frmMain window(prompts, RememberedValuesStore::iniFile(dir.filePath("settings.ini")),
+                       RadioLink{}, false);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QStringList clashes;
+        int menusSeen = 0;
+        const auto check = [&](const QWidget* menu, const QList<QAction*>& actions) {
+            ++menusSeen;
+            QString letters;
+            for (const QAction* action : actions) {
+                if (!action->isVisible() || isPortItem(action)) continue;
+                for (const QChar letter : accelerators(action->text())) {
+                    if (letters.contains(letter)) clashes << action->text();
+                    letters += letter;
+                }
+            }
+            Q_UNUSED(menu);
+        };
+        std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+            emit menu->aboutToShow();  // Recent Files and Port Select fill as they open
+            check(menu, menu->actions());
+            for (QAction* action : menu->actions())
+                if (action->menu()) walk(action->menu());
+        };
+        check(window.menuBar(), window.menuBar()->actions());
+        for (QAction* action : window.menuBar()->actions())
+            if (action->menu()) walk(action->menu());
+        const ChannelGrids& grids = window.grids();
+        for (GridControl* grid : {grids.memGrid, grids.vfoGrid, grids.callGrid, grids.dtmfGrid}) {
+            QTest::keyClick(grid, Qt::Key_F10, Qt::ShiftModifier);
+            QVERIFY(window.extraMenu()->isVisible());
+            check(window.extraMenu(), window.extraMenu()->actions());
+            window.extraMenu()->hide();
+        }
+        if (!language.isEmpty()) QCoreApplication::removeTranslator(&translator);
+        QVERIFY(menusSeen > 10);
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1String(", "))));
     }
 
     // Built once in English and once in German, the windows are item for item the same menus:
