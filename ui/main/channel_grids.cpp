@@ -1,7 +1,9 @@
 #include "ui/main/channel_grids.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QString>
 
@@ -60,6 +62,23 @@ void fillDtmfRow(GridControl& dtmfGrid, const ChannelTable& table, int row) {
 }
 
 }  // namespace
+
+void fitGrid(GridControl* grid, int visibleRows, bool scrolls) {
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    int width = grid->verticalHeader()->maximumWidth() + 2 * grid->frameWidth();
+    for (int c = 0; c < grid->columnCount(); ++c) width += grid->columnWidth(c);
+    if (scrolls) width += grid->verticalScrollBar()->sizeHint().width();
+    const int rowHeight = grid->verticalHeader()->defaultSectionSize();
+    const int height = grid->horizontalHeader()->minimumHeight() + visibleRows * rowHeight +
+                       2 * grid->frameWidth();
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->setMinimumWidth(width);
+    if (scrolls)
+        grid->setMinimumHeight(height);
+    else
+        grid->setFixedHeight(height);
+}
 
 void setupMemGrid(GridControl& memGrid, int channelCount) {
     layOut(memGrid, channelCount + 8, {160, 420, 1400, 1400});

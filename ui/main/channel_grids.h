@@ -25,6 +25,10 @@ void setupMemGrid(GridControl& memGrid, int channelCount);
 // The VFO and the CALL grid: a band and a frequency.
 void setupBandGrid(GridControl& grid);
 void setupDtmfGrid(GridControl& dtmfGrid);
+// Sizes a grid to show its columns and the given number of rows without a horizontal scroll
+// bar; the last column takes what the frame has to spare, and the memory grid keeps a vertical
+// scroll bar and may grow taller with the window.
+void fitGrid(GridControl* grid, int visibleRows, bool scrolls);
 
 // Column 1 of the memory grid: channel numbers "00".."199" and the labels "L0".."PR".
 void writeRowLabels(GridControl& memGrid, int channelCount);

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QString>
 #include <QUrl>
 
@@ -38,6 +39,14 @@ QString fileFilter() {
 }  // namespace
 
 FileCommands::FileCommands(frmMain& window) : w_(window) {}
+
+QString FileCommands::draggedDataFile(const QMimeData* mime) {
+    if (!mime || !mime->hasUrls() || mime->urls().size() != 1) return {};
+    const QUrl url = mime->urls().first();
+    if (!url.isLocalFile()) return {};
+    const QString path = url.toLocalFile();
+    return path.endsWith(QStringLiteral(".ZR"), Qt::CaseInsensitive) ? path : QString();
+}
 
 void FileCommands::buildMenu() {
     frmMain::Actions& a = w_.actions_;

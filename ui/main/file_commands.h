@@ -10,6 +10,7 @@
 #include <string>
 
 class QMenu;
+class QMimeData;
 
 namespace zr {
 
@@ -22,6 +23,8 @@ class FileCommands {
 public:
     explicit FileCommands(frmMain& window);
 
+    // The one local .ZR file a drag carries, or nothing.
+    static QString draggedDataFile(const QMimeData* mime);
     // The File menu in the window's menu bar, its items in the window's actions.
     void buildMenu();
     // The save question; false when the command must end: the user cancelled, or the file the

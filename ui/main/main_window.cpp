@@ -8,18 +8,14 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QScreen>
-#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -58,35 +54,6 @@ const char* const toolbarKeys[] = {
     QT_TRANSLATE_NOOP("Toolbar", "Cut"),   QT_TRANSLATE_NOOP("Toolbar", "Copy"),
     QT_TRANSLATE_NOOP("Toolbar", "Paste"), QT_TRANSLATE_NOOP("Toolbar", "Undo"),
     QT_TRANSLATE_NOOP("Toolbar", "Redo")};
-
-// Sizes a grid to show its columns and the given number of rows without a horizontal scroll
-// bar; the last column takes what the frame has to spare, and the memory grid keeps a vertical
-// scroll bar and may grow taller with the window.
-void fitGrid(GridControl* grid, int visibleRows, bool scrolls) {
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    int width = grid->verticalHeader()->maximumWidth() + 2 * grid->frameWidth();
-    for (int c = 0; c < grid->columnCount(); ++c) width += grid->columnWidth(c);
-    if (scrolls) width += grid->verticalScrollBar()->sizeHint().width();
-    const int rowHeight = grid->verticalHeader()->defaultSectionSize();
-    const int height = grid->horizontalHeader()->minimumHeight() + visibleRows * rowHeight +
-                       2 * grid->frameWidth();
-    grid->horizontalHeader()->setStretchLastSection(true);
-    grid->setMinimumWidth(width);
-    if (scrolls)
-        grid->setMinimumHeight(height);
-    else
-        grid->setFixedHeight(height);
-}
-
-// The one local .ZR file a drag carries, or nothing.
-QString draggedDataFile(const QMimeData* mime) {
-    if (!mime || !mime->hasUrls() || mime->urls().size() != 1) return {};
-    const QUrl url = mime->urls().first();
-    if (!url.isLocalFile()) return {};
-    const QString path = url.toLocalFile();
-    return path.endsWith(QStringLiteral(".ZR"), Qt::CaseInsensitive) ? path : QString();
-}
 
 }  // namespace
 
@@ -423,11 +390,11 @@ void frmMain::about() {
 }
 
 void frmMain::dragEnterEvent(QDragEnterEvent* event) {
-    if (!draggedDataFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+    if (!FileCommands::draggedDataFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
 void frmMain::dropEvent(QDropEvent* event) {
-    const QString path = draggedDataFile(event->mimeData());
+    const QString path = FileCommands::draggedDataFile(event->mimeData());
     if (path.isEmpty()) return;
     event->acceptProposedAction();
     files_->openFile(path);
