@@ -31,8 +31,8 @@ struct RowRange {
     int last = 0;
 };
 
-// What a command did: the slots whose bytes changed, for the window to redraw, and whether the
-// change is now an undo step.
+// What a command did: the slots it wrote (some may have held those bytes already), for the window
+// to redraw, and whether the change is now an undo step.
 struct EditOutcome {
     std::vector<int> changedSlots;
     bool recorded = false;
