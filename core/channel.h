@@ -15,8 +15,7 @@
 namespace zr {
 
 enum class Shift : std::uint8_t { None = 0, Plus = 1, Minus = 2 };
-// Off is the name Change Selected Channels' dialog still uses for None.
-enum class ToneMode : std::uint8_t { None, Tone, Ctcss, Dcs, Off = None };
+enum class ToneMode : std::uint8_t { None, Tone, Ctcss, Dcs };
 
 struct Channel {
     std::uint64_t rxHz = 0;

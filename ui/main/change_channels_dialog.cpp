@@ -18,7 +18,7 @@ QString unchanged() {
 }
 
 // Tone mode list positions after "unchanged".
-constexpr ToneMode toneModes[] = {ToneMode::Off, ToneMode::Tone, ToneMode::Ctcss, ToneMode::Dcs};
+constexpr ToneMode toneModes[] = {ToneMode::None, ToneMode::Tone, ToneMode::Ctcss, ToneMode::Dcs};
 constexpr int defaultTonePosition = 8;  // 88.5Hz, as the editor shows for a new channel
 
 QComboBox* choice(const char* name, const QStringList& items, QWidget* parent) {
@@ -94,7 +94,7 @@ ChangeChannelsDialog::ChangeChannelsDialog(int modelCode, int channelCount, QWid
 void ChangeChannelsDialog::toneModeChosen() {
     const int pos = toneMode_->currentIndex() - 1;
     const bool dcs = pos >= 0 && toneModes[pos] == ToneMode::Dcs;
-    const bool withCode = pos >= 0 && toneModes[pos] != ToneMode::Off;
+    const bool withCode = pos >= 0 && toneModes[pos] != ToneMode::None;
     toneCode_->clear();
     toneCode_->addItems(texts(dcs ? dcsCodeList() : toneList()));
     toneCode_->setCurrentIndex(dcs ? 0 : defaultTonePosition);
