@@ -153,8 +153,10 @@ QString busyAdvice(const QString& device) {
     return QCoreApplication::translate(
                "Radio",
                "Another program holds this port. Close it and try again; on Linux it is often "
-               "ModemManager (sudo systemctl stop ModemManager) or brltty (sudo apt remove "
-               "brltty), and fuser -v %1 shows which program it is.")
+               "ModemManager (sudo systemctl stop ModemManager) or brltty, the braille display "
+               "driver, taking the cable for a display. Keep brltty for braille displays: "
+               "update it, or turn off only its udev rule for the cable's chip (the README "
+               "shows how). fuser -v %1 shows which program holds the port.")
         .arg(device);
 #else
     Q_UNUSED(device);

@@ -223,8 +223,8 @@
         <translation>Um diesen Anschluss zu nutzen, fügen Sie Ihren Benutzer der Gruppe %1 hinzu (sudo usermod -aG %1 $USER) und melden Sie sich dann neu an.</translation>
     </message>
     <message>
-        <source>Another program holds this port. Close it and try again; on Linux it is often ModemManager (sudo systemctl stop ModemManager) or brltty (sudo apt remove brltty), and fuser -v %1 shows which program it is.</source>
-        <translation>Ein anderes Programm belegt diesen Anschluss. Schließen Sie es und versuchen Sie es erneut; unter Linux ist es oft ModemManager (sudo systemctl stop ModemManager) oder brltty (sudo apt remove brltty), und fuser -v %1 zeigt, welches Programm es ist.</translation>
+        <source>Another program holds this port. Close it and try again; on Linux it is often ModemManager (sudo systemctl stop ModemManager) or brltty, the braille display driver, taking the cable for a display. Keep brltty for braille displays: update it, or turn off only its udev rule for the cable&apos;s chip (the README shows how). fuser -v %1 shows which program holds the port.</source>
+        <translation>Ein anderes Programm belegt diesen Anschluss. Schließen Sie es und versuchen Sie es erneut; unter Linux ist es oft ModemManager (sudo systemctl stop ModemManager) oder brltty, der Treiber für Braillezeilen, der das Kabel für eine Braillezeile hält. Behalten Sie brltty für Braillezeilen: Aktualisieren Sie es, oder schalten Sie nur seine udev-Regel für den Chip des Kabels ab (die README zeigt, wie). fuser -v %1 zeigt, welches Programm den Anschluss belegt.</translation>
     </message>
     <message>
         <source>Another program holds this port. Close it and try again.</source>

@@ -223,8 +223,8 @@
         <translation>このポートを使うには、ユーザーをグループ %1 に追加してから (sudo usermod -aG %1 $USER)、ログインし直してください。</translation>
     </message>
     <message>
-        <source>Another program holds this port. Close it and try again; on Linux it is often ModemManager (sudo systemctl stop ModemManager) or brltty (sudo apt remove brltty), and fuser -v %1 shows which program it is.</source>
-        <translation>別のプログラムがこのポートを使用しています。そのプログラムを終了してから、もう一度やり直してください。Linux では ModemManager (sudo systemctl stop ModemManager) や brltty (sudo apt remove brltty) であることが多く、fuser -v %1 でどのプログラムか確認できます。</translation>
+        <source>Another program holds this port. Close it and try again; on Linux it is often ModemManager (sudo systemctl stop ModemManager) or brltty, the braille display driver, taking the cable for a display. Keep brltty for braille displays: update it, or turn off only its udev rule for the cable&apos;s chip (the README shows how). fuser -v %1 shows which program holds the port.</source>
+        <translation>別のプログラムがこのポートを使用しています。そのプログラムを終了してから、もう一度やり直してください。Linux では ModemManager (sudo systemctl stop ModemManager) や、ケーブルを点字ディスプレイと見なした点字ディスプレイ用ドライバー brltty であることが多くあります。点字ディスプレイのために brltty は残し、更新するか、ケーブルのチップに対する udev ルールだけを無効にしてください (方法は README にあります)。fuser -v %1 でどのプログラムがポートを使用しているか確認できます。</translation>
     </message>
     <message>
         <source>Another program holds this port. Close it and try again.</source>

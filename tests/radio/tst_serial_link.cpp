@@ -127,6 +127,8 @@ private slots:
 #ifdef Q_OS_LINUX
         QVERIFY(opened.text().contains(QLatin1String("ModemManager")));
         QVERIFY(opened.text().contains(QLatin1String("brltty")));
+        // Braille users need brltty: the advice never tells them to remove it.
+        QVERIFY2(!opened.text().contains(QLatin1String("apt remove")), qPrintable(opened.text()));
 #endif
         QVERIFY(!opened.text().contains(QLatin1String("usermod")));
     }

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include "core/frequency_text.h"
+#include "files/data_file.h"
 #include "tests/ui/on_modal_dialog.h"
 #include "ui/common/scripted_prompts.h"
 #include "ui/editors/frm_call_edit.h"
@@ -256,6 +257,69 @@ private slots:
         QTest::keyClick(mem, Qt::Key_Z, ctrl);
         QVERIFY(table() == before);
         QCOMPARE(mem->text(5, 2), QString());
+    }
+
+    // The rest of a session without a mouse: open a file, reach a channel, change it in its
+    // editor, save.
+    void keyboardOnlyOpenEditSave() {
+        const QString file = dir->filePath("keys.ZR");
+        prompts.saveResults = {file};
+        window->actions().fileSaveAs->trigger();
+        QVERIFY(!window->isDataChanged());
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->tabs()->tabBar()->setFocus(Qt::OtherFocusReason);
+        auto focused = [] { return QApplication::focusWidget(); };
+        // Tab through the target's window until the target has the focus.
+        auto tabTo = [](QWidget* target) {
+            QWidget* window = target->window();
+            for (int i = 0; i < 60 && window->focusWidget() != target; ++i)
+                QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+            return window->focusWidget() == target;
+        };
+
+        QTest::keyClick(focused(), Qt::Key_N, ctrl);
+        QCOMPARE(mem->text(4, 2), QString());
+        prompts.openResults = {file};
+        QTest::keyClick(focused(), Qt::Key_O, ctrl);
+        QCOMPARE(mem->text(4, 2), QString("146.520"));
+        QVERIFY(tabTo(mem));
+        QTest::keyClick(mem, Qt::Key_Home, ctrl);
+        for (int i = 0; i < 3; ++i) QTest::keyClick(mem, Qt::Key_Down);
+
+        bool edited = false;
+        onModalDialog([&](QDialog* editor) {
+            // A failed check below must not leave the editor waiting for keys.
+            auto closeIfOpen = qScopeGuard([editor] {
+                if (editor->isVisible()) editor->reject();
+            });
+            QVERIFY(QTest::qWaitForWindowActive(editor));
+            auto* rx = editor->findChild<QLineEdit*>("TxtMemEd(1)");
+            QVERIFY(rx && tabTo(rx));
+            QTest::keyClick(rx, Qt::Key_A, ctrl);
+            QTest::keyClicks(rx, "146.55");
+            QTest::keyClick(rx, Qt::Key_Return);
+            auto* ok = editor->findChild<QPushButton*>("CmdMemEd(0)");
+            QVERIFY(ok && tabTo(ok));
+            QTest::keyClick(ok, Qt::Key_Space);
+            edited = true;
+        });
+        QTest::keyClick(mem, Qt::Key_Return);
+        QVERIFY(edited);
+        QCOMPARE(mem->text(4, 2), QString("146.550"));
+        QVERIFY(window->isDataChanged());
+
+        // The editor hands the keys back to the grid (the offscreen desktop needs telling that
+        // the window is active again).
+        QCOMPARE(window->focusWidget(), mem);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(mem, Qt::Key_S, ctrl);
+        QVERIFY(!window->isDataChanged());
+        ChannelTable saved;
+        QVERIFY(readTableFile(file.toStdString(), saved).ok());
+        QCOMPARE(frequencyText(saved, 3), std::string("146.550"));
+        QCOMPARE(slotBytes(saved, 0), slotBytes(table(), 0));
     }
 
     // The Edit menu is off away from the grids, but its Undo and Redo keys are not.
