@@ -515,8 +515,8 @@ private slots:
         const QString file = makeFile("mine.ZR", 7, 100);
         auto window = makeWindow();
         QVERIFY(window->files().openFile(file));
-        const QString caption = window->windowTitle();
         changeComment(*window, "kept");
+        const QString caption = window->windowTitle();
         prompts.saveResults = {path(chosen)};
         window->actions().fileSaveAs->trigger();
         QCOMPARE(prompts.shown.size(), 1);
@@ -597,7 +597,7 @@ private slots:
         window->actions().fileOpen->trigger();
         prompts.answers = {Answer::Yes};
         chooseModel(*window, choice);
-        QVERIFY(window->windowTitle().endsWith("  [Untitled]"));
+        QVERIFY(window->windowTitle().endsWith("  [*Untitled]"));
 
         const int dialogs = prompts.fileDialogs;
         window->actions().fileSave->trigger();  // the save dialog is cancelled
@@ -704,6 +704,38 @@ private slots:
         QCOMPARE(window->actions().editRedo->text(), QString("&Redo Memory Channel Select"));
     }
 
+    // The caption marks unsaved changes with "*" before the file name, and every way back to
+    // what a file holds takes the mark away.
+    void captionMarksUnsavedChanges_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("undo") << "undo";
+        QTest::newRow("save") << "save";
+        QTest::newRow("new") << "new";
+        QTest::newRow("open") << "open";
+    }
+    void captionMarksUnsavedChanges() {
+        QFETCH(QString, way);
+        const QString file = makeFile("mine.ZR", 7, 100);
+        auto window = makeWindow();
+        QVERIFY(window->files().openFile(file));
+        const QString saved = "ZR-640 [QM-640A -1]  [" + file + "]";
+        QCOMPARE(window->windowTitle(), saved);
+
+        changeComment(*window, "unsaved");
+        QCOMPARE(window->windowTitle(), "ZR-640 [QM-640A -1]  [*" + file + "]");
+        prompts.answers = {Answer::No};  // New and Open ask to save: the change is let go
+        if (way == "undo") window->editUndo();
+        if (way == "save") window->actions().fileSave->trigger();
+        if (way == "new") window->actions().fileNew->trigger();
+        if (way == "open") QVERIFY(window->files().openFile(file));
+        QVERIFY(!window->isDataChanged());
+        QCOMPARE(window->windowTitle(),
+                 way == "new" ? QString("ZR-640 [QM-640A -1]  [Untitled]") : saved);
+        if (way != "undo") return;
+        window->editRedo();
+        QCOMPARE(window->windowTitle(), "ZR-640 [QM-640A -1]  [*" + file + "]");
+    }
+
     // Mode Select leaves the table to no file; its undo gives the file back with the table, and
     // its redo takes it away again. A Save As is no step: undoing an edit keeps the new name.
     void undoingModeSelectGivesTheFileBack() {
@@ -714,7 +746,7 @@ private slots:
         const QString caption = window->windowTitle();
         prompts.answers = {Answer::Yes};
         chooseModel(*window, 12);
-        QVERIFY(window->windowTitle().endsWith("  [Untitled]"));
+        QVERIFY(window->windowTitle().endsWith("  [*Untitled]"));
 
         window->editUndo();
         QCOMPARE(window->windowTitle(), caption);
@@ -722,7 +754,7 @@ private slots:
         QVERIFY(!window->isDataChanged());
         window->editRedo();
         QVERIFY(window->windowTitle().startsWith("ZR-640 [QM-840A -1]"));
-        QVERIFY(window->windowTitle().endsWith("  [Untitled]"));
+        QVERIFY(window->windowTitle().endsWith("  [*Untitled]"));
         QCOMPARE(window->values().currentFileName, std::string("Untitled"));
 
         changeComment(*window, "new file");
@@ -731,9 +763,9 @@ private slots:
         window->actions().fileSaveAs->trigger();
         window->editUndo();  // the comment
         QCOMPARE(window->values().currentFileName, other.toStdString());
-        QVERIFY(window->windowTitle().endsWith("  [" + other + "]"));
-        window->editUndo();  // Mode Select
-        QCOMPARE(window->windowTitle(), caption);
+        QVERIFY(window->windowTitle().endsWith("  [*" + other + "]"));
+        window->editUndo();  // Mode Select: the table mine.ZR holds, but other.ZR was saved last
+        QCOMPARE(window->windowTitle(), QString(caption).replace("  [", "  [*"));
         const int dialogs = prompts.fileDialogs;
         window->actions().fileSave->trigger();
         QCOMPARE(prompts.fileDialogs, dialogs);
@@ -803,7 +835,7 @@ private slots:
         prompts.answers = {Answer::Cancel};  // the save question: stay with the changed table
         QVERIFY(drop(second));
         QCOMPARE(prompts.shown.size(), 1);
-        QVERIFY(window->windowTitle().endsWith("[" + first + "]"));
+        QVERIFY(window->windowTitle().endsWith("[*" + first + "]"));
         prompts.answers = {Answer::No};
         QVERIFY(drop(second));
         QVERIFY(window->windowTitle().endsWith("[" + second + "]"));
