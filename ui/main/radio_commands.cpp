@@ -15,7 +15,9 @@
 #include <QString>
 
 #include "core/channel_moves.h"
+#include "core/number_text.h"
 #include "core/table_differences.h"
+#include "radio/port_advice.h"
 #include "radio/port_finder.h"
 #include "radio/port_names.h"
 #include "radio/serial_trace.h"
@@ -94,10 +96,17 @@ void RadioCommands::radioWrite(TransferPart part) {
                                 Prompts::Buttons::OkCancel);
         }
     }
-    if (w_.prompts_.message(&w_, messageQText(125), Prompts::Icon::Question,
+    if (w_.prompts_.message(&w_, writeQuestion(), Prompts::Icon::Question,
                             Prompts::Buttons::YesNo) != Prompts::Answer::Yes)
         return;
     runTransfer(mode);
+}
+
+QString RadioCommands::writeQuestion() const {
+    // Named, the port lets the user catch a write about to go to the wrong radio.
+    const int comPort = w_.values_.comPort;
+    const QString device = deviceForComPort(comPort, *w_.store_.openSettings());
+    return tr("Do you want to write to the transceiver on %1?").arg(zr::portLabel(comPort, device));
 }
 
 void RadioCommands::runTransfer(TransferMode transferMode) {

@@ -58,6 +58,8 @@ private:
     void radioCompare(TransferPart part);
     // Reads back what a completed write sent and reports a write the radio did not keep.
     void verifyWrite(TransferPart part);
+    // "Do you want to write to the transceiver on COM1 (/dev/ttyUSB0)?"
+    QString writeQuestion() const;
     bool verifyAfterWriting() const;
     void setVerifyAfterWriting(bool on);
     void selectPort(int comPort);

@@ -165,6 +165,8 @@ private slots:
         dir = std::make_unique<QTemporaryDir>();
         prompts = ScriptedPrompts();
         radio = RecordingRadio();
+        // The ports stand for their default devices unless a test says otherwise.
+        for (int n = 1; n <= 10; ++n) qunsetenv(QByteArray("ZR640_COM" + QByteArray::number(n)));
     }
 
     void firstRun() {
@@ -1030,7 +1032,7 @@ private slots:
         QTest::addColumn<QList<int>>("answers");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QList<TransferMode>>("sent");
-        const QString confirm = text({125});
+        const QString confirm("Do you want to write to the transceiver on COM1 (/dev/ttyUSB0)?");
         const QString prWarning = text({135});
         const QString menuWarning = text({133, 134});
         using L = QList<int>;
@@ -1078,6 +1080,46 @@ private slots:
         if (!sent.isEmpty())
             QCOMPARE(readText(window->table(), menuSlot, field::powerOnMessage),
                      std::string("HELLO"));
+    }
+
+    // The write question names the port and the device it stands for, wherever that was set.
+    void writeQuestionNamesThePort_data() {
+        QTest::addColumn<int>("comPort");
+        QTest::addColumn<QString>("environment");  // ZR640_COM<n>
+        QTest::addColumn<QString>("stored");       // Ports/COM<n> in the settings
+        QTest::addColumn<QString>("question");
+        QTest::newRow("default device")
+            << 3 << QString() << QString()
+            << "Do you want to write to the transceiver on COM3 (/dev/ttyUSB2)?";
+        QTest::newRow("set in the settings") << 4 << QString() << "/dev/serial/by-id/usb-FTDI-port0"
+                                             << "Do you want to write to the transceiver on COM4 "
+                                                "(/dev/serial/by-id/usb-FTDI-port0)?";
+        QTest::newRow("environment wins")
+            << 2 << "/dev/pts/7"
+            << "/dev/ttyS4"
+            << "Do you want to write to the transceiver on COM2 (/dev/pts/7)?";
+        QTest::newRow("device named as the port")
+            << 5 << "COM5" << QString() << "Do you want to write to the transceiver on COM5?";
+    }
+    void writeQuestionNamesThePort() {
+        QFETCH(int, comPort);
+        QFETCH(QString, environment);
+        QFETCH(QString, stored);
+        QFETCH(QString, question);
+        const QByteArray variable = "ZR640_COM" + QByteArray::number(comPort);
+        if (!environment.isEmpty()) qputenv(variable, environment.toLocal8Bit());
+        if (!stored.isEmpty())
+            QSettings(iniPath(), QSettings::IniFormat)
+                .setValue(QStringLiteral("Ports/COM%1").arg(comPort), stored);
+        auto window = makeWindow();
+        window->actions().port[comPort - 1]->trigger();
+        prompts.answers = {Answer::No};
+        window->actions().writeAll->trigger();
+        qunsetenv(variable);
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown[0].text, question);
+        QCOMPARE(prompts.shown[0].icon, Prompts::Icon::Question);
+        QVERIFY(radio.transfers.isEmpty());
     }
 
     void portSelect() {
