@@ -356,16 +356,32 @@ void RadioCommands::findRadio() {
         return;
     }
     FindRadioDialog dialog(ports, &w_);
-    if (dialog.exec() != QDialog::Accepted || !dialog.chosen()) return;
-    const PresentPort chosen = dialog.chosen()->port;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (dialog.finder().wasCancelled()) return;
+    if (!accepted || !dialog.chosen()) {
+        // The dialog listed why for each; the status bar keeps the gist once it is closed.
+        if (dialog.finder().found().isEmpty()) w_.showDone(noRadioText(int(ports.size())));
+        return;
+    }
+    const FoundRadio found = *dialog.chosen();
+    const PresentPort& chosen = found.port;
     // A COM number that already stands for the device is taken; otherwise the selected number
     // is set to it.
     if (const int n = comPortOfDevice(chosen.device, *w_.store_.openSettings()); n != 0) {
         w_.values_.comPort = n;
         updatePortChecks();
-        return;
+    } else {
+        selectPresentDevice(chosen);
     }
-    selectPresentDevice(chosen);
+    // A number the environment holds elsewhere was not set: the device alone is named then.
+    const int now = comPortOfDevice(chosen.device, *w_.store_.openSettings());
+    w_.showDone(
+        tr("Found %1 on %2").arg(PortFinder::modelName(found), zr::portLabel(now, chosen.device)));
+}
+
+QString RadioCommands::noRadioText(int probed) {
+    return probed == 1 ? tr("No radio answered on 1 port")
+                       : tr("No radio answered on %1 ports").arg(probed);
 }
 
 void RadioCommands::serialTrace() {

@@ -65,7 +65,9 @@ private:
     void selectPort(int comPort);
     // Sets the selected COM number to a present device, kept by its stable name.
     void selectPresentDevice(const PresentPort& port);
+    // Ends with what it found in the status bar, or how many devices it asked in vain.
     void findRadio();
+    static QString noRadioText(int probed);
     // The devices present now: the system's list and the ones a COM number is set to by hand.
     QList<PresentPort> presentPorts() const;
     void channelDisplay();
