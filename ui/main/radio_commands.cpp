@@ -51,10 +51,14 @@ const char* readStepName(TransferPart part) {
     return QT_TRANSLATE_NOOP("zr::frmMain", "Read All");
 }
 
+QString secondsText(qint64 elapsedMs) {
+    return QString::fromStdString(fixedDecimalsText(elapsedMs / 1000.0, 1));
+}
+
 // "Read all: 200 channels in 18.2 s", "Write menu in 0.6 s"; whole sentences, so that every
 // language can order them its own way.
 QString transferDoneText(TransferMode mode, int channelCount, qint64 elapsedMs) {
-    const QString seconds = QString::number(elapsedMs / 1000.0, 'f', 1);
+    const QString seconds = secondsText(elapsedMs);
     const bool read = isRead(mode);
     switch (partOf(mode)) {
         case TransferPart::Memory:
@@ -75,6 +79,24 @@ QString transferDoneText(TransferMode mode, int channelCount, qint64 elapsedMs) 
                  : QCoreApplication::translate("zr::frmMain", "Write all: %1 channels in %2 s"))
         .arg(channelCount)
         .arg(seconds);
+}
+
+// The read-back's verdict, in place of the write's own line: "Written and verified: 200
+// channels in 35.1 s" counts the write and the read-back together.
+QString verifiedText(TransferPart part, int channelCount, qint64 elapsedMs) {
+    if (part == TransferPart::Menu)
+        return QCoreApplication::translate("zr::frmMain", "Menu written and verified in %1 s")
+            .arg(secondsText(elapsedMs));
+    return QCoreApplication::translate("zr::frmMain", "Written and verified: %1 channels in %2 s")
+        .arg(channelCount)
+        .arg(secondsText(elapsedMs));
+}
+
+QString notVerifiedText(int differences) {
+    return differences == 1
+               ? QCoreApplication::translate("zr::frmMain", "Write not verified: 1 difference")
+               : QCoreApplication::translate("zr::frmMain", "Write not verified: %1 differences")
+                     .arg(differences);
 }
 
 }  // namespace
@@ -136,7 +158,7 @@ void RadioCommands::runTransfer(TransferMode transferMode) {
         w_.showDone(transferDoneText(transferMode, w_.values_.channelCount, elapsedMs));
     tellTransferEnd(result, note);
     if (!read && result.outcome == TransferOutcome::Completed && verifyAfterWriting()) {
-        verifyWrite(partOf(transferMode));
+        verifyWrite(partOf(transferMode), clock);
     }
 }
 
@@ -451,11 +473,18 @@ void RadioCommands::radioCompare(TransferPart part) {
                     lines);
 }
 
-void RadioCommands::verifyWrite(TransferPart part) {
+void RadioCommands::verifyWrite(TransferPart part, const QElapsedTimer& clock) {
     const std::optional<RadioCopy> radio = readRadioCopy(part);
-    if (!radio) return;
+    if (!radio) {
+        w_.showDone(tr("Write not verified: the radio could not be read back"));
+        return;
+    }
     const std::vector<std::string> lines = differencesWithRadio(part, *radio);
-    if (lines.empty()) return;
+    if (lines.empty()) {
+        w_.showDone(verifiedText(part, w_.values_.channelCount, clock.elapsed()));
+        return;
+    }
+    w_.showDone(notVerifiedText(int(lines.size())));
     // The heading writeNotKeptHeading() gives the command line, in the user's language.
     showDifferences(
         &w_,
