@@ -181,6 +181,22 @@ private slots:
         // Nothing told after the confirmation (a menu write may be warned of before it).
         QCOMPARE(prompts.shown.last().icon, Prompts::Icon::Question);
     }
+
+    // The radio takes the write and falls silent before the read-back: the write is not claimed
+    // verified, nor left standing as done.
+    void verifyWithSilentReadBack() {
+        auto window = windowWithRadioRead();
+        QVERIFY(window);
+        window->actions().verifyAfterWriting->setChecked(true);
+        int wakeUps = 0;  // each transfer starts with a bare CR
+        connect(radio.get(), &PtyRadio::commandReceived, window.get(), [&](const QByteArray& c) {
+            if (c.isEmpty() && ++wakeUps == 2) radio->radio().misbehaviour().silent = true;
+        });
+        window->actions().writeMenu->trigger();
+        QCOMPARE(window->statusBar()->currentMessage(),
+                 QString("Write not verified: the radio could not be read back"));
+        QCOMPARE(prompts.shown.last().icon, Prompts::Icon::Critical);
+    }
 };
 
 QTEST_MAIN(TestCompareRadio)
