@@ -5,9 +5,9 @@
 
 namespace zr {
 
-std::string mainWindowCaption(int modelCode, const std::string& currentFileName) {
+std::string mainWindowCaption(int modelCode, const std::string& currentFileName, bool unsaved) {
     return std::string(messageTitle) + " [" + modelListName(modelCode) + "] " + " [" +
-           currentFileName + "]";
+           (unsaved ? "*" : "") + currentFileName + "]";
 }
 
 }  // namespace zr

@@ -93,13 +93,15 @@ void PortFinder::cancel() {
     }
 }
 
-QString PortFinder::describe(const FoundRadio& radio) {
+QString PortFinder::modelName(const FoundRadio& radio) {
     const QString model = QString::fromStdString(modelListName(radio.modelCode));
+    return model.isEmpty() ? QCoreApplication::translate("Radio", "model %1").arg(radio.modelCode)
+                           : model;
+}
+
+QString PortFinder::describe(const FoundRadio& radio) {
     return QCoreApplication::translate("Radio", "%1  %2, market code %3, %4 channels")
-        .arg(radio.port.device,
-             model.isEmpty() ? QCoreApplication::translate("Radio", "model %1").arg(radio.modelCode)
-                             : model,
-             radio.marketCode)
+        .arg(radio.port.device, modelName(radio), radio.marketCode)
         .arg(radio.channelCount);
 }
 

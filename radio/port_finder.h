@@ -54,6 +54,8 @@ public:
     const QList<PortMiss>& missed() const { return missed_; }
     bool wasCancelled() const { return cancelled_; }
 
+    // The model as the program names it ("QM-640A -1"), or its code when it has no name.
+    static QString modelName(const FoundRadio& radio);
     // One line for a radio that answered: device, model, market code and channel count.
     static QString describe(const FoundRadio& radio);
     // One line for a device where none answered: the device and why.

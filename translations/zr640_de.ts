@@ -409,6 +409,18 @@
         <source>The report could not be drawn.</source>
         <translation>Der Bericht konnte nicht gezeichnet werden.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>No printer is installed.</source>
+        <translation>Es ist kein Drucker installiert.</translation>
+    </message>
+    <message>
+        <source>The printer is stopped or not accepting jobs.</source>
+        <translation>Der Drucker ist angehalten oder nimmt keine Aufträge an.</translation>
+    </message>
 </context>
 <context>
     <name>SaveNames</name>
@@ -1624,6 +1636,42 @@ Bitte prüfen Sie den Zustand von COM%1.</translation>
     <message>
         <source>&amp;Edit Channel</source>
         <translation>Kanal &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <source>Menu written and verified in %1 s</source>
+        <translation>Menü geschrieben und geprüft in %1 s</translation>
+    </message>
+    <message>
+        <source>Written and verified: %1 channels in %2 s</source>
+        <translation>Geschrieben und geprüft: %1 Kanäle in %2 s</translation>
+    </message>
+    <message>
+        <source>Write not verified: 1 difference</source>
+        <translation>Schreiben nicht bestätigt: 1 Unterschied</translation>
+    </message>
+    <message>
+        <source>Write not verified: %1 differences</source>
+        <translation>Schreiben nicht bestätigt: %1 Unterschiede</translation>
+    </message>
+    <message>
+        <source>Do you want to write to the transceiver on %1?</source>
+        <translation>Möchten Sie in das Funkgerät an %1 schreiben?</translation>
+    </message>
+    <message>
+        <source>Found %1 on %2</source>
+        <translation>%1 an %2 gefunden</translation>
+    </message>
+    <message>
+        <source>No radio answered on 1 port</source>
+        <translation>An 1 Anschluss hat kein Funkgerät geantwortet</translation>
+    </message>
+    <message>
+        <source>No radio answered on %1 ports</source>
+        <translation>An %1 Anschlüssen hat kein Funkgerät geantwortet</translation>
+    </message>
+    <message>
+        <source>Write not verified: the radio could not be read back</source>
+        <translation>Schreiben nicht bestätigt: Das Funkgerät konnte nicht zurückgelesen werden</translation>
     </message>
 </context>
 <context>

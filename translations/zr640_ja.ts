@@ -409,6 +409,18 @@
         <source>The report could not be drawn.</source>
         <translation>レポートを描画できませんでした。</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>ファイル %1 に書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>No printer is installed.</source>
+        <translation>プリンターがインストールされていません。</translation>
+    </message>
+    <message>
+        <source>The printer is stopped or not accepting jobs.</source>
+        <translation>プリンターが停止しているか、ジョブを受け付けていません。</translation>
+    </message>
 </context>
 <context>
     <name>SaveNames</name>
@@ -1624,6 +1636,42 @@ COM%1 ポートの状態を確認してください。</translation>
     <message>
         <source>&amp;Edit Channel</source>
         <translation>チャンネルの編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Menu written and verified in %1 s</source>
+        <translation>メニューを書き込み、確認しました: %1 秒</translation>
+    </message>
+    <message>
+        <source>Written and verified: %1 channels in %2 s</source>
+        <translation>書き込み、確認しました: %1 チャンネル、%2 秒</translation>
+    </message>
+    <message>
+        <source>Write not verified: 1 difference</source>
+        <translation>書き込みを確認できません: 相違点 1 件</translation>
+    </message>
+    <message>
+        <source>Write not verified: %1 differences</source>
+        <translation>書き込みを確認できません: 相違点 %1 件</translation>
+    </message>
+    <message>
+        <source>Do you want to write to the transceiver on %1?</source>
+        <translation>%1 の無線機に書き込みますか？</translation>
+    </message>
+    <message>
+        <source>Found %1 on %2</source>
+        <translation>%2 で %1 が見つかりました</translation>
+    </message>
+    <message>
+        <source>No radio answered on 1 port</source>
+        <translation>1 個のポートで応答した無線機はありません</translation>
+    </message>
+    <message>
+        <source>No radio answered on %1 ports</source>
+        <translation>%1 個のポートで応答した無線機はありません</translation>
+    </message>
+    <message>
+        <source>Write not verified: the radio could not be read back</source>
+        <translation>書き込みを確認できません: 無線機から読み戻せませんでした</translation>
     </message>
 </context>
 <context>

@@ -161,9 +161,7 @@ bool FileCommands::fileSaveAs() {
         &w_, tr("Save As"), QString::fromStdString(w_.values_.currentFileName), fileFilter());
     const QString path = finishedSaveName(&w_, w_.prompts_, chosen, QStringLiteral("ZR"));
     if (path.isEmpty()) return false;
-    if (!writeFile(path.toStdString())) return false;
-    w_.refreshCaption();  // the caption names the new file at once
-    return true;
+    return writeFile(path.toStdString());  // its caption names the new file at once
 }
 
 bool FileCommands::writeFile(const std::string& path) {
@@ -175,6 +173,7 @@ bool FileCommands::writeFile(const std::string& path) {
     }
     w_.adoptFileName(path);
     w_.document_.markSaved();
+    w_.refreshCaption();  // saved: the unsaved mark goes
     rememberRecentFile(QString::fromStdString(path));
     return true;
 }

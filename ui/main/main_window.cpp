@@ -330,7 +330,8 @@ void frmMain::refreshCaption() {
     const std::string shownName = values_.currentFileName == untitledFileName
                                       ? tr("Untitled").toStdString()
                                       : values_.currentFileName;
-    setWindowTitle(QString::fromStdString(mainWindowCaption(values_.modelCode, shownName)));
+    setWindowTitle(QString::fromStdString(
+        mainWindowCaption(values_.modelCode, shownName, document_.isChanged())));
 }
 
 void frmMain::applyChannelCount() {

@@ -106,7 +106,7 @@ public:
 
     // Redraws everything shown from the table: grids, settings tab, caption, comment box.
     void refreshMainWindow();
-    // The caption "ZR-640 [model]  [file]".
+    // The caption "ZR-640 [model]  [file]", "[*file]" while there are unsaved changes.
     void refreshCaption();
     // For 200 channels "Memory Name" is disabled and the name heading blank; for 100 the box
     // is enabled and the heading reads "Name".

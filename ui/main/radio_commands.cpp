@@ -15,7 +15,9 @@
 #include <QString>
 
 #include "core/channel_moves.h"
+#include "core/number_text.h"
 #include "core/table_differences.h"
+#include "radio/port_advice.h"
 #include "radio/port_finder.h"
 #include "radio/port_names.h"
 #include "radio/serial_trace.h"
@@ -49,10 +51,14 @@ const char* readStepName(TransferPart part) {
     return QT_TRANSLATE_NOOP("zr::frmMain", "Read All");
 }
 
+QString secondsText(qint64 elapsedMs) {
+    return QString::fromStdString(fixedDecimalsText(elapsedMs / 1000.0, 1));
+}
+
 // "Read all: 200 channels in 18.2 s", "Write menu in 0.6 s"; whole sentences, so that every
 // language can order them its own way.
 QString transferDoneText(TransferMode mode, int channelCount, qint64 elapsedMs) {
-    const QString seconds = QString::number(elapsedMs / 1000.0, 'f', 1);
+    const QString seconds = secondsText(elapsedMs);
     const bool read = isRead(mode);
     switch (partOf(mode)) {
         case TransferPart::Memory:
@@ -75,6 +81,24 @@ QString transferDoneText(TransferMode mode, int channelCount, qint64 elapsedMs) 
         .arg(seconds);
 }
 
+// The read-back's verdict, in place of the write's own line: "Written and verified: 200
+// channels in 35.1 s" counts the write and the read-back together.
+QString verifiedText(TransferPart part, int channelCount, qint64 elapsedMs) {
+    if (part == TransferPart::Menu)
+        return QCoreApplication::translate("zr::frmMain", "Menu written and verified in %1 s")
+            .arg(secondsText(elapsedMs));
+    return QCoreApplication::translate("zr::frmMain", "Written and verified: %1 channels in %2 s")
+        .arg(channelCount)
+        .arg(secondsText(elapsedMs));
+}
+
+QString notVerifiedText(int differences) {
+    return differences == 1
+               ? QCoreApplication::translate("zr::frmMain", "Write not verified: 1 difference")
+               : QCoreApplication::translate("zr::frmMain", "Write not verified: %1 differences")
+                     .arg(differences);
+}
+
 }  // namespace
 
 void RadioCommands::radioRead(TransferPart part) {
@@ -94,10 +118,17 @@ void RadioCommands::radioWrite(TransferPart part) {
                                 Prompts::Buttons::OkCancel);
         }
     }
-    if (w_.prompts_.message(&w_, messageQText(125), Prompts::Icon::Question,
+    if (w_.prompts_.message(&w_, writeQuestion(), Prompts::Icon::Question,
                             Prompts::Buttons::YesNo) != Prompts::Answer::Yes)
         return;
     runTransfer(mode);
+}
+
+QString RadioCommands::writeQuestion() const {
+    // Named, the port lets the user catch a write about to go to the wrong radio.
+    const int comPort = w_.values_.comPort;
+    const QString device = deviceForComPort(comPort, *w_.store_.openSettings());
+    return tr("Do you want to write to the transceiver on %1?").arg(zr::portLabel(comPort, device));
 }
 
 void RadioCommands::runTransfer(TransferMode transferMode) {
@@ -127,7 +158,7 @@ void RadioCommands::runTransfer(TransferMode transferMode) {
         w_.showDone(transferDoneText(transferMode, w_.values_.channelCount, elapsedMs));
     tellTransferEnd(result, note);
     if (!read && result.outcome == TransferOutcome::Completed && verifyAfterWriting()) {
-        verifyWrite(partOf(transferMode));
+        verifyWrite(partOf(transferMode), clock);
     }
 }
 
@@ -347,16 +378,32 @@ void RadioCommands::findRadio() {
         return;
     }
     FindRadioDialog dialog(ports, &w_);
-    if (dialog.exec() != QDialog::Accepted || !dialog.chosen()) return;
-    const PresentPort chosen = dialog.chosen()->port;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (dialog.finder().wasCancelled()) return;
+    if (!accepted || !dialog.chosen()) {
+        // The dialog listed why for each; the status bar keeps the gist once it is closed.
+        if (dialog.finder().found().isEmpty()) w_.showDone(noRadioText(int(ports.size())));
+        return;
+    }
+    const FoundRadio found = *dialog.chosen();
+    const PresentPort& chosen = found.port;
     // A COM number that already stands for the device is taken; otherwise the selected number
     // is set to it.
     if (const int n = comPortOfDevice(chosen.device, *w_.store_.openSettings()); n != 0) {
         w_.values_.comPort = n;
         updatePortChecks();
-        return;
+    } else {
+        selectPresentDevice(chosen);
     }
-    selectPresentDevice(chosen);
+    // A number the environment holds elsewhere was not set: the device alone is named then.
+    const int now = comPortOfDevice(chosen.device, *w_.store_.openSettings());
+    w_.showDone(
+        tr("Found %1 on %2").arg(PortFinder::modelName(found), zr::portLabel(now, chosen.device)));
+}
+
+QString RadioCommands::noRadioText(int probed) {
+    return probed == 1 ? tr("No radio answered on 1 port")
+                       : tr("No radio answered on %1 ports").arg(probed);
 }
 
 void RadioCommands::serialTrace() {
@@ -426,11 +473,18 @@ void RadioCommands::radioCompare(TransferPart part) {
                     lines);
 }
 
-void RadioCommands::verifyWrite(TransferPart part) {
+void RadioCommands::verifyWrite(TransferPart part, const QElapsedTimer& clock) {
     const std::optional<RadioCopy> radio = readRadioCopy(part);
-    if (!radio) return;
+    if (!radio) {
+        w_.showDone(tr("Write not verified: the radio could not be read back"));
+        return;
+    }
     const std::vector<std::string> lines = differencesWithRadio(part, *radio);
-    if (lines.empty()) return;
+    if (lines.empty()) {
+        w_.showDone(verifiedText(part, w_.values_.channelCount, clock.elapsed()));
+        return;
+    }
+    w_.showDone(notVerifiedText(int(lines.size())));
     // The heading writeNotKeptHeading() gives the command line, in the user's language.
     showDifferences(
         &w_,

@@ -17,6 +17,7 @@
 #include "radio/transfer_runner.h"
 #include "ui/main/radio_link.h"
 
+class QElapsedTimer;
 class QLabel;
 class QMenu;
 
@@ -56,14 +57,19 @@ private:
     std::optional<RadioCopy> readRadioCopy(TransferPart part);
     std::vector<std::string> differencesWithRadio(TransferPart part, const RadioCopy& radio);
     void radioCompare(TransferPart part);
-    // Reads back what a completed write sent and reports a write the radio did not keep.
-    void verifyWrite(TransferPart part);
+    // Reads back what a completed write sent and reports a write the radio did not keep; the
+    // status bar gets the verdict, timed on the write's clock.
+    void verifyWrite(TransferPart part, const QElapsedTimer& clock);
+    // "Do you want to write to the transceiver on COM1 (/dev/ttyUSB0)?"
+    QString writeQuestion() const;
     bool verifyAfterWriting() const;
     void setVerifyAfterWriting(bool on);
     void selectPort(int comPort);
     // Sets the selected COM number to a present device, kept by its stable name.
     void selectPresentDevice(const PresentPort& port);
+    // Ends with what it found in the status bar, or how many devices it asked in vain.
     void findRadio();
+    static QString noRadioText(int probed);
     // The devices present now: the system's list and the ones a COM number is set to by hand.
     QList<PresentPort> presentPorts() const;
     void channelDisplay();

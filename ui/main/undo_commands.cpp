@@ -72,6 +72,7 @@ void frmMain::updateUndoActions() {
     redoButton->setToolTip(named(QCoreApplication::translate("Toolbar", "Redo"),
                                  QCoreApplication::translate("Toolbar", "Redo %1"),
                                  document_.history().redoName()));
+    refreshCaption();  // every change passes here, and so does a step back to what was saved
 }
 
 }  // namespace zr

@@ -13,6 +13,7 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QToolBar>
 
 #include "core/messages.h"
@@ -37,12 +38,20 @@ QFont reportFont() {
 }
 
 void tellPrintFailure(QWidget* parent, Prompts& prompts, const QPrinter& printer) {
-    const QString text =
-        printer.printerName().isEmpty()
-            ? QCoreApplication::translate("ReportPrinter", "The report could not be printed.")
-            : QCoreApplication::translate("ReportPrinter", "The report could not be printed on %1.")
-                  .arg(printer.printerName());
-    prompts.tell(parent, text, Prompts::Icon::Exclamation);
+    PrintFailureFacts facts;
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        facts.outputFile = printer.outputFileName();
+    } else {
+        facts.printerName = printer.printerName();
+        facts.printerInstalled = !QPrinterInfo::availablePrinterNames().isEmpty();
+        const QPrinterInfo info = QPrinterInfo::printerInfo(printer.printerName());
+        const auto stopped = [](QPrinter::PrinterState state) {
+            return state == QPrinter::Error || state == QPrinter::Aborted;
+        };
+        facts.printerStopped =
+            stopped(printer.printerState()) || (!info.isNull() && stopped(info.state()));
+    }
+    prompts.tell(parent, printFailureText(facts), Prompts::Icon::Exclamation);
 }
 
 // A line a little too wide for the paper is drawn condensed, down to this much of its width;
@@ -188,6 +197,26 @@ bool exportReportPdf(QWidget* parent, Prompts& prompts, const ReportLines& lines
         path.toStdString(), std::string_view(pdf.constData(), size_t(pdf.size())));
     if (!saved.ok()) return fail(QString::fromStdString(saved.reason));
     return true;
+}
+
+QString printFailureText(const PrintFailureFacts& facts) {
+    QString text =
+        facts.printerName.isEmpty()
+            ? QCoreApplication::translate("ReportPrinter", "The report could not be printed.")
+            : QCoreApplication::translate("ReportPrinter", "The report could not be printed on %1.")
+                  .arg(facts.printerName);
+    // A file needs no printer; of a printer, a missing one explains more than its state.
+    QString reason;
+    if (!facts.outputFile.isEmpty())
+        reason = QCoreApplication::translate("ReportPrinter", "The file %1 could not be written.")
+                     .arg(QDir::toNativeSeparators(facts.outputFile));
+    else if (!facts.printerInstalled)
+        reason = QCoreApplication::translate("ReportPrinter", "No printer is installed.");
+    else if (facts.printerStopped)
+        reason = QCoreApplication::translate("ReportPrinter",
+                                             "The printer is stopped or not accepting jobs.");
+    if (!reason.isEmpty()) text += QStringLiteral("\r\n") + reason;
+    return text;
 }
 
 QString suggestedPdfPath(const QString& currentFileName) {

@@ -44,6 +44,17 @@ void previewReport(QWidget* parent, Prompts& prompts, const ReportLines& lines);
 bool exportReportPdf(QWidget* parent, Prompts& prompts, const ReportLines& lines,
                      const QString& suggestedPath);
 
+// What the system tells of a print that could not start, as far as it tells anything.
+struct PrintFailureFacts {
+    QString printerName;           // empty for the default printer or a file
+    QString outputFile;            // set when printing into a PDF file
+    bool printerInstalled = true;  // the system knows at least one printer
+    bool printerStopped = false;   // the printer is in error, or its job was aborted
+};
+// "The report could not be printed." and, on the next line, why: no printer installed, the
+// printer stopped or not accepting jobs, the file that could not be written.
+QString printFailureText(const PrintFailureFacts& facts);
+
 // "<folder>/<base name>.pdf" of a data file path; "Untitled.pdf" for an image never saved.
 QString suggestedPdfPath(const QString& currentFileName);
 

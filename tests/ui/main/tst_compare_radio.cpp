@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 #include "radio/sim/pty_radio.h"
@@ -140,6 +141,61 @@ private slots:
         window->actions().writeAll->trigger();
         QCOMPARE(prompts.shown.size(), 1);  // the confirmation only
         QCOMPARE(radioMemory().channels[4]->rxHz, 146'520'000);
+    }
+
+    // The read-back's verdict takes the write's line in the status bar, so a write the radio did
+    // not keep is never left looking done.
+    void verifyOutcomeInTheStatusBar_data() {
+        QTest::addColumn<bool>("menuOnly");
+        QTest::addColumn<bool>("dropChannel4");  // the radio keeps nothing written to channel 4
+        QTest::addColumn<bool>("renameChannel4");
+        QTest::addColumn<QString>("said");  // a pattern
+        const QString seconds = QStringLiteral(" in \\d+\\.\\d s$");
+        QTest::newRow("kept") << false << false << true
+                              << "^Written and verified: 100 channels" + seconds;
+        QTest::newRow("menu kept")
+            << true << false << false << "^Menu written and verified" + seconds;
+        QTest::newRow("one difference")
+            << false << true << false << QString("^Write not verified: 1 difference$");
+        QTest::newRow("two differences")
+            << false << true << true << QString("^Write not verified: 2 differences$");
+    }
+    void verifyOutcomeInTheStatusBar() {
+        QFETCH(bool, menuOnly);
+        QFETCH(bool, dropChannel4);
+        QFETCH(bool, renameChannel4);
+        QFETCH(QString, said);
+        auto window = windowWithRadioRead();
+        QVERIFY(window);
+        window->actions().verifyAfterWriting->setChecked(true);
+        writeDigits(window->table(), 4, field::rxFrequency, 146'520'000);
+        if (renameChannel4) writeText(window->table(), 4, field::name, "SIMPLEX");
+        if (dropChannel4) radio->radio().misbehaviour().ignoreWritesToTag = "004";
+
+        ShownDifferences shown;
+        if (dropChannel4) catchDifferences(shown);
+        (menuOnly ? window->actions().writeMenu : window->actions().writeAll)->trigger();
+        const QString message = window->statusBar()->currentMessage();
+        QVERIFY2(QRegularExpression(said).match(message).hasMatch(), qPrintable(message));
+        QCOMPARE(shown.lines.size(), dropChannel4 ? (renameChannel4 ? 2 : 1) : 0);
+        // Nothing told after the confirmation (a menu write may be warned of before it).
+        QCOMPARE(prompts.shown.last().icon, Prompts::Icon::Question);
+    }
+
+    // The radio takes the write and falls silent before the read-back: the write is not claimed
+    // verified, nor left standing as done.
+    void verifyWithSilentReadBack() {
+        auto window = windowWithRadioRead();
+        QVERIFY(window);
+        window->actions().verifyAfterWriting->setChecked(true);
+        int wakeUps = 0;  // each transfer starts with a bare CR
+        connect(radio.get(), &PtyRadio::commandReceived, window.get(), [&](const QByteArray& c) {
+            if (c.isEmpty() && ++wakeUps == 2) radio->radio().misbehaviour().silent = true;
+        });
+        window->actions().writeMenu->trigger();
+        QCOMPARE(window->statusBar()->currentMessage(),
+                 QString("Write not verified: the radio could not be read back"));
+        QCOMPARE(prompts.shown.last().icon, Prompts::Icon::Critical);
     }
 };
 

@@ -165,6 +165,8 @@ private slots:
         dir = std::make_unique<QTemporaryDir>();
         prompts = ScriptedPrompts();
         radio = RecordingRadio();
+        // The ports stand for their default devices unless a test says otherwise.
+        for (int n = 1; n <= 10; ++n) qunsetenv(QByteArray("ZR640_COM" + QByteArray::number(n)));
     }
 
     void firstRun() {
@@ -515,8 +517,8 @@ private slots:
         const QString file = makeFile("mine.ZR", 7, 100);
         auto window = makeWindow();
         QVERIFY(window->files().openFile(file));
-        const QString caption = window->windowTitle();
         changeComment(*window, "kept");
+        const QString caption = window->windowTitle();
         prompts.saveResults = {path(chosen)};
         window->actions().fileSaveAs->trigger();
         QCOMPARE(prompts.shown.size(), 1);
@@ -597,7 +599,7 @@ private slots:
         window->actions().fileOpen->trigger();
         prompts.answers = {Answer::Yes};
         chooseModel(*window, choice);
-        QVERIFY(window->windowTitle().endsWith("  [Untitled]"));
+        QVERIFY(window->windowTitle().endsWith("  [*Untitled]"));
 
         const int dialogs = prompts.fileDialogs;
         window->actions().fileSave->trigger();  // the save dialog is cancelled
@@ -704,6 +706,38 @@ private slots:
         QCOMPARE(window->actions().editRedo->text(), QString("&Redo Memory Channel Select"));
     }
 
+    // The caption marks unsaved changes with "*" before the file name, and every way back to
+    // what a file holds takes the mark away.
+    void captionMarksUnsavedChanges_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("undo") << "undo";
+        QTest::newRow("save") << "save";
+        QTest::newRow("new") << "new";
+        QTest::newRow("open") << "open";
+    }
+    void captionMarksUnsavedChanges() {
+        QFETCH(QString, way);
+        const QString file = makeFile("mine.ZR", 7, 100);
+        auto window = makeWindow();
+        QVERIFY(window->files().openFile(file));
+        const QString saved = "ZR-640 [QM-640A -1]  [" + file + "]";
+        QCOMPARE(window->windowTitle(), saved);
+
+        changeComment(*window, "unsaved");
+        QCOMPARE(window->windowTitle(), "ZR-640 [QM-640A -1]  [*" + file + "]");
+        prompts.answers = {Answer::No};  // New and Open ask to save: the change is let go
+        if (way == "undo") window->editUndo();
+        if (way == "save") window->actions().fileSave->trigger();
+        if (way == "new") window->actions().fileNew->trigger();
+        if (way == "open") QVERIFY(window->files().openFile(file));
+        QVERIFY(!window->isDataChanged());
+        QCOMPARE(window->windowTitle(),
+                 way == "new" ? QString("ZR-640 [QM-640A -1]  [Untitled]") : saved);
+        if (way != "undo") return;
+        window->editRedo();
+        QCOMPARE(window->windowTitle(), "ZR-640 [QM-640A -1]  [*" + file + "]");
+    }
+
     // Mode Select leaves the table to no file; its undo gives the file back with the table, and
     // its redo takes it away again. A Save As is no step: undoing an edit keeps the new name.
     void undoingModeSelectGivesTheFileBack() {
@@ -714,7 +748,7 @@ private slots:
         const QString caption = window->windowTitle();
         prompts.answers = {Answer::Yes};
         chooseModel(*window, 12);
-        QVERIFY(window->windowTitle().endsWith("  [Untitled]"));
+        QVERIFY(window->windowTitle().endsWith("  [*Untitled]"));
 
         window->editUndo();
         QCOMPARE(window->windowTitle(), caption);
@@ -722,7 +756,7 @@ private slots:
         QVERIFY(!window->isDataChanged());
         window->editRedo();
         QVERIFY(window->windowTitle().startsWith("ZR-640 [QM-840A -1]"));
-        QVERIFY(window->windowTitle().endsWith("  [Untitled]"));
+        QVERIFY(window->windowTitle().endsWith("  [*Untitled]"));
         QCOMPARE(window->values().currentFileName, std::string("Untitled"));
 
         changeComment(*window, "new file");
@@ -731,9 +765,9 @@ private slots:
         window->actions().fileSaveAs->trigger();
         window->editUndo();  // the comment
         QCOMPARE(window->values().currentFileName, other.toStdString());
-        QVERIFY(window->windowTitle().endsWith("  [" + other + "]"));
-        window->editUndo();  // Mode Select
-        QCOMPARE(window->windowTitle(), caption);
+        QVERIFY(window->windowTitle().endsWith("  [*" + other + "]"));
+        window->editUndo();  // Mode Select: the table mine.ZR holds, but other.ZR was saved last
+        QCOMPARE(window->windowTitle(), QString(caption).replace("  [", "  [*"));
         const int dialogs = prompts.fileDialogs;
         window->actions().fileSave->trigger();
         QCOMPARE(prompts.fileDialogs, dialogs);
@@ -803,7 +837,7 @@ private slots:
         prompts.answers = {Answer::Cancel};  // the save question: stay with the changed table
         QVERIFY(drop(second));
         QCOMPARE(prompts.shown.size(), 1);
-        QVERIFY(window->windowTitle().endsWith("[" + first + "]"));
+        QVERIFY(window->windowTitle().endsWith("[*" + first + "]"));
         prompts.answers = {Answer::No};
         QVERIFY(drop(second));
         QVERIFY(window->windowTitle().endsWith("[" + second + "]"));
@@ -998,7 +1032,7 @@ private slots:
         QTest::addColumn<QList<int>>("answers");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QList<TransferMode>>("sent");
-        const QString confirm = text({125});
+        const QString confirm("Do you want to write to the transceiver on COM1 (/dev/ttyUSB0)?");
         const QString prWarning = text({135});
         const QString menuWarning = text({133, 134});
         using L = QList<int>;
@@ -1046,6 +1080,46 @@ private slots:
         if (!sent.isEmpty())
             QCOMPARE(readText(window->table(), menuSlot, field::powerOnMessage),
                      std::string("HELLO"));
+    }
+
+    // The write question names the port and the device it stands for, wherever that was set.
+    void writeQuestionNamesThePort_data() {
+        QTest::addColumn<int>("comPort");
+        QTest::addColumn<QString>("environment");  // ZR640_COM<n>
+        QTest::addColumn<QString>("stored");       // Ports/COM<n> in the settings
+        QTest::addColumn<QString>("question");
+        QTest::newRow("default device")
+            << 3 << QString() << QString()
+            << "Do you want to write to the transceiver on COM3 (/dev/ttyUSB2)?";
+        QTest::newRow("set in the settings") << 4 << QString() << "/dev/serial/by-id/usb-FTDI-port0"
+                                             << "Do you want to write to the transceiver on COM4 "
+                                                "(/dev/serial/by-id/usb-FTDI-port0)?";
+        QTest::newRow("environment wins")
+            << 2 << "/dev/pts/7"
+            << "/dev/ttyS4"
+            << "Do you want to write to the transceiver on COM2 (/dev/pts/7)?";
+        QTest::newRow("device named as the port")
+            << 5 << "COM5" << QString() << "Do you want to write to the transceiver on COM5?";
+    }
+    void writeQuestionNamesThePort() {
+        QFETCH(int, comPort);
+        QFETCH(QString, environment);
+        QFETCH(QString, stored);
+        QFETCH(QString, question);
+        const QByteArray variable = "ZR640_COM" + QByteArray::number(comPort);
+        if (!environment.isEmpty()) qputenv(variable, environment.toLocal8Bit());
+        if (!stored.isEmpty())
+            QSettings(iniPath(), QSettings::IniFormat)
+                .setValue(QStringLiteral("Ports/COM%1").arg(comPort), stored);
+        auto window = makeWindow();
+        window->actions().port[comPort - 1]->trigger();
+        prompts.answers = {Answer::No};
+        window->actions().writeAll->trigger();
+        qunsetenv(variable);
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown[0].text, question);
+        QCOMPARE(prompts.shown[0].icon, Prompts::Icon::Question);
+        QVERIFY(radio.transfers.isEmpty());
     }
 
     void portSelect() {

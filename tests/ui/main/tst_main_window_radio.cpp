@@ -66,7 +66,8 @@ private slots:
         writeDigits(window.table(), 10, field::rxFrequency, 425000000);
         window.settingsTab().powerOnMessageBox()->setText("MENU1");
         window.actions().writeAll->trigger();
-        QCOMPARE(prompts.shown.last().text, QString("Do you want to write to the transceiver?"));
+        QCOMPARE(prompts.shown.last().text,
+                 "Do you want to write to the transceiver on COM1 (" + radio->slavePath() + ")?");
         QVERIFY(memory.channels[10]);
         QCOMPARE(memory.channels[10]->rxHz, 425000000);
         QCOMPARE(memory.powerOnMessage, QByteArray("MENU1"));

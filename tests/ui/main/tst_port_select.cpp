@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 #include "radio/sim/pty_radio.h"
@@ -27,6 +28,18 @@ using test::SilentPty;
 
 PresentPort plain(const QString& device) {
     return {device, "", "", "", "", ""};
+}
+
+// Closes the Find Radio dialog the next command opens, once its search has ended.
+void closeFindRadioWhenDone() {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+        auto* dialog = qobject_cast<FindRadioDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->finder().isRunning()) return;
+        dialog->cancelButton()->click();
+        poll->deleteLater();
+    });
+    poll->start(10);
 }
 
 }  // namespace
@@ -143,6 +156,8 @@ private slots:
         QCOMPARE(window->values().comPort, 2);
         QCOMPARE(stored("Ports/COM2"), radio.slavePath());
         QCOMPARE(window->radio().portLabel()->text(), "COM2 " + radio.slavePath());
+        QCOMPARE(window->statusBar()->currentMessage(),
+                 "Found QM-840A -1 on COM2 (" + radio.slavePath() + ")");
 
         // A COM number that stands for it already is selected as it is.
         qputenv("ZR640_COM7", radio.slavePath().toLocal8Bit());
@@ -151,6 +166,23 @@ private slots:
         QCOMPARE(window->values().comPort, 7);
         QVERIFY(window->actions().port[6]->isChecked());
         QCOMPARE(stored("Ports/COM2"), QString());
+        QCOMPARE(window->statusBar()->currentMessage(),
+                 "Found QM-840A -1 on COM7 (" + radio.slavePath() + ")");
+    }
+
+    // No radio behind any device: once the dialog that listed why is closed, the status bar
+    // still says how many were asked, and the port stays as it was.
+    void findRadioNoneAnswered() {
+        SilentPty first;
+        SilentPty second;
+        listed = {plain(first.path), plain(second.path), plain(path("ttyUSB9"))};
+        auto window = makeWindow();
+        closeFindRadioWhenDone();
+        window->actions().findRadio->trigger();
+        QVERIFY2(prompts.shown.isEmpty(), qPrintable(prompts.shown.value(0).text));
+        QCOMPARE(window->statusBar()->currentMessage(), QString("No radio answered on 3 ports"));
+        QCOMPARE(window->values().comPort, 1);
+        QCOMPARE(stored("Ports/COM1"), QString());
     }
 
     void findRadioWithoutDevices() {

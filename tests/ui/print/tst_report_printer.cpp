@@ -131,6 +131,9 @@ private slots:
     void initTestCase();
     void printDialog_data();
     void printDialog();
+    void printFailureNamesItsReason_data();
+    void printFailureNamesItsReason();
+    void printIntoFolderThatDoesNotExist();
     void exportPdf();
     void exportPdfUnwritable_data();
     void exportPdfUnwritable();
@@ -176,6 +179,50 @@ void TstReportPrinter::printDialog() {
         verifyPdfHoldsReport(path, report_, 3);
     else
         QVERIFY(!QFile::exists(path));
+}
+
+void TstReportPrinter::printFailureNamesItsReason_data() {
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<bool>("stopped");
+    QTest::addColumn<QString>("text");
+    const QString failed = QStringLiteral("The report could not be printed.");
+    QTest::newRow("no printer installed")
+        << QString() << QString() << false << false << failed + "\r\nNo printer is installed.";
+    QTest::newRow("printer stopped") << "Office" << QString() << true << true
+                                     << "The report could not be printed on Office.\r\n"
+                                        "The printer is stopped or not accepting jobs.";
+    // The printer's state says nothing of a file it was never meant for.
+    QTest::newRow("file not written")
+        << QString() << "/no/such/folder/report.pdf" << false << true
+        << failed + "\r\nThe file " + QDir::toNativeSeparators("/no/such/folder/report.pdf") +
+               " could not be written.";
+    QTest::newRow("nothing known") << "Office" << QString() << true << false
+                                   << QString("The report could not be printed on Office.");
+}
+
+void TstReportPrinter::printFailureNamesItsReason() {
+    QFETCH(QString, printer);
+    QFETCH(QString, file);
+    QFETCH(bool, installed);
+    QFETCH(bool, stopped);
+    QFETCH(QString, text);
+    QCOMPARE(printFailureText({printer, file, installed, stopped}), text);
+}
+
+// Printed to a PDF file that cannot be made: the message says which file.
+void TstReportPrinter::printIntoFolderThatDoesNotExist() {
+    const QString path = dir_.filePath(QStringLiteral("no-such-folder/printed.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    ScriptedPrompts prompts;
+    QVERIFY(!printReport(nullptr, prompts, printer, report_));
+    QCOMPARE(prompts.shown.size(), 1);
+    QCOMPARE(prompts.shown[0].icon, Prompts::Icon::Exclamation);
+    QCOMPARE(prompts.shown[0].text, "The report could not be printed.\r\nThe file " +
+                                        QDir::toNativeSeparators(path) + " could not be written.");
 }
 
 void TstReportPrinter::exportPdf() {
