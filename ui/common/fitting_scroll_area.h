@@ -13,6 +13,16 @@ public:
     // The page's own size: QScrollArea caps its hint at a few dozen lines of text, which would
     // open a window smaller than its form.
     QSize sizeHint() const override;
+    // For a dialog: a page that asks for more room once shown (a row or a note appearing)
+    // grows its window where the screen has room, rather than scrolling. A main window keeps
+    // the size its user gave it.
+    void setGrowsWindow(bool grows) { growsWindow_ = grows; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool growsWindow_ = false;
 };
 
 }  // namespace zr

@@ -15,6 +15,10 @@ namespace zr {
 void fitOnScreen(QWidget* window, QSize preferred);
 // The same for the size the window's layout asks for.
 void fitOnScreen(QWidget* window);
+// A window whose form asks for more room than it has (content shown since it opened) grows to
+// the form's size as far as its screen allows, and moves to keep within the screen; it never
+// shrinks. A window not yet sized is left to its first showing.
+void growOnScreen(QWidget* window);
 // A share of the screen a window with this parent opens on, for windows whose content has no
 // natural size (a list, a page preview).
 QSize shareOfScreen(const QWidget* parent, double share);

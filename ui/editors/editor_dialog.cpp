@@ -97,7 +97,9 @@ void EditorDialog::layOut(QLayout* controls, QPushButton* ok, QPushButton* close
     buttons->addWidget(ok);
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new FittingScrollArea(page), 1);
+    auto* area = new FittingScrollArea(page);
+    area->setGrowsWindow(true);
+    layout->addWidget(area, 1);
     layout->addLayout(buttons);
     fitOnScreen(this);
 }

@@ -7,6 +7,8 @@
 #include <QSignalBlocker>
 #include <QString>
 
+#include <algorithm>
+
 #include "core/channel_defaults.h"
 #include "core/frequency_text.h"
 #include "core/number_text.h"
@@ -66,6 +68,11 @@ void fillDtmfRow(GridControl& dtmfGrid, const ChannelTable& table, int row) {
 void fitGrid(GridControl* grid, int visibleRows, bool scrolls) {
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    // A column is at least as wide as its heading: a longer translation or a wider font (the
+    // Japanese headings) would otherwise be cut short.
+    QHeaderView* headings = grid->horizontalHeader();
+    for (int c = 0; c < grid->columnCount(); ++c)
+        grid->setColumnWidth(c, std::max(grid->columnWidth(c), headings->sectionSizeHint(c)));
     int width = grid->verticalHeader()->maximumWidth() + 2 * grid->frameWidth();
     for (int c = 0; c < grid->columnCount(); ++c) width += grid->columnWidth(c);
     if (scrolls) width += grid->verticalScrollBar()->sizeHint().width();

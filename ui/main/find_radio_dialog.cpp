@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "ui/common/screen_fit.h"
+
 namespace zr {
 
 FindRadioDialog::FindRadioDialog(const QList<PresentPort>& ports, QWidget* parent)
@@ -25,6 +27,8 @@ FindRadioDialog::FindRadioDialog(const QList<PresentPort>& ports, QWidget* paren
     // Named after the search; the line above it, which port is being tried, labels it.
     bar_->setAccessibleName(windowTitle());
     status_->setBuddy(bar_);
+    // What the search found is a sentence: it wraps on a screen too narrow for it.
+    status_->setWordWrap(true);
     select_->setEnabled(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -94,9 +98,11 @@ void FindRadioDialog::searchFinished() {
             list_->addItem(item);
         }
         cancel_->setText(tr("Close"));
+        growOnScreen(this);
         return;
     }
     status_->setText(tr("%1 radios answered. Choose the one to use.").arg(found.size()));
+    growOnScreen(this);
     list_->setCurrentRow(0);
     select_->setEnabled(true);
     select_->setDefault(true);

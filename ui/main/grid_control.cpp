@@ -5,7 +5,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
+#include "ui/common/contrast.h"
 #include "ui/main/form_units.h"
 
 namespace zr {
@@ -25,9 +27,31 @@ public:
     }
 };
 
+// Cells in the palette's own colours, each pair brought to a readable contrast: a desktop's
+// selection (white on a middle blue, as Fusion's) is often too faint to read on.
+class ReadableCells : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        QPalette& palette = option->palette;
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::Text,
+                             readableOn(palette.color(group, QPalette::Base),
+                                        palette.color(group, QPalette::Text)));
+            palette.setColor(group, QPalette::Highlight,
+                             readableUnder(palette.color(group, QPalette::HighlightedText),
+                                           palette.color(group, QPalette::Highlight)));
+        }
+    }
+};
+
 }  // namespace
 
 GridControl::GridControl(QWidget* parent) : QTableWidget(parent) {
+    setItemDelegate(new ReadableCells(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
