@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ChannelCard</name>
+    <message>
+        <source>Tone</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Ch</source>
+        <translation>Kan.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Empfang</translation>
+    </message>
+    <message>
+        <source>Transmit</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Lock Out</source>
+        <translation>Überspr.</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelCardPrinter</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>Compare</name>
     <message>
         <source>The radio holds the same as the file.</source>
@@ -1672,6 +1714,20 @@ Bitte prüfen Sie den Zustand von COM%1.</translation>
     <message>
         <source>Write not verified: the radio could not be read back</source>
         <translation>Schreiben nicht bestätigt: Das Funkgerät konnte nicht zurückgelesen werden</translation>
+        <source>P&amp;rintout</source>
+        <translation>&amp;Ausdruck</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Bericht</translation>
+    </message>
+    <message>
+        <source>&amp;Channel Table</source>
+        <translation>&amp;Kanaltabelle</translation>
+    </message>
+    <message>
+        <source>Channel Table, &amp;Wallet Size (A6)</source>
+        <translation>Kanaltabelle, &amp;Taschenformat (A6)</translation>
     </message>
 </context>
 <context>

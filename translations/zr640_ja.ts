@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>ChannelCard</name>
+    <message>
+        <source>Tone</source>
+        <translation>トーン</translation>
+    </message>
+    <message>
+        <source>Ch</source>
+        <translation>CH</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>受信</translation>
+    </message>
+    <message>
+        <source>Transmit</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>ステップ</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>Lock Out</source>
+        <translation>スキップ</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelCardPrinter</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>%1 / %2 ページ</translation>
+    </message>
+</context>
+<context>
     <name>Compare</name>
     <message>
         <source>The radio holds the same as the file.</source>
@@ -1672,6 +1714,20 @@ COM%1 ポートの状態を確認してください。</translation>
     <message>
         <source>Write not verified: the radio could not be read back</source>
         <translation>書き込みを確認できません: 無線機から読み戻せませんでした</translation>
+        <source>P&amp;rintout</source>
+        <translation>印刷する内容(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>レポート(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Channel Table</source>
+        <translation>チャンネル表(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Channel Table, &amp;Wallet Size (A6)</source>
+        <translation>チャンネル表、カードサイズ (A6)(&amp;W)</translation>
     </message>
 </context>
 <context>

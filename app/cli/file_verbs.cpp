@@ -3,6 +3,8 @@
 #include <QFile>
 
 #include "app/cli/cli_common.h"
+#include "core/channel_card.h"
+#include "core/channel_card_text.h"
 #include "core/control_bytes.h"
 #include "core/frequency_text.h"
 #include "core/number_text.h"
@@ -64,6 +66,12 @@ int infoVerb(const QStringList& arguments) {
 int reportVerb(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("FILE.ZR"), QStringLiteral("The data file."));
+    const QCommandLineOption table(
+        QStringLiteral("table"),
+        QStringLiteral("Write the channel table instead: a heading line, then one line a used "
+                       "channel with its name, receive and transmit frequency, tone, step, mode "
+                       "and lock-out, in aligned columns."));
+    parser.addOption(table);
     if (int s = parseVerbArguments(
             parser, arguments, QStringLiteral("report"),
             QStringLiteral("Writes the print report's lines to standard output."), 1);
@@ -71,9 +79,12 @@ int reportVerb(const QStringList& arguments) {
         return s;
     LoadedFile file;
     if (!loadDataFile(parser.positionalArguments()[0], file)) return exitFailed;
+    const std::vector<std::string> lines =
+        parser.isSet(table)
+            ? channelCardTextLines(channelCard(file.table, file.values.channelCount))
+            : reportLines(file.table, file.values);
     std::string out;
-    for (const std::string& line : reportLines(file.table, file.values))
-        out += line + "\n";  // report lines are UTF-8 already
+    for (const std::string& line : lines) out += line + "\n";  // the lines are UTF-8 already
     printOut(out);
     return exitOk;
 }

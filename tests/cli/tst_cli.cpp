@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/channel_card.h"
+#include "core/channel_card_text.h"
 #include "core/channel_defaults.h"
 #include "core/frequency_text.h"
 #include "core/main_values.h"
@@ -30,6 +32,8 @@ class TstCli : public QObject {
 private slots:
     void init();
     void fileVerbs();
+    void reportTable_data();
+    void reportTable();
     void diffVerb_data();
     void diffVerb();
     void damagedFileAndBadCommandLines_data();
@@ -170,6 +174,41 @@ void TstCli::fileVerbs() {
              r.err.constData());
     QVERIFY(readTableFile(path("d.ZR").toStdString(), back).ok());
     QCOMPARE(readText(back, 11, field::name), std::string());
+}
+
+// report --table: the channel card's rows, a heading line first; names only with 100 channels.
+void TstCli::reportTable_data() {
+    QTest::addColumn<int>("channelCount");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("channel01");
+    QTest::newRow("100 channels") << 100
+                                  << "Ch    Name  Receive  Transmit  Tone  Step  Mode  Lock Out"
+                                  << "01    CH1   144.025  +0.600          5KHz  FM";
+    QTest::newRow("200 channels") << 200 << "Ch    Receive  Transmit  Tone  Step  Mode  Lock Out"
+                                  << "01    144.025  +0.600          5KHz  FM";
+}
+
+void TstCli::reportTable() {
+    QFETCH(int, channelCount);
+    QFETCH(QString, heading);
+    QFETCH(QString, channel01);
+    ChannelTable table = sampleTable(12);
+    table.at(systemSlot, field::channelCount) = std::uint8_t(channelCount);
+    QVERIFY(writeTableFile(path("t.ZR").toStdString(), table).ok());
+
+    const Run r = cli({"report", "--table", path("t.ZR")});
+    QCOMPARE(r.status, 0);
+    QVERIFY(r.err.isEmpty());
+    QByteArray expected;
+    for (const std::string& line : channelCardTextLines(channelCard(table, channelCount)))
+        expected += QByteArray::fromStdString(line) + '\n';
+    QCOMPARE(r.out, expected);
+    // Twelve channels and CALL, under one heading line.
+    const QStringList lines = QString::fromUtf8(r.out).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 14);
+    QCOMPARE(lines[0], heading);
+    QCOMPARE(lines[2], channel01);
+    QVERIFY2(lines.last().startsWith("CALL"), qPrintable(lines.last()));
 }
 
 void TstCli::diffVerb_data() {

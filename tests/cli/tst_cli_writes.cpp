@@ -262,8 +262,8 @@ void TstCliWrites::controlBytesShownEscaped() {
     QVERIFY(writeTableFile(path("c.ZR").toStdString(), table).ok());
 
     for (const QStringList& arguments :
-         {QStringList{"report", path("c.ZR")}, QStringList{"info", path("c.ZR")},
-          QStringList{"export-csv", path("c.ZR")},
+         {QStringList{"report", path("c.ZR")}, QStringList{"report", "--table", path("c.ZR")},
+          QStringList{"info", path("c.ZR")}, QStringList{"export-csv", path("c.ZR")},
           QStringList{"diff", path("a.ZR"), path("c.ZR")}}) {
         const Run r = cli(arguments);
         QVERIFY2(r.status == 0 || arguments[0] == "diff", r.err.constData());

@@ -27,6 +27,7 @@
 #include "ui/main/main_window.h"
 #include "ui/main/menu_item.h"
 #include "ui/main/save_names.h"
+#include "ui/print/channel_card_printer.h"
 #include "ui/print/report_printer.h"
 
 namespace zr {
@@ -65,6 +66,7 @@ void FileCommands::buildMenu() {
     a.filePrint = addMenuItem(file, tr("&Print"), QKeySequence::Print);
     a.filePrintPreview = addMenuItem(file, tr("Print Pre&view"));
     a.fileExportPdf = addMenuItem(file, tr("Export P&DF..."));
+    printout_.buildMenu(file);
     file->addSeparator();
     a.fileOpenBackups = addMenuItem(file, tr("Open Backups Folder"));
     file->addSeparator();
@@ -213,8 +215,25 @@ QString suggestedCsvPath(const std::string& currentFileName) {
 
 }  // namespace
 
-// File > Print, Print Preview, Export PDF and the toolbar's Print: the report of the table.
+// File > Print, Print Preview, Export PDF and the toolbar's Print: the report of the table, or
+// its channel card.
 void FileCommands::filePrint(PrintOutput output) {
+    if (const std::optional<CardPrintout> card = printout_.cardPrintout(w_.table_, w_.values_)) {
+        switch (output) {
+            case PrintOutput::Printer:
+                printChannelCard(&w_, w_.prompts_, *card);
+                break;
+            case PrintOutput::Preview:
+                previewChannelCard(&w_, w_.prompts_, *card);
+                break;
+            case PrintOutput::Pdf:
+                exportChannelCardPdf(
+                    &w_, w_.prompts_, *card,
+                    suggestedPdfPath(QString::fromStdString(w_.values_.currentFileName)));
+                break;
+        }
+        return;
+    }
     const ReportLines lines = reportLines(w_.table_, w_.values_);
     switch (output) {
         case PrintOutput::Printer:

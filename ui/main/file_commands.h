@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "ui/main/printout_choice.h"
+
 class QMenu;
 class QMimeData;
 
@@ -52,7 +54,9 @@ public:
     // Shows the automatic backups' folder in the file manager, making it first if need be.
     void fileOpenBackupsFolder();
     enum class PrintOutput { Printer, Preview, Pdf };
+    // The printout File > Printout has chosen: the report, or the channel table.
     void filePrint(PrintOutput output);
+    PrintoutChoice& printout() { return printout_; }
 
 private:
     // Writes the table to path; once written it is the window's file. False when it could not
@@ -64,6 +68,7 @@ private:
 
     frmMain& w_;
     QMenu* recentFilesMenu_ = nullptr;
+    PrintoutChoice printout_;
     bool writeFailed_ = false;
 };
 

@@ -136,11 +136,16 @@ bool paintReport(QPagedPaintDevice& device, const ReportLines& lines) {
     return painter.end();
 }
 
+namespace {
+
+PaintPages reportPages(const ReportLines& lines) {
+    return [&lines](QPagedPaintDevice& device) { return paintReport(device, lines); };
+}
+
+}  // namespace
+
 bool printReport(QWidget* parent, Prompts& prompts, QPrinter& printer, const ReportLines& lines) {
-    if (!prompts.printDialog(parent, printer)) return false;
-    if (paintReport(printer, lines)) return true;
-    tellPrintFailure(parent, prompts, printer);
-    return false;
+    return printPages(parent, prompts, printer, reportPages(lines));
 }
 
 bool printReport(QWidget* parent, Prompts& prompts, const ReportLines& lines) {
@@ -152,18 +157,35 @@ bool printReport(QWidget* parent, Prompts& prompts, const ReportLines& lines) {
 void previewReport(QWidget* parent, Prompts& prompts, const ReportLines& lines) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString::fromLatin1(messageTitle));
+    previewPages(parent, prompts, printer, reportPages(lines));
+}
+
+bool exportReportPdf(QWidget* parent, Prompts& prompts, const ReportLines& lines,
+                     const QString& suggestedPath) {
+    return exportPdf(parent, prompts, reportPages(lines),
+                     QPrinter(QPrinter::HighResolution).pageLayout(), suggestedPath);
+}
+
+bool printPages(QWidget* parent, Prompts& prompts, QPrinter& printer, const PaintPages& paint) {
+    if (!prompts.printDialog(parent, printer)) return false;
+    if (paint(printer)) return true;
+    tellPrintFailure(parent, prompts, printer);
+    return false;
+}
+
+void previewPages(QWidget* parent, Prompts& prompts, QPrinter& printer, const PaintPages& paint) {
     QPrintPreviewDialog dialog(&printer, parent);
     putPrintFirst(dialog);
     // Most of the screen: the page is what the user came to see.
     fitOnScreen(&dialog, shareOfScreen(parent, previewScreenShare));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&](QPrinter* target) {
-        if (!paintReport(*target, lines)) tellPrintFailure(&dialog, prompts, *target);
+        if (!paint(*target)) tellPrintFailure(&dialog, prompts, *target);
     });
     dialog.exec();
 }
 
-bool exportReportPdf(QWidget* parent, Prompts& prompts, const ReportLines& lines,
-                     const QString& suggestedPath) {
+bool exportPdf(QWidget* parent, Prompts& prompts, const PaintPages& paint,
+               const QPageLayout& layout, const QString& suggestedPath) {
     QString path = prompts.saveFileName(
         parent, QCoreApplication::translate("ReportPrinter", "Export PDF"), suggestedPath,
         QCoreApplication::translate("ReportPrinter", pdfFilter));
@@ -188,8 +210,8 @@ bool exportReportPdf(QWidget* parent, Prompts& prompts, const ReportLines& lines
         writer.setTitle(QString::fromLatin1(messageTitle));
         writer.setCreator(QString::fromLatin1(messageTitle));
         writer.setResolution(1200);
-        writer.setPageLayout(QPrinter(QPrinter::HighResolution).pageLayout());
-        if (!paintReport(writer, lines))
+        writer.setPageLayout(layout);
+        if (!paint(writer))
             return fail(
                 QCoreApplication::translate("ReportPrinter", "The report could not be drawn."));
     }

@@ -4,12 +4,15 @@
 // the next line would not fit on the current one. A line too wide for the paper is condensed
 // a little, or continues on the next line, rather than running off the edge.
 // Build the lines with reportLines() after committing the power-on message and comment boxes.
+// The channel card leaves through the same printer, preview and PDF paths (printPages ...).
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string>
 #include <vector>
 
+class QPageLayout;
 class QPagedPaintDevice;
 class QPrinter;
 class QWidget;
@@ -28,6 +31,14 @@ constexpr int reportFontPoints = 14;
 // Paints the lines on the device, page after page. False when painting could not start (no
 // printer, an unwritable output file).
 bool paintReport(QPagedPaintDevice& device, const ReportLines& lines);
+
+// The same three ways out for any printout that paints itself page by page; paint is false when
+// painting could not start. The PDF gets the page layout given; the printer keeps its own.
+using PaintPages = std::function<bool(QPagedPaintDevice&)>;
+bool printPages(QWidget* parent, Prompts& prompts, QPrinter& printer, const PaintPages& paint);
+void previewPages(QWidget* parent, Prompts& prompts, QPrinter& printer, const PaintPages& paint);
+bool exportPdf(QWidget* parent, Prompts& prompts, const PaintPages& paint,
+               const QPageLayout& layout, const QString& suggestedPath);
 
 // The system print dialog for printer, then the report on it. False when the dialog was
 // cancelled or nothing could be printed; a failure to print is shown as a message.
