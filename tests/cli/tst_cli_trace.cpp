@@ -131,8 +131,10 @@ private slots:
         QTest::addColumn<QByteArray>("err");  // %1: strerror of the failure
         QTest::newRow("full disk")
             << "/dev/full" << 0 << 1 << QByteArray("zr640-cli: trace /dev/full: %1\n");
+        // Room for the heading line, not for the transfer: a whole trace of this exchange is
+        // some 570 bytes when each reply comes in one piece, more when it trickles in.
         QTest::newRow("file size limit")
-            << "trace.txt" << 600 << 0
+            << "trace.txt" << 300 << 0
             << QByteArray(
                    "zr640-cli: warning: the trace could not be written whole (%2: %1); "
                    "the transfer itself is not affected.\n");
