@@ -914,6 +914,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Sendefrequenz</translation>
     </message>
     <message>
+        <source>Rx Frequency Step</source>
+        <translation>Schrittweite der Empfangsfrequenz</translation>
+    </message>
+    <message>
+        <source>Tx Frequency Step</source>
+        <translation>Schrittweite der Sendefrequenz</translation>
+    </message>
+    <message>
         <source>Split Channel</source>
         <translation>Split-Kanal</translation>
     </message>
@@ -1712,8 +1720,6 @@ Bitte prüfen Sie den Zustand von COM%1.</translation>
         <translation>An %1 Anschlüssen hat kein Funkgerät geantwortet</translation>
     </message>
     <message>
-        <source>Write not verified: the radio could not be read back</source>
-        <translation>Schreiben nicht bestätigt: Das Funkgerät konnte nicht zurückgelesen werden</translation>
         <source>P&amp;rintout</source>
         <translation>&amp;Ausdruck</translation>
     </message>
@@ -1728,6 +1734,10 @@ Bitte prüfen Sie den Zustand von COM%1.</translation>
     <message>
         <source>Channel Table, &amp;Wallet Size (A6)</source>
         <translation>Kanaltabelle, &amp;Taschenformat (A6)</translation>
+    </message>
+    <message>
+        <source>Write not verified: the radio could not be read back</source>
+        <translation>Schreiben nicht bestätigt: Das Funkgerät konnte nicht zurückgelesen werden</translation>
     </message>
 </context>
 <context>

@@ -914,6 +914,14 @@ Do you want to replace it?</source>
         <translation>送信周波数</translation>
     </message>
     <message>
+        <source>Rx Frequency Step</source>
+        <translation>受信周波数ステップ</translation>
+    </message>
+    <message>
+        <source>Tx Frequency Step</source>
+        <translation>送信周波数ステップ</translation>
+    </message>
+    <message>
         <source>Split Channel</source>
         <translation>スプリットチャンネル</translation>
     </message>
@@ -1712,8 +1720,6 @@ COM%1 ポートの状態を確認してください。</translation>
         <translation>%1 個のポートで応答した無線機はありません</translation>
     </message>
     <message>
-        <source>Write not verified: the radio could not be read back</source>
-        <translation>書き込みを確認できません: 無線機から読み戻せませんでした</translation>
         <source>P&amp;rintout</source>
         <translation>印刷する内容(&amp;R)</translation>
     </message>
@@ -1728,6 +1734,10 @@ COM%1 ポートの状態を確認してください。</translation>
     <message>
         <source>Channel Table, &amp;Wallet Size (A6)</source>
         <translation>チャンネル表、カードサイズ (A6)(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Write not verified: the radio could not be read back</source>
+        <translation>書き込みを確認できません: 無線機から読み戻せませんでした</translation>
     </message>
 </context>
 <context>

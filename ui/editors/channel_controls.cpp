@@ -63,6 +63,8 @@ ChannelControls::ChannelControls(QWidget* dialog, const QString& prefix, bool wi
     grid->addWidget(label(QStringLiteral("MHz"), frequencyFrame), 0, 2);
     grid->addWidget(label(tr("Step"), frequencyFrame, rxStep), 0, 3);
     grid->addWidget(rxStep, 0, 4);
+    // Both step lists are labelled "Step"; a reader needs to hear which frequency each is for.
+    rxStep->setAccessibleName(tr("Rx Frequency Step"));
     rxNote = noteLabel(tr("Rx Frequency"), frequencyFrame);
     rxNote->setObjectName(controlName("Note", prefix, 1));
     grid->addWidget(rxNote, 1, 1, 1, 4);
@@ -83,6 +85,7 @@ ChannelControls::ChannelControls(QWidget* dialog, const QString& prefix, bool wi
                        label(QStringLiteral("MHz"), frequencyFrame),
                        label(tr("Step"), frequencyFrame, txStep), txStep};
         for (int c = 0; c < splitParts_.size(); ++c) grid->addWidget(splitParts_[c], 2, c);
+        txStep->setAccessibleName(tr("Tx Frequency Step"));
         txNote = noteLabel(tr("Tx Frequency"), frequencyFrame);
         txNote->setObjectName(controlName("Note", prefix, 2));
         grid->addWidget(txNote, 3, 1, 1, 4);

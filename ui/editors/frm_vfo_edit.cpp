@@ -38,9 +38,9 @@ frmVFOEdit::frmVFOEdit(ChannelTable& table, MainValues& values, Prompts& prompts
     lower_->setObjectName(QStringLiteral("TxtVFOEd(4)"));
     upper_ = new EntryBox(EntryBox::Kind::Limit, pvfoFrame);
     upper_->setObjectName(QStringLiteral("TxtVFOEd(5)"));
-    // Both boxes are named after their frame; which end is which the dash beside them shows.
-    lower_->setAccessibleDescription(tr("Lower limit in MHz"));
-    upper_->setAccessibleDescription(tr("Upper limit in MHz"));
+    // The dash between the boxes shows which end is which; a reader says it in their names.
+    lower_->setAccessibleName(tr("Lower limit in MHz"));
+    upper_->setAccessibleName(tr("Upper limit in MHz"));
     auto* pvfoRow = new QHBoxLayout(pvfoFrame);
     pvfoRow->addWidget(lower_);
     pvfoRow->addWidget(new QLabel(QStringLiteral("-"), pvfoFrame));

@@ -70,6 +70,37 @@ void collectUnnamed(QAccessibleInterface* iface, const QString& path, QStringLis
     for (int i = 0; i < iface->childCount(); ++i) collectUnnamed(iface->child(i), here, unnamed);
 }
 
+// What a reader says a control is: its name, or for a list the label it has.
+QString spokenName(QAccessibleInterface* iface) {
+    if (iface->role() == QAccessible::ComboBox) {
+        const auto* widget = qobject_cast<const QWidget*>(iface->object());
+        if (widget && !widget->accessibleName().isEmpty()) return widget->accessibleName();
+        const auto labels = iface->relations(QAccessible::Label);
+        return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
+    }
+    return iface->text(QAccessible::Name).trimmed();
+}
+
+// Interactive objects of one role that a reader would say alike, as "role name" lines.
+void collectSpoken(QAccessibleInterface* iface, QStringList& spoken) {
+    if (!iface || !iface->isValid()) return;
+    const QAccessible::Role role = iface->role();
+    if (isInteractive(role) && !iface->state().invisible)
+        spoken << QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(role)) +
+                      QLatin1Char(' ') + spokenName(iface);
+    if (role == QAccessible::Table) return;
+    for (int i = 0; i < iface->childCount(); ++i) collectSpoken(iface->child(i), spoken);
+}
+
+QStringList namedAlikeIn(QObject* root) {
+    QStringList spoken;
+    collectSpoken(QAccessible::queryAccessibleInterface(root), spoken);
+    QStringList alike;
+    for (const QString& line : spoken)
+        if (spoken.count(line) > 1 && !alike.contains(line)) alike << line;
+    return alike;
+}
+
 QStringList unnamedIn(QObject* root) {
     QStringList unnamed;
     collectUnnamed(QAccessible::queryAccessibleInterface(root), QString(), unnamed);
@@ -104,6 +135,8 @@ private slots:
         tabs->setCurrentIndex(tab);
         const QStringList unnamed = unnamedIn(window.get());
         QVERIFY2(unnamed.isEmpty(), qPrintable("\n" + unnamed.join('\n')));
+        const QStringList alike = namedAlikeIn(tabs->currentWidget());
+        QVERIFY2(alike.isEmpty(), qPrintable("named alike:\n" + alike.join('\n')));
     }
 
     // A grid is named after its frame, and a cell is read with its column's heading.
@@ -178,6 +211,8 @@ private slots:
         QVERIFY(!iface->text(QAccessible::Name).isEmpty());
         const QStringList unnamed = unnamedIn(dialog.get());
         QVERIFY2(unnamed.isEmpty(), qPrintable("\n" + unnamed.join('\n')));
+        const QStringList alike = namedAlikeIn(dialog.get());
+        QVERIFY2(alike.isEmpty(), qPrintable("named alike:\n" + alike.join('\n')));
     }
 
     // Japanese captions carry their accelerator in brackets, which is no part of the name.

@@ -29,6 +29,7 @@ struct TsMessage {
     QString source;
     QString translation;
     bool unfinished = false;
+    int parts = 0;  // sources and translations: one each, unless a merge ran two together
 };
 
 QList<TsMessage> readTsFile(const QString& path) {
@@ -47,10 +48,12 @@ QList<TsMessage> readTsFile(const QString& path) {
             if (name == QLatin1String("name")) {
                 context = xml.readElementText();
             } else if (name == QLatin1String("message")) {
-                message = TsMessage{context, {}, {}, false};
+                message = TsMessage{context, {}, {}, false, 0};
             } else if (name == QLatin1String("source")) {
+                ++message.parts;
                 text = &message.source;
             } else if (name == QLatin1String("translation")) {
+                ++message.parts;
                 text = &message.translation;
                 message.unfinished =
                     xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
@@ -170,6 +173,7 @@ private slots:
         QVERIFY(!messages.isEmpty());
         for (const TsMessage& m : messages) {
             const QString where = m.context + QLatin1String(": ") + m.source;
+            QVERIFY2(m.parts == 2, qPrintable(where));
             QVERIFY2(!m.unfinished && !m.translation.isEmpty(), qPrintable(where));
             QVERIFY2(placeholders(m.translation) == placeholders(m.source), qPrintable(where));
             QVERIFY2(accelerators(m.translation).size() == accelerators(m.source).size(),
