@@ -14,6 +14,7 @@ class QMimeData;
 
 namespace zr {
 
+struct ImportOutcome;
 class ChannelTable;
 class frmMain;
 
@@ -44,8 +45,12 @@ public:
     // True when the file was written.
     bool fileSave();
     bool fileSaveAs();
-    // Channel lists as CSV (UTF-8), through the same code as the command-line companion.
+    // Channel lists as CSV (UTF-8), through the same code as the command-line companion. An
+    // import asks how its channels are placed (ImportChannelsDialog) and is one undo step.
     void fileImportCsv();
+    // The memory channels of another data file, chosen in the same dialog, imported as far as
+    // the model and band allow.
+    void fileImportChannels();
     void fileExportCsv();
     // Lists what differs between the table and a data file, which is read but not opened.
     void fileCompareWithFile();
@@ -55,6 +60,10 @@ public:
     void filePrint(PrintOutput output);
 
 private:
+    // Tells what an import did: the count, the source's own lines (skipped rows, remarks), and
+    // where the channels went when not at their Location.
+    void tellImport(const QString& fileName, int skipped, const QString& sourceLines,
+                    const ImportOutcome& outcome);
     // Writes the table to path; once written it is the window's file. False when it could not
     // be written (told); the window then keeps the file it had.
     bool writeFile(const std::string& path);

@@ -38,7 +38,7 @@ private slots:
         for (const char* name :
              {"memory editor", "VFO editor", "CALL editor", "DTMF editor", "About", "Change",
               "channel count", "Find Radio", "memory map", "model", "sort", "splash", "clone",
-              "display protect", "differences"})
+              "display protect", "differences", "import channels"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void dialogsFitASmallScreen() {
