@@ -14,6 +14,8 @@ constexpr double hzPerMHz = 1'000'000.0;
 
 constexpr const char* namesLeftOutText = ZR_TR_NOOP(
     "ChannelMerge", "Channel names are not imported: a 200-channel radio keeps no names.");
+constexpr const char* damagedText =
+    ZR_TR_NOOP("ChannelMerge", "the channel holds bytes no channel has");
 constexpr const char* skippedText = ZR_TR_NOOP("ChannelMerge", "row %1 (Location %2): %3; skipped");
 
 std::string mhzText(std::uint64_t hz) {
@@ -56,7 +58,7 @@ SourceChannels channelsOfSource(const ChannelTable& source, int sourceChannelCou
         ++row;
         const std::optional<Channel> channel = decodeChannel(source, slot);
         if (!channel) {
-            out.skipped.push_back({row, slot, "the channel holds bytes no channel has"});
+            out.skipped.push_back({row, slot, damagedText});
             continue;
         }
         if (std::string reason = refusalOf(*channel, modelCode, band); !reason.empty()) {
@@ -78,9 +80,13 @@ std::vector<std::string> skippedSourceLines(const SourceChannels& source,
                                             const MergeTextOf& textOf) {
     std::vector<std::string> lines;
     if (source.namesLeftOut) lines.push_back(mergeText(namesLeftOutText, textOf, {}));
-    for (const SkippedSourceChannel& s : source.skipped)
-        lines.push_back(mergeText(skippedText, textOf,
-                                  {integerText(s.row), integerText(s.location), s.reason}));
+    for (const SkippedSourceChannel& s : source.skipped) {
+        // The channel rules give their reasons as they are; this one is the import's own.
+        const std::string reason =
+            s.reason == damagedText ? mergeText(damagedText, textOf, {}) : s.reason;
+        lines.push_back(
+            mergeText(skippedText, textOf, {integerText(s.row), integerText(s.location), reason}));
+    }
     return lines;
 }
 

@@ -35,6 +35,10 @@
         <source>row %1 (Location %2): %3; skipped</source>
         <translation>Zeile %1 (Location %2): %3; übersprungen</translation>
     </message>
+    <message>
+        <source>the channel holds bytes no channel has</source>
+        <translation>der Kanal enthält Bytes, die kein Kanal hat</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>

@@ -35,6 +35,10 @@
         <source>row %1 (Location %2): %3; skipped</source>
         <translation>行 %1 (Location %2): %3; スキップしました</translation>
     </message>
+    <message>
+        <source>the channel holds bytes no channel has</source>
+        <translation>チャンネルにチャンネルとして無効なバイトがあります</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>

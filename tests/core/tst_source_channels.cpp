@@ -45,8 +45,9 @@ struct SourceCase {
     int targetCount;
     std::vector<std::pair<int, Channel>> source;
     std::optional<std::vector<int>> chosen;
-    QStringList taken;    // "row 1: 03 RPT"
-    QStringList skipped;  // the report's lines
+    QStringList taken;     // "row 1: 03 RPT"
+    QStringList skipped;   // the report's lines
+    int damagedSlot = -1;  // a source slot given a shift byte no channel has
 };
 
 const std::vector<SourceCase>& sourceCases() {
@@ -99,6 +100,14 @@ const std::vector<SourceCase>& sourceCases() {
           "row 2 (Location 2): transmit frequency 180.000 MHz is outside the band; skipped",
           QString::fromStdString("row 3 (Location 3): " + stepOfModel(stepModel7Lacks(), 7).reason +
                                  "; skipped")}},
+        {"a channel whose bytes no channel has is named",
+         100,
+         100,
+         {{2, channelAt(146'020'000)}, {4, channelAt(146'040'000)}},
+         std::nullopt,
+         {"row 2: 4 "},
+         {"row 1 (Location 2): the channel holds bytes no channel has; skipped"},
+         2},
     };
     return cases;
 }
@@ -120,6 +129,7 @@ private slots:
         QVERIFY(stepModel7Lacks() >= 0);
         ChannelTable source;
         for (const auto& [slot, channel] : c.source) encodeChannel(channel, source, slot);
+        if (c.damagedSlot >= 0) source.at(c.damagedSlot, field::shift) = 7;
         BandValues band;
         applyModelBand(7, band);
         const SourceChannels rows =
