@@ -1,6 +1,6 @@
 // The main window's File menu and what it runs: New, Open, Save and Save As with the save
-// question that guards unsaved data, Recent Files, Compare with File, CSV import and export,
-// printing and the backups folder.
+// question that guards unsaved data, Recent Files, Compare with File, CSV import and export, the
+// channels of another data file, printing and the backups folder.
 #include "ui/main/file_commands.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // The main window's File menu and what it runs: New, Open, Save and Save As with the save
-// question that guards unsaved data, Recent Files, Compare with File, CSV import and export,
-// printing and the backups folder. The window owns it; it works on the window's document and
-// tells the user through the window's prompts.
+// question that guards unsaved data, Recent Files, Compare with File, CSV import and export, the
+// channels of another data file, printing and the backups folder. The window owns it; it works
+// on the window's document and tells the user through the window's prompts.
 #pragma once
 
 #include <QCoreApplication>
