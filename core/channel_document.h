@@ -12,6 +12,7 @@
 
 #include "core/channel_change.h"
 #include "core/channel_clipboard.h"
+#include "core/channel_merge.h"
 #include "core/channel_moves.h"
 #include "core/channel_sort.h"
 #include "core/channel_table.h"
@@ -40,6 +41,11 @@ struct EditOutcome {
     int leftOut = 0;
     int runLength = 0;
     int lastRow = 0;  // the last row the run could reach
+};
+
+// An import: what it wrote, and where each of its channels went (or why none did).
+struct ImportOutcome : EditOutcome {
+    MergePlan plan;
 };
 
 struct MoveResult {
@@ -108,6 +114,10 @@ public:
     // A change made to a copy of the table (a paste of text, an import, the memory map, a
     // completed read): it becomes the document's table as one step.
     EditOutcome replaceTable(const ChannelTable& edited, const std::string& step);
+    // An import's channels placed by the mode (core/channel_merge.h) with the document's model
+    // and channel count, as one step; a refused plan changes nothing.
+    ImportOutcome importChannels(const std::vector<ImportedChannel>& channels, MergeMode mode,
+                                 std::optional<int> at, const std::string& step);
     // A completed read: the table and the values the radio gave.
     void adoptRead(const ChannelTable& table, const MainValues& values, const std::string& step);
     // The comment and the power-on message, as they are typed: one step for a run of typing.

@@ -205,4 +205,16 @@ EditOutcome ChannelDocument::replaceTable(const ChannelTable& edited, const std:
     return outcome;
 }
 
+ImportOutcome ChannelDocument::importChannels(const std::vector<ImportedChannel>& channels,
+                                              MergeMode mode, std::optional<int> at,
+                                              const std::string& step) {
+    ChannelTable edited = table_;
+    ImportOutcome outcome;
+    outcome.plan =
+        mergeChannels(edited, values_.modelCode, values_.channelCount, channels, mode, at);
+    if (outcome.plan.refusal) return outcome;
+    static_cast<EditOutcome&>(outcome) = replaceTable(edited, step);
+    return outcome;
+}
+
 }  // namespace zr

@@ -147,6 +147,14 @@ void CsvImporter::takeRow(const CsvRecord& record) {
 }
 
 CsvImport CsvImporter::finish(ChannelTable& table) {
+    std::vector<ImportedChannel> channels;
+    CsvImport result = finishRows(channels);
+    for (const ImportedChannel& channel : channels)
+        storeImportedChannel(channel, table, channel.location, modelCode_, channelCount_);
+    return result;
+}
+
+CsvImport CsvImporter::finishRows(std::vector<ImportedChannel>& channels) {
     CsvImport result;
     decoded_.clear();
     fileText_.finish(decoded_);
@@ -182,9 +190,12 @@ CsvImport CsvImporter::finish(ChannelTable& table) {
     }
     for (const std::optional<Winner>& winner : winners_) {
         if (!winner) continue;
-        storeCsvChannel(winner->channel, table, modelCode_, channelCount_);
+        channels.push_back(importedOfCsv(winner->channel, winner->line));
         ++result.imported;
     }
+    std::stable_sort(
+        channels.begin(), channels.end(),
+        [](const ImportedChannel& a, const ImportedChannel& b) { return a.row < b.row; });
     result.skipped = skipped_;
     result.problems = report_.lines();
     // Said once for the file, ahead of the rows.

@@ -67,6 +67,9 @@ public:
     bool refused() const { return refusal_.has_value(); }
     // Ends the file and stores what it holds, unless it was refused.
     CsvImport finish(ChannelTable& table);
+    // Ends the file and gives the rows it would store, in the order of their lines, for an
+    // import that places them itself (core/channel_merge.h); imported counts them.
+    CsvImport finishRows(std::vector<ImportedChannel>& channels);
 
 private:
     struct Winner {

@@ -9,6 +9,7 @@
 
 #include "core/band_values.h"
 #include "core/channel_table.h"
+#include "core/imported_channel.h"
 #include "files/csv_text.h"
 
 namespace zr {
@@ -51,11 +52,6 @@ struct CsvRowReading {
 // The short reason of a row's note ("name cut"), for a report's summary.
 constexpr std::string_view csvNameCutKind = "name cut to six characters";
 
-// Only a 100-channel radio keeps channel names; a 200-channel one is never asked for them.
-constexpr bool radioKeepsNames(int channelCount) {
-    return channelCount == 100;
-}
-
 // Checks a row against the model, its band and the channels in use; touches no table. Without
 // names (radioKeepsNames) the Name column is not read.
 CsvRowReading readCsvRow(const CsvRow& row, int modelCode, const BandValues& band,
@@ -67,6 +63,9 @@ CsvRowReading readCsvRow(const CsvRow& row, int modelCode, const BandValues& ban
 // keeps its name as well, hidden until 100 channels are chosen again.
 void storeCsvChannel(const CsvChannel& channel, ChannelTable& table, int modelCode,
                      int channelCount);
+
+// The row's channel as an import carries it, from the given line of the file.
+ImportedChannel importedOfCsv(const CsvChannel& channel, int line);
 
 // The channel a slot holds; nothing for an empty slot.
 std::optional<CsvChannel> readCsvChannel(const ChannelTable& table, int slot);

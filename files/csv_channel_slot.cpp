@@ -88,26 +88,11 @@ CsvChannel csvChannelOfStored(const StoredChannel& s, int slot, double rxHz) {
 
 void storeCsvChannel(const CsvChannel& channel, ChannelTable& table, int modelCode,
                      int channelCount) {
-    const int slot = channel.slot;
-    // What the format cannot carry comes from the channel the slot held, if it held one.
-    const bool wasSet = slotHoldsChannel(table, slot);
-    const Channel old = wasSet ? channelOfSlot(table, slot) : Channel{};
-    Channel stored = channelOf(channel);
-    // A split channel has no reverse.
-    stored.reverse = !stored.split() && old.reverse;
-    stored.beatShift = old.beatShift;
-    const bool keepTxStep =
-        old.split() && old.txStepCode && stepOfModel(*old.txStepCode, modelCode).value;
-    stored.txStepCode = !stored.split() ? 0 : keepTxStep ? *old.txStepCode : channel.stepCode;
-    // The name stays hidden in the slot, byte for byte, until 100 channels are chosen again.
-    std::array<std::uint8_t, field::name.length> hiddenName{};
-    for (int i = 0; i < field::name.length; ++i)
-        hiddenName[size_t(i)] = table.at(slot, field::name.first + i);
-    encodeChannel(stored, table, slot);
-    if (!radioKeepsNames(channelCount)) {
-        for (int i = 0; i < field::name.length; ++i)
-            table.at(slot, field::name.first + i) = hiddenName[size_t(i)];
-    }
+    storeImportedChannel(importedOfCsv(channel, 0), table, channel.slot, modelCode, channelCount);
+}
+
+ImportedChannel importedOfCsv(const CsvChannel& channel, int line) {
+    return {.row = line, .location = channel.slot, .channel = channelOf(channel), .fromList = true};
 }
 
 std::optional<CsvChannel> readCsvChannel(const ChannelTable& table, int slot) {

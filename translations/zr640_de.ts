@@ -44,6 +44,45 @@
     </message>
 </context>
 <context>
+    <name>ChannelMerge</name>
+    <message>
+        <source>row %1 (Location %2) -&gt; channel %3</source>
+        <translation>Zeile %1 (Location %2) -&gt; Kanal %3</translation>
+    </message>
+    <message>
+        <source>row %1 (Location %2): no empty channel left</source>
+        <translation>Zeile %1 (Location %2): kein leerer Kanal mehr frei</translation>
+    </message>
+    <message>
+        <source>row %1 (Location %2): no channel left after channel %3</source>
+        <translation>Zeile %1 (Location %2): nach Kanal %3 ist kein Kanal mehr frei</translation>
+    </message>
+    <message>
+        <source>row %1 (Location %2): not one of the %3 memory channels</source>
+        <translation>Zeile %1 (Location %2): keiner der %3 Speicherkanäle</translation>
+    </message>
+    <message>
+        <source>Nothing imported: channel %1 is not one of the %2 memory channels.</source>
+        <translation>Nichts importiert: Kanal %1 ist keiner der %2 Speicherkanäle.</translation>
+    </message>
+    <message>
+        <source>Nothing imported: inserting %1 channel(s) at channel %2 would push %3 used channel(s) off the end of the %4 memory channels, the first of them channel %5.</source>
+        <translation>Nichts importiert: %1 Kanal/Kanäle bei Kanal %2 einzufügen würde %3 belegte(n) Kanal/Kanäle über das Ende der %4 Speicherkanäle hinausschieben, als ersten Kanal %5.</translation>
+    </message>
+    <message>
+        <source>Channel names are not imported: a 200-channel radio keeps no names.</source>
+        <translation>Kanalnamen werden nicht importiert: Ein Funkgerät mit 200 Kanälen speichert keine Namen.</translation>
+    </message>
+    <message>
+        <source>the channel holds bytes no channel has</source>
+        <translation>der Kanal enthält Bytes, die kein Kanal hat</translation>
+    </message>
+    <message>
+        <source>row %1 (Location %2): %3; skipped</source>
+        <translation>Zeile %1 (Location %2): %3; übersprungen</translation>
+    </message>
+</context>
+<context>
     <name>Compare</name>
     <message>
         <source>The radio holds the same as the file.</source>
@@ -1054,6 +1093,45 @@ Möchten Sie die Änderungen übernehmen?</translation>
     </message>
 </context>
 <context>
+    <name>zr::ImportChannelsDialog</name>
+    <message>
+        <source>&amp;Replace at their numbers</source>
+        <translation>An ihren Nummern &amp;ersetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Fill empty channels</source>
+        <translation>&amp;Leere Kanäle füllen</translation>
+    </message>
+    <message>
+        <source>&amp;Insert at channel</source>
+        <translation>Bei Kanal ein&amp;fügen</translation>
+    </message>
+    <message>
+        <source>Start channel</source>
+        <translation>Startkanal</translation>
+    </message>
+    <message>
+        <source>&amp;Channel (fill from, insert at):</source>
+        <translation>&amp;Kanal (füllen ab, einfügen bei):</translation>
+    </message>
+    <message>
+        <source>C&amp;hannels of the file:</source>
+        <translation>Kanäle der &amp;Datei:</translation>
+    </message>
+    <message>
+        <source>Channels of the file</source>
+        <translation>Kanäle der Datei</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Select &amp;None</source>
+        <translation>Kei&amp;ne auswählen</translation>
+    </message>
+</context>
+<context>
     <name>zr::SettingsTab</name>
     <message>
         <source>Min</source>
@@ -1738,6 +1816,18 @@ Bitte prüfen Sie den Zustand von COM%1.</translation>
     <message>
         <source>Write not verified: the radio could not be read back</source>
         <translation>Schreiben nicht bestätigt: Das Funkgerät konnte nicht zurückgelesen werden</translation>
+    </message>
+    <message>
+        <source>Import C&amp;hannels from File...</source>
+        <translation>Kanäle aus Datei &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>Import Channels from File</source>
+        <translation>Kanäle aus Datei importieren</translation>
+    </message>
+    <message>
+        <source>Nothing imported: %1 holds no memory channels.</source>
+        <translation>Nichts importiert: %1 enthält keine Speicherkanäle.</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,45 @@
     </message>
 </context>
 <context>
+    <name>ChannelMerge</name>
+    <message>
+        <source>row %1 (Location %2) -&gt; channel %3</source>
+        <translation>行 %1 (Location %2) -&gt; チャンネル %3</translation>
+    </message>
+    <message>
+        <source>row %1 (Location %2): no empty channel left</source>
+        <translation>行 %1 (Location %2): 空きチャンネルがありません</translation>
+    </message>
+    <message>
+        <source>row %1 (Location %2): no channel left after channel %3</source>
+        <translation>行 %1 (Location %2): チャンネル %3 の後にチャンネルがありません</translation>
+    </message>
+    <message>
+        <source>row %1 (Location %2): not one of the %3 memory channels</source>
+        <translation>行 %1 (Location %2): %3 メモリーチャンネルの範囲外です</translation>
+    </message>
+    <message>
+        <source>Nothing imported: channel %1 is not one of the %2 memory channels.</source>
+        <translation>インポートしませんでした: チャンネル %1 は %2 メモリーチャンネルの範囲外です。</translation>
+    </message>
+    <message>
+        <source>Nothing imported: inserting %1 channel(s) at channel %2 would push %3 used channel(s) off the end of the %4 memory channels, the first of them channel %5.</source>
+        <translation>インポートしませんでした: チャンネル %2 に %1 チャンネルを挿入すると、使用中の %3 チャンネル (最初はチャンネル %5) が %4 メモリーチャンネルの末尾から押し出されます。</translation>
+    </message>
+    <message>
+        <source>Channel names are not imported: a 200-channel radio keeps no names.</source>
+        <translation>チャンネル名はインポートされません: 200 チャンネルの無線機は名前を保持しません。</translation>
+    </message>
+    <message>
+        <source>the channel holds bytes no channel has</source>
+        <translation>チャンネルにチャンネルとして無効なバイトがあります</translation>
+    </message>
+    <message>
+        <source>row %1 (Location %2): %3; skipped</source>
+        <translation>行 %1 (Location %2): %3; スキップしました</translation>
+    </message>
+</context>
+<context>
     <name>Compare</name>
     <message>
         <source>The radio holds the same as the file.</source>
@@ -1054,6 +1093,45 @@ Do you want to revise the changes?</source>
     </message>
 </context>
 <context>
+    <name>zr::ImportChannelsDialog</name>
+    <message>
+        <source>&amp;Replace at their numbers</source>
+        <translation>元の番号に置き換え(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Fill empty channels</source>
+        <translation>空きチャンネルに入れる(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Insert at channel</source>
+        <translation>チャンネルに挿入(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Start channel</source>
+        <translation>開始チャンネル</translation>
+    </message>
+    <message>
+        <source>&amp;Channel (fill from, insert at):</source>
+        <translation>チャンネル(&amp;C) (ここから入れる/ここに挿入):</translation>
+    </message>
+    <message>
+        <source>C&amp;hannels of the file:</source>
+        <translation>ファイルのチャンネル(&amp;H):</translation>
+    </message>
+    <message>
+        <source>Channels of the file</source>
+        <translation>ファイルのチャンネル</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>すべて選択(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Select &amp;None</source>
+        <translation>選択解除(&amp;N)</translation>
+    </message>
+</context>
+<context>
     <name>zr::SettingsTab</name>
     <message>
         <source>Min</source>
@@ -1738,6 +1816,18 @@ COM%1 ポートの状態を確認してください。</translation>
     <message>
         <source>Write not verified: the radio could not be read back</source>
         <translation>書き込みを確認できません: 無線機から読み戻せませんでした</translation>
+    </message>
+    <message>
+        <source>Import C&amp;hannels from File...</source>
+        <translation>ファイルからチャンネルをインポート(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>Import Channels from File</source>
+        <translation>ファイルからチャンネルをインポート</translation>
+    </message>
+    <message>
+        <source>Nothing imported: %1 holds no memory channels.</source>
+        <translation>インポートしませんでした: %1 にはメモリーチャンネルがありません。</translation>
     </message>
 </context>
 <context>

@@ -1,15 +1,18 @@
-// Verbs that work on data files alone: info, report, diff, export-csv, import-csv.
+// Verbs that work on data files alone: info, report, diff, export-csv, import-csv (which also
+// takes the memory channels of another data file).
 #include <QCommandLineParser>
 #include <QFile>
 
 #include "app/cli/cli_common.h"
 #include "core/channel_card.h"
 #include "core/channel_card_text.h"
+#include "core/channel_merge.h"
 #include "core/control_bytes.h"
 #include "core/frequency_text.h"
 #include "core/number_text.h"
 #include "core/reference_tables.h"
 #include "core/report_lines.h"
+#include "core/source_channels.h"
 #include "core/table_differences.h"
 #include "files/atomic_save.h"
 #include "files/channel_csv.h"
@@ -153,26 +156,134 @@ int exportCsvVerb(const QStringList& arguments) {
 
 constexpr qint64 csvPieceBytes = 64 * 1024;
 
+namespace {
+
+// The mode and start channel an import was given, checked against the target's channel count.
+struct MergeOptions {
+    MergeMode mode = MergeMode::Replace;
+    std::optional<int> at;
+};
+
+bool parseMergeMode(const QCommandLineParser& parser, const QCommandLineOption& modeOption,
+                    const QCommandLineOption& atOption, MergeOptions& options) {
+    if (parser.isSet(modeOption)) {
+        const QString value = parser.value(modeOption);
+        const auto mode = mergeModeOfText(value.toStdString());
+        if (!mode) {
+            printError(
+                QStringLiteral("--mode must be replace, fill or insert, not \"%1\"").arg(value));
+            return false;
+        }
+        options.mode = *mode;
+    }
+    if (parser.isSet(atOption) && options.mode == MergeMode::Replace) {
+        printError(QStringLiteral("--at goes with --mode fill or --mode insert"));
+        return false;
+    }
+    return true;
+}
+
+// --at: a memory channel of the target, checked once its channel count is known.
+bool parseStartChannel(const QCommandLineParser& parser, const QCommandLineOption& atOption,
+                       int channelCount, MergeOptions& options) {
+    if (!parser.isSet(atOption)) return true;
+    const QString value = parser.value(atOption);
+    bool ok = false;
+    const int at = value.toInt(&ok);
+    if (!ok || at < 0 || at >= channelCount) {
+        printError(QStringLiteral("--at must be a channel from 0 to %1, not \"%2\"")
+                       .arg(channelCount - 1)
+                       .arg(value));
+        return false;
+    }
+    options.at = at;
+    return true;
+}
+
+bool isDataFileName(const QString& path) {
+    return path.endsWith(QStringLiteral(".ZR"), Qt::CaseInsensitive);
+}
+
+// Places the channels into the target and saves it; the report goes to standard error.
+int mergeAndSave(LoadedFile& target, const std::vector<ImportedChannel>& channels,
+                 const MergeOptions& options, const QString& sourcePath, const QString& zrPath,
+                 const QString& outPath, bool rowsSkipped) {
+    const MergePlan plan =
+        mergeChannels(target.table, target.values.modelCode, target.values.channelCount, channels,
+                      options.mode, options.at);
+    for (const std::string& line : mergeReportLines(plan)) printError(QString::fromStdString(line));
+    if (plan.refusal) {
+        printError(
+            QStringLiteral("%1: nothing imported, %2 left as it was.").arg(sourcePath, zrPath));
+        return exitFailed;
+    }
+    if (!saveDataFile(outPath, target.table)) return exitFailed;
+    printError(QStringLiteral("%1 channel(s) imported").arg(plan.placements.size()));
+    return rowsSkipped || !plan.leftOut.empty() ? exitRowsSkipped : exitOk;
+}
+
+// Another data file's memory channels as the rows.
+int importDataFile(const QString& sourcePath, LoadedFile& target, const MergeOptions& options,
+                   const QString& zrPath, const QString& outPath) {
+    LoadedFile source;
+    if (!loadDataFile(sourcePath, source)) return exitFailed;
+    const SourceChannels rows =
+        channelsOfSource(source.table, source.values.channelCount, target.values.modelCode,
+                         target.values.band, target.values.channelCount);
+    for (const std::string& line : skippedSourceLines(rows))
+        printError(QString::fromStdString(line));
+    return mergeAndSave(target, rows.channels, options, sourcePath, zrPath, outPath,
+                        !rows.skipped.empty());
+}
+
+}  // namespace
+
 int importCsvVerb(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.addPositionalArgument(QStringLiteral("IN.csv"), QStringLiteral("The channel list."));
+    parser.addPositionalArgument(QStringLiteral("IN.csv"),
+                                 QStringLiteral("The channel list, or a .ZR data file whose "
+                                                "memory channels are the rows."));
     parser.addPositionalArgument(QStringLiteral("FILE.ZR"),
                                  QStringLiteral("The data file to import into."));
     const QCommandLineOption output(
         QStringList{"o", "output"},
         QStringLiteral("Write the result to OUT.ZR instead of FILE.ZR."), QStringLiteral("OUT.ZR"));
     parser.addOption(output);
+    const QCommandLineOption modeOption(
+        QStringList{"mode"},
+        QStringLiteral("replace: each row at its Location (the default); fill: the rows in their "
+                       "order into the empty memory channels; insert: the rows at channel CH, "
+                       "the channels from there moving down."),
+        QStringLiteral("MODE"));
+    parser.addOption(modeOption);
+    const QCommandLineOption atOption(
+        QStringList{"at"},
+        QStringLiteral("The channel fill starts from or insert puts the rows at (the first "
+                       "channel when not given)."),
+        QStringLiteral("CH"));
+    parser.addOption(atOption);
     if (int s = parseVerbArguments(
             parser, arguments, QStringLiteral("import-csv"),
-            QStringLiteral("Imports channels from CSV into a data file. Rows the file's "
-                           "model cannot hold are reported with their line number and "
-                           "skipped (exit status 3); the rest is imported. A file that is no "
-                           "channel list changes nothing (exit status 1)."),
+            QStringLiteral("Imports channels from CSV, or from another data file, into a data "
+                           "file. Rows the file's model cannot hold, and rows with no channel "
+                           "left, are reported and skipped (exit status 3); the rest is "
+                           "imported. A file that is no channel list, or an insert that would "
+                           "push used channels off the end, changes nothing (exit status 1)."),
             2);
         s >= 0)
         return s;
+    MergeOptions options;
+    if (!parseMergeMode(parser, modeOption, atOption, options)) return exitUsage;
     const QString csvPath = parser.positionalArguments()[0];
     const QString zrPath = parser.positionalArguments()[1];
+    const QString outPath = parser.isSet(output) ? parser.value(output) : zrPath;
+    if (isDataFileName(csvPath)) {
+        LoadedFile file;
+        if (!loadDataFile(zrPath, file)) return exitFailed;
+        if (!parseStartChannel(parser, atOption, file.values.channelCount, options))
+            return exitUsage;
+        return importDataFile(csvPath, file, options, zrPath, outPath);
+    }
     QFile in(csvPath);
     if (!in.open(QIODevice::ReadOnly)) {
         printError(QStringLiteral("%1: %2").arg(csvPath, in.errorString()));
@@ -180,6 +291,7 @@ int importCsvVerb(const QStringList& arguments) {
     }
     LoadedFile file;
     if (!loadDataFile(zrPath, file)) return exitFailed;
+    if (!parseStartChannel(parser, atOption, file.values.channelCount, options)) return exitUsage;
     CsvImporter importer(file.values.modelCode, file.values.band, file.values.channelCount);
     // Read in pieces into one buffer, so that a large file is never held whole.
     QByteArray piece(csvPieceBytes, Qt::Uninitialized);
@@ -192,15 +304,18 @@ int importCsvVerb(const QStringList& arguments) {
         if (got == 0) break;
         importer.readUtf8(std::string_view(piece.constData(), size_t(got)));
     }
-    const CsvImport result = importer.finish(file.table);
+    std::vector<ImportedChannel> rows;
+    const CsvImport result = options.mode == MergeMode::Replace ? importer.finish(file.table)
+                                                                : importer.finishRows(rows);
     for (const std::string& problem : result.problems) printError(fromTableBytes(problem));
     if (result.refused) {
         printError(QStringLiteral("%1 is not a channel list: nothing imported, %2 left as it was.")
                        .arg(csvPath, zrPath));
         return exitFailed;
     }
-    if (!saveDataFile(parser.isSet(output) ? parser.value(output) : zrPath, file.table))
-        return exitFailed;
+    if (options.mode != MergeMode::Replace)
+        return mergeAndSave(file, rows, options, csvPath, zrPath, outPath, result.skipped > 0);
+    if (!saveDataFile(outPath, file.table)) return exitFailed;
     printError(QStringLiteral("%1 channel(s) imported").arg(result.imported));
     return result.skipped > 0 ? exitRowsSkipped : exitOk;
 }

@@ -140,6 +140,31 @@ Command replaceWith(std::function<void(ChannelTable&)> edit, const char* step) {
     };
 }
 
+// Imports channels from a list or a file, placed by mode; a refused import reports refused 1.
+Reported reportOf(const ImportOutcome& outcome) {
+    return {.changed = outcome.changedSlots,
+            .leftOut = int(outcome.plan.leftOut.size()),
+            .refused = outcome.plan.refusal ? 1 : 0};
+}
+ImportedChannel importedRow(int row, int location, std::uint64_t hertz, const char* name) {
+    Channel c;
+    c.rxHz = hertz;
+    c.toneIndex = c.ctcssIndex = 8;
+    c.offsetHz = 600'000;
+    c.name = name;
+    return {.row = row, .location = location, .channel = c};
+}
+const std::vector<ImportedChannel>& importedRows() {
+    static const std::vector<ImportedChannel> rows = {importedRow(2, 7, 146'940'000, "RPT"),
+                                                      importedRow(3, 8, 147'000'000, "CLUB")};
+    return rows;
+}
+Command importRows(MergeMode mode, std::optional<int> at) {
+    return [=](ChannelDocument& d) {
+        return reportOf(d.importChannels(importedRows(), mode, at, "Import CSV"));
+    };
+}
+
 // The table before a command, made into the one expected after it.
 using Expect = std::function<void(ChannelTable&)>;
 
@@ -162,6 +187,13 @@ Expect emptied(std::vector<int> chosen, int fields = FIELD_COUNT) {
 }
 Expect setByte(int slot, int fieldNo, int value) {
     return [=](ChannelTable& t) { t.at(slot, fieldNo) = std::uint8_t(value); };
+}
+// The imported rows, in order, at the given slots.
+Expect storedRows(std::vector<int> targets) {
+    return [=](ChannelTable& t) {
+        for (std::size_t i = 0; i < targets.size(); ++i)
+            encodeChannel(importedRows()[i].channel, t, targets[i]);
+    };
 }
 Expect all(std::vector<Expect> steps) {
     return [=](ChannelTable& t) {
@@ -416,6 +448,38 @@ const std::vector<CommandCase>& commandCases() {
          {zero},
          replaceWith([](ChannelTable&) {}, "Memory Map"),
          {.changed = noSlots},
+         unchanged(),
+         ""},
+
+        // Imports: one step, however many channels move.
+        {"import at the rows' Locations",
+         {zero},
+         importRows(MergeMode::Replace, std::nullopt),
+         {.changed = std::vector{7, 8}},
+         storedRows({7, 8}),
+         "Import CSV"},
+        {"import filling the empty channels around the used ones",
+         {zero, one, three},
+         importRows(MergeMode::Fill, std::nullopt),
+         {.changed = std::vector{2, 4}},
+         storedRows({2, 4}),
+         "Import CSV"},
+        {"import inserted at channel 02",
+         five,
+         importRows(MergeMode::Insert, 2),
+         {.changed = std::vector{2, 3, 4, 5, 6}},
+         all({moved({{2, 4}, {3, 5}, {4, 6}}), storedRows({2, 3})}),
+         "Import CSV"},
+        {"import into the last channel: the second row is left out",
+         {},
+         importRows(MergeMode::Fill, 99),
+         {.changed = std::vector{99}, .leftOut = 1},
+         storedRows({99}),
+         "Import CSV"},
+        {"import that would push channel 99 off is refused",
+         {zero, last},
+         importRows(MergeMode::Insert, 50),
+         {.changed = noSlots, .refused = 1},
          unchanged(),
          ""},
     };

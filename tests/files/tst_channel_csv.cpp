@@ -1,5 +1,7 @@
 #include <QTest>
 
+#include <algorithm>
+
 #include "core/band_values.h"
 #include "core/channel_defaults.h"
 #include "core/channel_table.h"
@@ -162,6 +164,7 @@ private slots:
     void foreignFileImportsWithReport();
     void importKeepsWhatTheFormatCannotCarry();
     void importInto200ChannelsLeavesNamesAlone();
+    void rowsForAMergeKeepTheirLines();
     void rowChecks_data();
     void rowChecks();
     void parserReadsEveryColumn_data();
@@ -301,6 +304,34 @@ void TstChannelCsv::importInto200ChannelsLeavesNamesAlone() {
         importChannelsCsv("Location,Name,Frequency\n8,,145.300000\n", table, 7, bandOf(7), 200);
     QCOMPARE(unnamed.imported, 1);
     QVERIFY(unnamed.problems.empty());
+}
+
+// An import that places its rows itself gets them in the file's order with their lines and
+// Locations, the later of two rows for one Location only; the table is not touched.
+void TstChannelCsv::rowsForAMergeKeepTheirLines() {
+    CsvImporter importer(7, bandOf(7), 100);
+    importer.read(
+        "Location,Name,Frequency\n"
+        "9,NINE,145.900000\n"
+        "2,TWO,145.200000\n"
+        "L0,EDGE,144.000000\n"
+        "9,AGAIN,145.950000\n"
+        "4,UHF,440.000000\n");
+    std::vector<ImportedChannel> rows;
+    const CsvImport r = importer.finishRows(rows);
+    QCOMPARE(r.imported, 3);
+    QCOMPARE(r.skipped, 2);
+    QStringList got;
+    for (const ImportedChannel& row : rows)
+        got << QString("line %1: %2 %3 %4")
+                   .arg(row.row)
+                   .arg(row.location)
+                   .arg(row.channel.rxHz)
+                   .arg(QString::fromStdString(row.channel.name));
+    QCOMPARE(got, (QStringList{"line 3: 2 145200000 TWO", "line 4: 200 144000000 EDGE",
+                               "line 5: 9 145950000 AGAIN"}));
+    QVERIFY(std::all_of(rows.begin(), rows.end(),
+                        [](const ImportedChannel& row) { return row.fromList; }));
 }
 
 // Every reason a row is skipped for, the file-level refusals, and rows that pass.

@@ -2,6 +2,7 @@
 
 #include <QAbstractPrintDialog>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -93,6 +94,10 @@ QString qtFileFilter(const QString& pipeFilter) {
 
 bool QtPrompts::openUrl(const QUrl& url) {
     return QDesktopServices::openUrl(url);
+}
+
+bool QtPrompts::askInDialog(QDialog& dialog) {
+    return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace zr

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QDialog;
 class QPrinter;
 class QUrl;
 class QWidget;
@@ -31,6 +32,9 @@ public:
     virtual bool printDialog(QWidget* parent, QPrinter& printer) = 0;
     // Opens a folder (or file) in the desktop's own program for it; false when it could not.
     virtual bool openUrl(const QUrl& url) = 0;
+    // One of the program's own questions asked in a dialog (the import's choices); false when
+    // the user cancelled.
+    virtual bool askInDialog(QDialog& dialog) = 0;
 
     // Shorthand for a message with only an OK button.
     void tell(QWidget* parent, const QString& text, Icon icon) {
@@ -48,6 +52,7 @@ public:
                          const QString& filter) override;
     bool printDialog(QWidget* parent, QPrinter& printer) override;
     bool openUrl(const QUrl& url) override;
+    bool askInDialog(QDialog& dialog) override;
 };
 
 // Converts the old-style filter "ZR-640 Files (*.ZR)|*.ZR" into Qt's "ZR-640 Files (*.ZR)".

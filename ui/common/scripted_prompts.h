@@ -1,10 +1,13 @@
 // Prompts for tests: answers come from a queue, every message is recorded.
 #pragma once
 
+#include <QDialog>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+
+#include <functional>
 
 #include "ui/common/prompts.h"
 
@@ -28,6 +31,11 @@ public:
     // What openUrl answers, and every URL it was given.
     bool openUrlResult = true;
     QList<QUrl> openedUrls;
+
+    // Queued answers for askInDialog: each sets the dialog's controls as a user would and says
+    // whether OK (true) or Cancel was pressed. With none queued the dialog is taken as it opens.
+    QList<std::function<bool(QDialog&)>> dialogAnswers;
+    int dialogsAsked = 0;
 
     QList<Shown> shown;  // every message, in order
     int fileDialogs = 0;
@@ -53,6 +61,10 @@ public:
     bool openUrl(const QUrl& url) override {
         openedUrls.append(url);
         return openUrlResult;
+    }
+    bool askInDialog(QDialog& dialog) override {
+        ++dialogsAsked;
+        return dialogAnswers.isEmpty() ? true : dialogAnswers.takeFirst()(dialog);
     }
 };
 

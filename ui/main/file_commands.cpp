@@ -1,6 +1,6 @@
 // The main window's File menu and what it runs: New, Open, Save and Save As with the save
-// question that guards unsaved data, Recent Files, Compare with File, CSV import and export,
-// printing and the backups folder.
+// question that guards unsaved data, Recent Files, Compare with File, CSV import and export, the
+// channels of another data file, printing and the backups folder.
 #include "ui/main/file_commands.h"
 
 #include <QAction>
@@ -14,7 +14,10 @@
 #include <QString>
 #include <QUrl>
 
+#include "core/frequency_text.h"
 #include "core/report_lines.h"
+#include "core/slot_names.h"
+#include "core/source_channels.h"
 #include "core/table_differences.h"
 #include "files/atomic_save.h"
 #include "files/channel_csv.h"
@@ -24,6 +27,7 @@
 #include "text/table_text.h"
 #include "ui/common/difference_dialog.h"
 #include "ui/common/prompts.h"
+#include "ui/main/import_channels_dialog.h"
 #include "ui/main/main_window.h"
 #include "ui/main/menu_item.h"
 #include "ui/main/save_names.h"
@@ -61,6 +65,7 @@ void FileCommands::buildMenu() {
     a.fileCompare = addMenuItem(file, tr("&Compare with File..."));
     file->addSeparator();
     a.fileImportCsv = addMenuItem(file, tr("Import CSV..."));
+    a.fileImportChannels = addMenuItem(file, tr("Import C&hannels from File..."));
     a.fileExportCsv = addMenuItem(file, tr("Export CSV..."));
     file->addSeparator();
     a.filePrint = addMenuItem(file, tr("&Print"), QKeySequence::Print);
@@ -77,6 +82,8 @@ void FileCommands::buildMenu() {
     QObject::connect(a.fileSaveAs, &QAction::triggered, &w_, [this] { fileSaveAs(); });
     QObject::connect(a.fileCompare, &QAction::triggered, &w_, [this] { fileCompareWithFile(); });
     QObject::connect(a.fileImportCsv, &QAction::triggered, &w_, [this] { fileImportCsv(); });
+    QObject::connect(a.fileImportChannels, &QAction::triggered, &w_,
+                     [this] { fileImportChannels(); });
     QObject::connect(a.fileExportCsv, &QAction::triggered, &w_, [this] { fileExportCsv(); });
     QObject::connect(a.filePrint, &QAction::triggered, &w_,
                      [this] { filePrint(PrintOutput::Printer); });
@@ -206,6 +213,31 @@ QString allLines(const std::vector<std::string>& lines) {
     return text;
 }
 
+// The import's own texts (core/channel_merge.h) in the user's language, as UTF-8.
+std::string mergeTextInLanguage(const char* text) {
+    return QCoreApplication::translate("ChannelMerge", text).toUtf8().toStdString();
+}
+
+// Like lineList, for lines in UTF-8.
+QString utf8Lines(const std::vector<std::string>& lines) {
+    QString text;
+    const int listed = std::min<int>(int(lines.size()), maxListedLines);
+    for (int i = 0; i < listed; ++i) text += "\r\n" + QString::fromUtf8(lines[size_t(i)]);
+    if (int(lines.size()) > listed)
+        text += QCoreApplication::translate("zr::frmMain", "\r\n... and %1 more.")
+                    .arg(int(lines.size()) - listed);
+    return text;
+}
+
+// A channel of another file as the dialog lists it: "07  145.500  HOME".
+QString sourceChannelText(const ChannelTable& table, int slot, bool withName) {
+    QString text = QString::fromStdString(channelNumberText(slot)) + "  " +
+                   QString::fromStdString(frequencyText(table, slot));
+    const std::string name = readText(table, slot, field::name);
+    if (withName && !name.empty()) text += "  " + fromTableBytes(name);
+    return text;
+}
+
 // Beside the data file, with its name ("Untitled.csv" for a table never saved).
 QString suggestedCsvPath(const std::string& currentFileName) {
     const QFileInfo info(QString::fromStdString(currentFileName));
@@ -269,8 +301,8 @@ void FileCommands::fileImportCsv() {
         if (got == 0) break;
         importer.readUtf8(std::string_view(piece.constData(), size_t(got)));
     }
-    ChannelTable imported = w_.table_;
-    const CsvImport result = importer.finish(imported);
+    std::vector<ImportedChannel> rows;
+    const CsvImport result = importer.finishRows(rows);
     const QString fileName = QFileInfo(path).fileName();
     if (result.refused) {  // not a channel list: the table stays as it was
         w_.prompts_.tell(&w_,
@@ -279,16 +311,66 @@ void FileCommands::fileImportCsv() {
                          Prompts::Icon::Exclamation);
         return;
     }
-    w_.document_.replaceTable(imported, QT_TRANSLATE_NOOP("zr::frmMain", "Import CSV"));
+    ImportChannelsDialog dialog(tr("Import CSV"), w_.values_.channelCount, {}, &w_);
+    if (!w_.prompts_.askInDialog(dialog)) return;
+    const ImportOutcome outcome = w_.document_.importChannels(
+        rows, dialog.mode(), dialog.startChannel(), QT_TRANSLATE_NOOP("zr::frmMain", "Import CSV"));
+    // the import sums up past 20 rows itself
+    tellImport(fileName, result.skipped, allLines(result.problems), outcome);
+}
+
+void FileCommands::fileImportChannels() {
+    const QString path =
+        w_.prompts_.openFileName(&w_, tr("Import Channels from File"), QString(), fileFilter());
+    if (path.isEmpty()) return;
+    ChannelTable source;
+    if (!readDataFile(path, source)) return;
+    const QString fileName = QFileInfo(path).fileName();
+    const int sourceCount = source.at(systemSlot, field::channelCount) == 200 ? 200 : 100;
+    const std::vector<int> used = usedMemoryChannels(source, sourceCount);
+    if (used.empty()) {
+        w_.prompts_.tell(&w_, tr("Nothing imported: %1 holds no memory channels.").arg(fileName),
+                         Prompts::Icon::Information);
+        return;
+    }
+    QList<ImportChannelsDialog::SourceChannel> listed;
+    for (int slot : used)
+        listed.append({slot, sourceChannelText(source, slot, radioKeepsNames(sourceCount))});
+    ImportChannelsDialog dialog(tr("Import Channels from File"), w_.values_.channelCount, listed,
+                                &w_);
+    if (!w_.prompts_.askInDialog(dialog)) return;
+    const SourceChannels rows =
+        channelsOfSource(source, sourceCount, w_.values_.modelCode, w_.values_.band,
+                         w_.values_.channelCount, dialog.chosenChannels());
+    const ImportOutcome outcome =
+        w_.document_.importChannels(rows.channels, dialog.mode(), dialog.startChannel(),
+                                    QT_TRANSLATE_NOOP("zr::frmMain", "Import Channels from File"));
+    tellImport(fileName, int(rows.skipped.size()),
+               utf8Lines(skippedSourceLines(rows, mergeTextInLanguage)), outcome);
+}
+
+void FileCommands::tellImport(const QString& fileName, int skipped, const QString& sourceLines,
+                              const ImportOutcome& outcome) {
+    if (outcome.plan.refusal) {  // nothing changed
+        w_.prompts_.tell(
+            &w_,
+            QString::fromUtf8(mergeRefusalText(*outcome.plan.refusal, mergeTextInLanguage)) +
+                sourceLines,
+            Prompts::Icon::Exclamation);
+        return;
+    }
     fillGrids(w_.grids_, w_.table_, w_.values_);
     w_.updateUndoActions();
 
-    QString message = tr("%1 channel(s) imported from %2.").arg(result.imported).arg(fileName);
-    if (result.skipped > 0) message += tr("\r\n%1 row(s) skipped.").arg(result.skipped);
-    message += allLines(result.problems);  // the import sums up past 20 rows itself
-    w_.prompts_.tell(
-        &w_, message,
-        result.problems.empty() ? Prompts::Icon::Information : Prompts::Icon::Exclamation);
+    QString message = tr("%1 channel(s) imported from %2.")
+                          .arg(int(outcome.plan.placements.size()))
+                          .arg(fileName);
+    if (skipped > 0) message += tr("\r\n%1 row(s) skipped.").arg(skipped);
+    message += sourceLines;
+    message += utf8Lines(mergeReportLines(outcome.plan, mergeTextInLanguage));
+    const bool problems = !sourceLines.isEmpty() || !outcome.plan.leftOut.empty();
+    w_.prompts_.tell(&w_, message,
+                     problems ? Prompts::Icon::Exclamation : Prompts::Icon::Information);
 }
 
 void FileCommands::fileExportCsv() {

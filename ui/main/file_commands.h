@@ -1,7 +1,7 @@
 // The main window's File menu and what it runs: New, Open, Save and Save As with the save
-// question that guards unsaved data, Recent Files, Compare with File, CSV import and export,
-// printing and the backups folder. The window owns it; it works on the window's document and
-// tells the user through the window's prompts.
+// question that guards unsaved data, Recent Files, Compare with File, CSV import and export, the
+// channels of another data file, printing and the backups folder. The window owns it; it works
+// on the window's document and tells the user through the window's prompts.
 #pragma once
 
 #include <QCoreApplication>
@@ -16,6 +16,7 @@ class QMimeData;
 
 namespace zr {
 
+struct ImportOutcome;
 class ChannelTable;
 class frmMain;
 
@@ -46,8 +47,12 @@ public:
     // True when the file was written.
     bool fileSave();
     bool fileSaveAs();
-    // Channel lists as CSV (UTF-8), through the same code as the command-line companion.
+    // Channel lists as CSV (UTF-8), through the same code as the command-line companion. An
+    // import asks how its channels are placed (ImportChannelsDialog) and is one undo step.
     void fileImportCsv();
+    // The memory channels of another data file, chosen in the same dialog, imported as far as
+    // the model and band allow.
+    void fileImportChannels();
     void fileExportCsv();
     // Lists what differs between the table and a data file, which is read but not opened.
     void fileCompareWithFile();
@@ -59,6 +64,10 @@ public:
     PrintoutChoice& printout() { return printout_; }
 
 private:
+    // Tells what an import did: the count, the source's own lines (skipped rows, remarks), and
+    // where the channels went when not at their Location.
+    void tellImport(const QString& fileName, int skipped, const QString& sourceLines,
+                    const ImportOutcome& outcome);
     // Writes the table to path; once written it is the window's file. False when it could not
     // be written (told); the window then keeps the file it had.
     bool writeFile(const std::string& path);

@@ -80,7 +80,8 @@ public:
     struct Actions {
         QAction *fileNew, *fileOpen, *fileSave, *fileSaveAs, *fileImportCsv, *fileExportCsv,
             *filePrint, *filePrintPreview, *fileExportPdf, *fileOpenBackups, *fileExit;
-        QAction* fileCompare;  // Compare with File...
+        QAction* fileCompare;         // Compare with File...
+        QAction* fileImportChannels;  // Import Channels from File...
         // Edit and the grids' context menu ("Extra").
         QAction *editUndo, *editRedo;  // named after the step they take: "&Undo Paste"
         QAction *editCut, *editCopy, *editPaste, *editDelete, *editLockOut, *editSort;

@@ -18,6 +18,7 @@
 #include "ui/main/change_channels_dialog.h"
 #include "ui/main/channel_count_dialog.h"
 #include "ui/main/find_radio_dialog.h"
+#include "ui/main/import_channels_dialog.h"
 #include "ui/main/main_window.h"
 #include "ui/main/memory_map_dialog.h"
 #include "ui/main/model_dialog.h"
@@ -65,6 +66,12 @@ struct ProgramDialogs {
         if (name == "channel count") return std::make_unique<frmCHSelect>(100, prompts, parent);
         if (name == "Find Radio")
             return std::make_unique<FindRadioDialog>(QList<PresentPort>{}, parent);
+        if (name == "import channels")
+            return std::make_unique<ImportChannelsDialog>(
+                QStringLiteral("Import Channels from File"), 200,
+                QList<ImportChannelsDialog::SourceChannel>{{3, "03  146.030  RPT"},
+                                                           {150, "150  146.150"}},
+                parent);
         if (name == "memory map") return std::make_unique<frmMemoryMap>(table, parent);
         if (name == "model") return std::make_unique<frmModel>(values.modelCode, prompts, parent);
         if (name == "sort") return std::make_unique<frmCHSort>(parent);

@@ -192,9 +192,10 @@ private slots:
 
     void dialogControlsHaveNames_data() {
         QTest::addColumn<QString>("name");
-        for (const char* name : {"memory editor", "VFO editor", "CALL editor", "DTMF editor",
-                                 "Change", "Find Radio", "sort", "model", "channel count", "clone",
-                                 "About", "memory map", "splash", "display protect", "differences"})
+        for (const char* name :
+             {"memory editor", "VFO editor", "CALL editor", "DTMF editor", "Change", "Find Radio",
+              "sort", "model", "channel count", "clone", "About", "memory map", "splash",
+              "display protect", "differences", "import channels"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void dialogControlsHaveNames() {
