@@ -10,6 +10,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "ui/common/screen_fit.h"
+
 namespace zr {
 
 ImportChannelsDialog::ImportChannelsDialog(const QString& title, int channelCount,
@@ -73,6 +75,9 @@ ImportChannelsDialog::ImportChannelsDialog(const QString& title, int channelCoun
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     updateControls();
+    // The list scrolls: on a small screen it gives way before the buttons do.
+    if (list_) list_->setMinimumHeight(list_->fontMetrics().height() * 4);
+    fitOnScreen(this);
 }
 
 MergeMode ImportChannelsDialog::mode() const {
