@@ -184,13 +184,8 @@ std::string mergeRefusalText(const MergeRefusal& refusal, const MergeTextOf& tex
 }
 
 std::vector<std::string> mergeReportLines(const MergePlan& plan, const MergeTextOf& textOf) {
+    // Rows left out come first: they are what the user has to act on.
     std::vector<std::string> lines;
-    for (const MergePlacement& p : plan.placements) {
-        if (p.slot == p.location) continue;
-        lines.push_back(
-            mergeText(movedText, textOf,
-                      {integerText(p.row), integerText(p.location), channelNumberText(p.slot)}));
-    }
     const std::string count = integerText(plan.channelCount);
     const std::string lastChannel = channelNumberText(plan.channelCount - 1);
     for (const MergeLeftOut& left : plan.leftOut) {
@@ -207,6 +202,12 @@ std::vector<std::string> mergeReportLines(const MergePlan& plan, const MergeText
                 lines.push_back(mergeText(notAChannelText, textOf, {row, location, count}));
                 break;
         }
+    }
+    for (const MergePlacement& p : plan.placements) {
+        if (p.slot == p.location) continue;
+        lines.push_back(
+            mergeText(movedText, textOf,
+                      {integerText(p.row), integerText(p.location), channelNumberText(p.slot)}));
     }
     if (plan.refusal) lines.push_back(mergeRefusalText(*plan.refusal, textOf));
     return lines;

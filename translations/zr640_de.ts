@@ -1829,6 +1829,12 @@ Bitte prüfen Sie den Zustand von COM%1.</translation>
         <source>Nothing imported: %1 holds no memory channels.</source>
         <translation>Nichts importiert: %1 enthält keine Speicherkanäle.</translation>
     </message>
+    <message>
+        <source><byte value="xd"/>
+%1 row(s) left out: no channel for them.</source>
+        <translation><byte value="xd"/>
+%1 Zeile(n) ausgelassen: kein Kanal für sie frei.</translation>
+    </message>
 </context>
 <context>
     <name>zr::frmMemEdit</name>

@@ -1829,6 +1829,12 @@ COM%1 ポートの状態を確認してください。</translation>
         <source>Nothing imported: %1 holds no memory channels.</source>
         <translation>インポートしませんでした: %1 にはメモリーチャンネルがありません。</translation>
     </message>
+    <message>
+        <source><byte value="xd"/>
+%1 row(s) left out: no channel for them.</source>
+        <translation><byte value="xd"/>
+%1 行を取り込めませんでした: 空きチャンネルがありません。</translation>
+    </message>
 </context>
 <context>
     <name>zr::frmMemEdit</name>

@@ -366,6 +366,9 @@ void FileCommands::tellImport(const QString& fileName, int skipped, const QStrin
                           .arg(int(outcome.plan.placements.size()))
                           .arg(fileName);
     if (skipped > 0) message += tr("\r\n%1 row(s) skipped.").arg(skipped);
+    if (!outcome.plan.leftOut.empty())
+        message += tr("\r\n%1 row(s) left out: no channel for them.")
+                       .arg(int(outcome.plan.leftOut.size()));
     message += sourceLines;
     message += utf8Lines(mergeReportLines(outcome.plan, mergeTextInLanguage));
     const bool problems = !sourceLines.isEmpty() || !outcome.plan.leftOut.empty();
