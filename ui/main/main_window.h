@@ -63,7 +63,8 @@ public:
     GridControl* activeGrid() const { return activeGrid_; }
     void setActiveGrid(GridControl* grid);
     QGroupBox* gridFrame(const GridControl* grid) const;
-    // The cell last entered in any grid, and the grid row handed to the editor opened last.
+    // The cell last entered in any grid, and the grid row handed to the editor opened last (under
+    // a filter the row its channel has without the filter).
     int enteredRow() const { return enteredRow_; }
     int enteredCol() const { return enteredCol_; }
     int currentRow() const { return currentRow_; }

@@ -51,7 +51,8 @@ GridPlace placeIn(const GridControl& mem, int channelCount, const ShownSlots* sh
 }
 
 // The current cell back on its channel, or where its row was when the channel is gone; the
-// selection on those of its channels still shown.
+// selection on those of its channels still shown next to it, as the Edit commands take one run of
+// rows.
 void restorePlace(GridControl& mem, int channelCount, const ShownSlots* shown,
                   const GridPlace& place) {
     const int rowCount = memGridRowCount(channelCount, shown);
@@ -65,13 +66,13 @@ void restorePlace(GridControl& mem, int channelCount, const ShownSlots* shown,
     for (int slot : place.selectedSlots)
         if (const int r = memGridRow(slot, channelCount, shown); r != 0) rows.push_back(r);
     std::sort(rows.begin(), rows.end());
-    for (size_t i = 0; i < rows.size();) {
-        size_t end = i;
-        while (end + 1 < rows.size() && rows[end + 1] == rows[end] + 1) ++end;
-        mem.setRangeSelected(QTableWidgetSelectionRange(rows[i] - 1, place.firstCol - 1,
-                                                        rows[end] - 1, place.lastCol - 1),
-                             true);
-        i = end + 1;
+    if (std::binary_search(rows.begin(), rows.end(), row)) {
+        int first = row, last = row;
+        while (std::binary_search(rows.begin(), rows.end(), first - 1)) --first;
+        while (std::binary_search(rows.begin(), rows.end(), last + 1)) ++last;
+        mem.setRangeSelected(
+            QTableWidgetSelectionRange(first - 1, place.firstCol - 1, last - 1, place.lastCol - 1),
+            true);
     }
     mem.scrollTo(mem.currentIndex());
 }

@@ -224,15 +224,30 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), mem);
     }
 
-    // Turning the filter on and off keeps the current row on its channel.
+    // Turning the filter on and off keeps the current row and the selection on their channels.
     void currentRowStaysOnItsChannel() {
-        enterRow(41);  // channel 40
+        enterRow(41);                     // channel 40
+        mem->selectRows(3, 41, nameCol);  // channels 02..40
         box->setText("145.5");
         QCOMPARE(mem->row(), 2);
+        QCOMPARE(mem->selectedRows(), std::make_pair(1, 2));  // 02 and 40, the rows between gone
         QCOMPARE(window->currentSlot(), 40);
         box->clear();
         QCOMPARE(mem->row(), 41);
+        // Of channels 02 and 40, the one next to the current row: the rows between them were
+        // never selected.
+        QCOMPARE(mem->selectedRows(), std::make_pair(41, 41));
+        QCOMPARE(mem->selectedRanges().size(), 1);
         QCOMPARE(window->currentSlot(), 40);
+    }
+
+    // Remove Channel on a filtered row takes out the channel behind it.
+    void removeActsOnTheRealChannel() {
+        box->setText("145.5");
+        enterRow(2);  // channel 40
+        window->actions().editRemoveChannel->trigger();
+        QCOMPARE(shownNameOf(40), QString("UHF"));  // 41 moved up
+        QCOMPARE(numbers(), (QStringList{"02", "PR"}));
     }
 };
 
