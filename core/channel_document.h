@@ -17,6 +17,7 @@
 #include "core/channel_sort.h"
 #include "core/channel_table.h"
 #include "core/edit_history.h"
+#include "core/grid_rows.h"
 #include "core/main_values.h"
 #include "core/settings_bindings.h"
 
@@ -24,12 +25,14 @@ namespace zr {
 
 // The four lists the Edit commands work on, with their rows counted from 1 as the grids show
 // them: the memory channels and the special channels after them, the VFO, the CALL channel and
-// the DTMF memories.
+// the DTMF memories. Under a filter the memory rows are those the grid shows (see
+// core/grid_rows.h), so a run of rows may stand for channels far apart.
 enum class SlotArea { Memory, Vfo, Call, Dtmf };
 struct RowRange {
     SlotArea area = SlotArea::Memory;
     int first = 0;
     int last = 0;
+    const ShownSlots* shown = nullptr;  // the memory grid's filter, for the call only
 };
 
 // What a command did: the slots it wrote (some may have held those bytes already), for the window
@@ -95,7 +98,8 @@ public:
     // the VFO and the CALL channel are copied, never cut nor deleted. Paste writes the clipboard's
     // run from the first row down, as far as the list goes; a special row, the VFO and CALL take
     // one channel (the VFO and CALL the run's first that is not empty). A channel never goes into
-    // a DTMF memory nor a code into a channel.
+    // a DTMF memory nor a code into a channel. Paste, Insert and Remove take a row of the grid
+    // without a filter: a paste writes channels one after another, whatever a filter shows.
     const ChannelClipboard& clipboard() const { return clipboard_; }
     bool copy(const RowRange& rows);
     EditOutcome cut(const RowRange& rows);

@@ -22,10 +22,10 @@ int fieldsOf(SlotArea area) {
     return area == SlotArea::Dtmf ? dtmfFieldCount : FIELD_COUNT;
 }
 
-int rowCountOf(SlotArea area, int channelCount) {
+int rowCountOf(SlotArea area, int channelCount, const ShownSlots* shown = nullptr) {
     switch (area) {
         case SlotArea::Memory:
-            return memGridRowCount(channelCount);
+            return memGridRowCount(channelCount, shown);
         case SlotArea::Dtmf:
             return dtmfMemoryCount;
         case SlotArea::Vfo:
@@ -35,10 +35,10 @@ int rowCountOf(SlotArea area, int channelCount) {
     return 1;
 }
 
-int slotOf(SlotArea area, int row, int channelCount) {
+int slotOf(SlotArea area, int row, int channelCount, const ShownSlots* shown = nullptr) {
     switch (area) {
         case SlotArea::Memory:
-            return memGridSlot(row, channelCount);
+            return memGridSlot(row, channelCount, shown);
         case SlotArea::Dtmf:
             return dtmfGridSlot(row);
         case SlotArea::Vfo:
@@ -59,10 +59,11 @@ SlotBytes slotBytesOf(const ChannelTable& table, int slot) {
 
 bool ChannelDocument::copy(const RowRange& rows) {
     const int channelCount = values_.channelCount;
-    const int last = std::min(rows.last, rowCountOf(rows.area, channelCount));
+    const int last = std::min(rows.last, rowCountOf(rows.area, channelCount, rows.shown));
     if (rows.first < 1 || last < rows.first) return false;
     std::vector<int> slots;
-    for (int r = rows.first; r <= last; ++r) slots.push_back(slotOf(rows.area, r, channelCount));
+    for (int r = rows.first; r <= last; ++r)
+        slots.push_back(slotOf(rows.area, r, channelCount, rows.shown));
     // A run of memory rows without a frequency holds nothing to take.
     if (rows.area == SlotArea::Memory && std::none_of(slots.begin(), slots.end(), [this](int s) {
             return table_.at(s, 0) != EMPTY_BYTE;
@@ -135,10 +136,10 @@ EditOutcome ChannelDocument::paste(SlotArea area, int firstRow) {
 
 std::vector<int> ChannelDocument::emptyRows(const RowRange& rows) {
     if (rows.area == SlotArea::Vfo || rows.area == SlotArea::Call) return {};
-    const int last = std::min(rows.last, rowCountOf(rows.area, values_.channelCount));
+    const int last = std::min(rows.last, rowCountOf(rows.area, values_.channelCount, rows.shown));
     std::vector<int> emptied;
     for (int r = std::max(rows.first, 1); r <= last; ++r) {
-        const int slot = slotOf(rows.area, r, values_.channelCount);
+        const int slot = slotOf(rows.area, r, values_.channelCount, rows.shown);
         for (int f = 0; f < fieldsOf(rows.area); ++f) table_.at(slot, f) = EMPTY_BYTE;
         emptied.push_back(slot);
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/frequency_text.h"
+#include "core/number_text.h"
 
 namespace zr {
 namespace {
@@ -38,13 +39,15 @@ bool channelMatches(const ChannelTable& table, int slot, std::string_view text) 
     if (wanted.empty()) return false;
     const std::string frequency = frequencyText(table, slot);
     if (frequency.empty()) return false;
-    if (frequency.starts_with(wanted)) return true;
+    const auto withPoint = decimalCommaAsPoint(wanted);
+    if (frequency.starts_with(withPoint ? std::string_view(*withPoint) : wanted)) return true;
     return containsIgnoringCase(readText(table, slot, field::name), wanted);
 }
 
 std::optional<FoundChannel> findChannel(const ChannelTable& table, int channelCount,
-                                        std::string_view text, int afterSlot) {
-    const std::vector<int> order = memGridOrder(channelCount);
+                                        std::string_view text, int afterSlot,
+                                        const std::vector<int>* shown) {
+    const std::vector<int> order = shown ? *shown : memGridOrder(channelCount);
     const auto at = std::find(order.begin(), order.end(), afterSlot);
     // Not a grid slot: start at the top, as if after the last row but without calling that a
     // wrap.

@@ -8,7 +8,11 @@
 
 namespace zr {
 
-int memGridRow(int slot, int channelCount) {
+int memGridRow(int slot, int channelCount, const ShownSlots* shown) {
+    if (shown) {
+        const auto at = std::find(shown->begin(), shown->end(), slot);
+        return at == shown->end() ? 0 : int(at - shown->begin()) + 1;
+    }
     if (slot >= 0 && slot < channelCount) return slot + 1;
     if (slot >= firstSpecialSlot && slot < firstSpecialSlot + specialSlotCount)
         return slot - 199 + channelCount;
@@ -24,19 +28,25 @@ int dtmfGridRow(int slot) {
     return slot - firstDtmfSlot + 1;
 }
 
-int memGridRowCount(int channelCount) {
-    return channelCount + specialSlotCount;
+int memGridRowCount(int channelCount, const ShownSlots* shown) {
+    return shown ? int(shown->size()) : channelCount + specialSlotCount;
 }
 
-bool isSpecialRow(int row, int channelCount) {
+int memGridSlot(int row, int channelCount, const ShownSlots* shown) {
+    // A row past a filter's list reads as the row past the grid's last.
+    if (shown) return row >= 1 && row <= int(shown->size()) ? (*shown)[size_t(row - 1)] : -1;
+    return row > channelCount ? row - channelCount - 1 + firstSpecialSlot : row - 1;
+}
+
+bool isSpecialRow(int row, int channelCount, const ShownSlots* shown) {
+    if (shown) return memGridSlot(row, channelCount, shown) >= firstSpecialSlot;
     return row > channelCount;
 }
 
-int memGridSlot(int row, int channelCount) {
-    return isSpecialRow(row, channelCount) ? row - channelCount - 1 + firstSpecialSlot : row - 1;
-}
-
-std::string memGridLabel(int row, int channelCount) {
+std::string memGridLabel(int row, int channelCount, const ShownSlots* shown) {
+    if (shown)
+        return memGridLabel(memGridRow(memGridSlot(row, channelCount, shown), channelCount),
+                            channelCount);
     if (isSpecialRow(row, channelCount)) return specialRowLabels[row - channelCount - 1];
     std::string text = integerText(row - 1);
     return text.size() < 2 ? "0" + text : text;

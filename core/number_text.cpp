@@ -1,5 +1,6 @@
 #include "core/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -126,6 +127,18 @@ double readLeadingNumber(std::string_view text) {
     double value = 0;
     std::from_chars(number.data(), number.data() + number.size(), value);
     return value;
+}
+
+std::optional<std::string> decimalCommaAsPoint(std::string_view text) {
+    const size_t comma = text.find(',');
+    if (comma == std::string_view::npos || comma == 0 || comma + 1 == text.size()) return {};
+    const auto digits = [](std::string_view part) {
+        return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(text.substr(0, comma)) || !digits(text.substr(comma + 1))) return {};
+    std::string point(text);
+    point[comma] = '.';
+    return point;
 }
 
 long long roundHalfEven(double value) {

@@ -30,6 +30,12 @@ std::string offsetDisplayText(double mhz);
 // the first character that cannot continue the number; no number at all reads as 0.
 double readLeadingNumber(std::string_view text);
 
+// A number written with a decimal comma, as European desktops and spreadsheets write it, in
+// its point form: "146,52" gives "146.52". Only text that is clearly such a number counts:
+// digits, one comma, digits, nothing else. Anything else (a point as well, several commas, a
+// letter) gives nothing, and the caller keeps the text as it is.
+std::optional<std::string> decimalCommaAsPoint(std::string_view text);
+
 // Real to whole number, a half going to the even neighbour.
 long long roundHalfEven(double value);
 

@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 #include "files/csv_channel.h"
 #include "files/csv_import_report.h"
+#include "files/csv_separator.h"
 #include "files/csv_text.h"
 
 namespace zr {
@@ -88,6 +89,9 @@ ClipboardPaste pasteChannelsText(std::string_view text, const std::vector<int>& 
                             ": past the last channel row; not pasted");
             break;
         }
+        // A field that holds a comma came as one field (tab-separated, or quoted in CSV), so a
+        // spreadsheet's decimal comma can be told from a field separator there.
+        takeDecimalCommas(record, columns);
         record.fields.resize(std::max(record.fields.size(), locationColumn + 1));
         record.fields[locationColumn] = integerText(targets[i]);
         const CsvRowReading reading =

@@ -1,7 +1,9 @@
 // Channels as text on the system clipboard, so that spreadsheets, text editors and another copy
 // of this program can take them: the rows of a CSV channel list with its header line, separated
 // by tabs as spreadsheets put cells on the clipboard. Text coming back is read with the same
-// checks as a CSV import, tab- or comma-separated, with or without the header line.
+// checks as a CSV import, tab- or comma-separated, with or without the header line. A number
+// field of a pasted row may have a decimal comma ("146,52") when it came as one field: a cell of
+// tab-separated rows, or a quoted field of comma-separated ones.
 #pragma once
 
 #include <string>

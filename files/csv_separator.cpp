@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "core/number_text.h"
+
 namespace zr {
 namespace {
 
@@ -53,9 +55,7 @@ void takeDecimalCommas(CsvRecord& record, const CsvColumns& columns) {
         const auto it = columns.find(column);
         if (it == columns.end() || it->second >= record.fields.size()) continue;
         std::string& field = record.fields[it->second];
-        if (std::count(field.begin(), field.end(), ',') == 1 &&
-            field.find('.') == std::string::npos)
-            field[field.find(',')] = '.';
+        if (const auto point = decimalCommaAsPoint(trimmed(field))) field = *point;
     }
 }
 

@@ -34,8 +34,8 @@ constexpr bool separatorAllowsDecimalComma(char separator) {
 }
 
 // The number columns of a record (Frequency, Offset, the tones, TStep) with a decimal comma in
-// place of the point: "146,52" becomes "146.52". A field with a point or with more than one comma
-// is left as it is, for the row check to refuse.
+// place of the point: "146,52" becomes "146.52" (decimalCommaAsPoint's rule). Any other field,
+// one with a point or with more than one comma, is left as it is, for the row check to refuse.
 void takeDecimalCommas(CsvRecord& record, const CsvColumns& columns);
 
 }  // namespace zr

@@ -1132,6 +1132,29 @@ Möchten Sie die Änderungen übernehmen?</translation>
     </message>
 </context>
 <context>
+    <name>zr::MemoryFilter</name>
+    <message>
+        <source>Filter:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Filter channels</source>
+        <translation>Kanäle filtern</translation>
+    </message>
+    <message>
+        <source>Name, frequency, tone or mode (Ctrl+Shift+F)</source>
+        <translation>Name, Frequenz, Ton oder Betriebsart (Strg+Umschalt+F)</translation>
+    </message>
+    <message>
+        <source>Clear Filter</source>
+        <translation>Filter leeren</translation>
+    </message>
+    <message>
+        <source>Showing %1 of %2 channels</source>
+        <translation>%1 von %2 Kanälen angezeigt</translation>
+    </message>
+</context>
+<context>
     <name>zr::SettingsTab</name>
     <message>
         <source>Min</source>
@@ -1834,6 +1857,14 @@ Bitte prüfen Sie den Zustand von COM%1.</translation>
 %1 row(s) left out: no channel for them.</source>
         <translation><byte value="xd"/>
 %1 Zeile(n) ausgelassen: kein Kanal für sie frei.</translation>
+    </message>
+    <message>
+        <source>Filt&amp;er Channels</source>
+        <translation>Kanäle f&amp;iltern</translation>
+    </message>
+    <message>
+        <source>Pasted from channel %1 down; the filter shows those that match.</source>
+        <translation>Ab Kanal %1 abwärts eingefügt; der Filter zeigt die passenden Kanäle.</translation>
     </message>
 </context>
 <context>

@@ -1132,6 +1132,29 @@ Do you want to revise the changes?</source>
     </message>
 </context>
 <context>
+    <name>zr::MemoryFilter</name>
+    <message>
+        <source>Filter:</source>
+        <translation>絞り込み:</translation>
+    </message>
+    <message>
+        <source>Filter channels</source>
+        <translation>チャンネルの絞り込み</translation>
+    </message>
+    <message>
+        <source>Name, frequency, tone or mode (Ctrl+Shift+F)</source>
+        <translation>名前、周波数、トーンまたはモード (Ctrl+Shift+F)</translation>
+    </message>
+    <message>
+        <source>Clear Filter</source>
+        <translation>絞り込みを解除</translation>
+    </message>
+    <message>
+        <source>Showing %1 of %2 channels</source>
+        <translation>%2 チャンネル中 %1 チャンネルを表示</translation>
+    </message>
+</context>
+<context>
     <name>zr::SettingsTab</name>
     <message>
         <source>Min</source>
@@ -1834,6 +1857,14 @@ COM%1 ポートの状態を確認してください。</translation>
 %1 row(s) left out: no channel for them.</source>
         <translation><byte value="xd"/>
 %1 行を取り込めませんでした: 空きチャンネルがありません。</translation>
+    </message>
+    <message>
+        <source>Filt&amp;er Channels</source>
+        <translation>チャンネルの絞り込み(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Pasted from channel %1 down; the filter shows those that match.</source>
+        <translation>チャンネル %1 から下へ貼り付けました。絞り込みに一致するチャンネルだけが表示されます。</translation>
     </message>
 </context>
 <context>

@@ -146,6 +146,10 @@ void TstChannelEdits::findByFrequencyOrName_data() {
     QTest::newRow("only spaces") << "   " << -1;
     QTest::newRow("scan edge") << "147.2" << 201;
     QTest::newRow("name of an empty channel") << "GHOST" << -1;
+    QTest::newRow("decimal comma") << "138,4" << 6;
+    QTest::newRow("decimal comma, prefix") << "145,5" << 2;
+    QTest::newRow("a comma and a point") << "146,520.5" << -1;
+    QTest::newRow("two commas") << "1,45,5" << -1;
 }
 
 void TstChannelEdits::findByFrequencyOrName() {
@@ -157,6 +161,7 @@ void TstChannelEdits::findByFrequencyOrName() {
     putChannel(table, 3, 144'800'000, "REPEAT");
     putChannel(table, 4, 145'525'000);
     putChannel(table, 5, 146'000'000);
+    putChannel(table, 6, 138'450'000);
     putChannel(table, 201, 147'200'000);        // U0
     writeText(table, 9, field::name, "GHOST");  // a name left in an empty channel
     const auto result = findChannel(table, 100, text.toStdString(), -1);

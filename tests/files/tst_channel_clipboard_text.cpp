@@ -107,6 +107,42 @@ private slots:
         QVERIFY(result.problems[0].starts_with("Channel names are not pasted"));
     }
 
+    // A spreadsheet in a European language puts "146,52" in its cells. A field that came as one
+    // field can carry it; an unquoted comma in comma-separated rows still separates fields.
+    void decimalCommaInAField_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("rxMHz");  // 0: not pasted
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("tab-separated cell") << "Location\tFrequency\n5\t146,52\n" << 146.52 << "";
+        QTest::newRow("tab-separated with an offset")
+            << "Location\tFrequency\tDuplex\tOffset\n5\t146,52\t-\t0,6\n"
+            << 146.52 << "";
+        QTest::newRow("quoted in comma-separated rows") << "Location,Frequency\n5,\"146,52\"\n"
+                                                        << 146.52 << "";
+        QTest::newRow("unquoted in comma-separated rows: two fields")
+            << "Location,Frequency,Name\n5,146,52\n"
+            << 146.0 << "";
+        QTest::newRow("a comma and a point")
+            << "Location\tFrequency\n5\t146,520.5\n"
+            << 0.0 << "line 2: frequency \"146,520.5\" is not a number; skipped";
+        QTest::newRow("two commas")
+            << "Location\tFrequency\n5\t1,146,52\n"
+            << 0.0 << "line 2: frequency \"1,146,52\" is not a number; skipped";
+    }
+    void decimalCommaInAField() {
+        QFETCH(QString, text);
+        QFETCH(double, rxMHz);
+        QFETCH(QString, problem);
+        ChannelTable target = tableWithChannels();
+        const ClipboardPaste result =
+            pasteChannelsText(text.toStdString(), slotsFrom(40, 2), target, model, band(), 100);
+        QVERIFY(!result.refused);
+        QCOMPARE(result.pasted, rxMHz > 0 ? 1 : 0);
+        QCOMPARE(result.problems.empty() ? QString() : QString::fromStdString(result.problems[0]),
+                 problem);
+        if (rxMHz > 0) QCOMPARE(readNumber(target, 40, field::rxFrequency).value(), rxMHz * 1e6);
+    }
+
     void textThatIsNoChannelList_data() {
         QTest::addColumn<QString>("text");
         QTest::newRow("empty") << "";

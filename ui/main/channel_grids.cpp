@@ -15,6 +15,7 @@
 #include "core/slot_names.h"
 #include "text/table_text.h"
 #include "ui/main/grid_control.h"
+#include "ui/main/memory_filter.h"
 
 namespace zr {
 namespace {
@@ -122,14 +123,28 @@ void writeRowLabels(GridControl& memGrid, int channelCount) {
         memGrid.setText(channelCount + 1 + k, numberCol, specialRowLabels[k]);
 }
 
+void fillMemGridRow(GridControl& memGrid, const ChannelTable& table, int row, int slot) {
+    const bool channel = slot < firstSpecialSlot;
+    memGrid.setText(row, numberCol,
+                    channel ? fromTableBytes(channelNumberText(slot))
+                            : QString(specialRowLabels[slot - firstSpecialSlot]));
+    fillMemRow(memGrid, table, row, slot, true);
+    // A row that showed a channel before the filter changed keeps no lock-out mark.
+    if (!channel) memGrid.setText(row, markCol, QString());
+}
+
 void fillGrids(const ChannelGrids& grids, const ChannelTable& table, const MainValues& values) {
     GridControl& mem = *grids.memGrid;
     const int count = values.channelCount;
-    mem.setRows(count + 8);
-    writeRowLabels(mem, count);
-    for (int row = 1; row <= count; ++row) fillMemRow(mem, table, row, row - 1, true);
-    for (int k = 0; k < specialSlotCount; ++k)
-        fillMemRow(mem, table, count + 1 + k, firstSpecialSlot + k, false);
+    if (grids.memFilter && grids.memFilter->engaged()) {
+        grids.memFilter->fillMemGrid(mem, table, count);
+    } else {
+        mem.setRows(count + 8);
+        writeRowLabels(mem, count);
+        for (int row = 1; row <= count; ++row) fillMemRow(mem, table, row, row - 1, true);
+        for (int k = 0; k < specialSlotCount; ++k)
+            fillMemRow(mem, table, count + 1 + k, firstSpecialSlot + k, false);
+    }
 
     fillBandRow(*grids.vfoGrid, table, values, vfoSlot);
     fillBandRow(*grids.callGrid, table, values, callSlot);
@@ -144,6 +159,9 @@ void refreshGridSlot(const ChannelGrids& grids, const ChannelTable& table, const
         fillBandRow(*grids.callGrid, table, values, callSlot);
     } else if (const int dtmfRow = dtmfGridRow(slot); dtmfRow != 0) {
         fillDtmfRow(*grids.dtmfGrid, table, dtmfRow);
+    } else if (grids.memFilter && grids.memFilter->engaged()) {
+        if (memGridRow(slot, values.channelCount) != 0)
+            grids.memFilter->refreshSlot(*grids.memGrid, table, values.channelCount, slot);
     } else if (const int memRow = memGridRow(slot, values.channelCount); memRow != 0) {
         // As in a refill, the special rows get no lock-out mark.
         fillMemRow(*grids.memGrid, table, memRow, slot, slot < firstSpecialSlot);

@@ -9,12 +9,16 @@
 namespace zr {
 
 class GridControl;
+class MemoryFilter;
 
 struct ChannelGrids {
     GridControl* memGrid = nullptr;
     GridControl* vfoGrid = nullptr;
     GridControl* callGrid = nullptr;
     GridControl* dtmfGrid = nullptr;
+    // The filter over the memory grid, when the window has one: while it is on, the memory
+    // rows are filled through it (ui/main/memory_filter.h).
+    MemoryFilter* memFilter = nullptr;
 };
 
 constexpr int vfoGridRow = 1;
@@ -32,7 +36,10 @@ void fitGrid(GridControl* grid, int visibleRows, bool scrolls);
 
 // Column 1 of the memory grid: channel numbers "00".."199" and the labels "L0".."PR".
 void writeRowLabels(GridControl& memGrid, int channelCount);
-// Rewrites every cell from the table; the memory grid gets channelCount + 8 rows.
+// The number, mark, frequency and name cells of one memory grid row, from the slot it shows.
+void fillMemGridRow(GridControl& memGrid, const ChannelTable& table, int row, int slot);
+// Rewrites every cell from the table; the memory grid gets channelCount + 8 rows (under a filter
+// one for each row shown, and the heading row).
 void fillGrids(const ChannelGrids& grids, const ChannelTable& table, const MainValues& values);
 // Rewrites the cells of one slot (0..218) wherever it is shown; nothing for a hidden slot.
 void refreshGridSlot(const ChannelGrids& grids, const ChannelTable& table, const MainValues& values,

@@ -20,6 +20,7 @@
 #include "ui/main/change_channels_dialog.h"
 #include "ui/main/grid_control.h"
 #include "ui/main/main_window.h"
+#include "ui/main/memory_filter.h"
 
 namespace zr {
 namespace {
@@ -41,6 +42,10 @@ void ChannelListCommands::addMenuItems() {
     a.editFind->setShortcut(QKeySequence::Find);
     a.editFindNext = w_.editMenu_->addAction(tr("Find &Next"));
     a.editFindNext->setShortcuts(QKeySequence::FindNext);
+    // On every tab, as it brings the memory grid back.
+    a.editFilter = w_.editMenu_->addAction(tr("Filt&er Channels"));
+    a.editFilter->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    w_.addAction(a.editFilter);
     w_.editMenu_->addSeparator();
     a.editChangeSelected = w_.editMenu_->addAction(tr("C&hange Selected Channels..."));
     QObject::connect(a.editInsertChannel, &QAction::triggered, &w_,
@@ -49,6 +54,10 @@ void ChannelListCommands::addMenuItems() {
                      [this] { editRemoveChannel(); });
     QObject::connect(a.editFind, &QAction::triggered, &w_, [this] { editFind(); });
     QObject::connect(a.editFindNext, &QAction::triggered, &w_, [this] { editFindNext(); });
+    QObject::connect(a.editFilter, &QAction::triggered, &w_, [this] {
+        w_.tabs_->setCurrentIndex(0);
+        w_.memoryFilter_->focusBox();
+    });
     QObject::connect(a.editChangeSelected, &QAction::triggered, &w_,
                      [this] { editChangeSelected(); });
 }
@@ -67,9 +76,10 @@ void ChannelListCommands::moveChannels(bool insert) {
     if (w_.activeGrid_ != w_.grids_.memGrid) return;
     const int row = w_.grids_.memGrid->row();
     if (row < 1) return;
-    const int slot = memGridSlot(row, w_.values_.channelCount);
+    const int slot = memGridSlot(row, w_.values_.channelCount, w_.memShown());
+    const int realRow = w_.realMemRow(row);
     const MoveResult result =
-        insert ? w_.document_.insertChannel(row) : w_.document_.removeChannel(row);
+        insert ? w_.document_.insertChannel(realRow) : w_.document_.removeChannel(realRow);
     const ChannelMove outcome = result.move;
     if (outcome == ChannelMove::NotAChannel) {
         w_.prompts_.tell(&w_,
@@ -108,15 +118,17 @@ void ChannelListCommands::editFindNext() {
     }
     GridControl& mem = *w_.grids_.memGrid;
     const int row = mem.row();
-    const int after = row >= 1 ? memGridSlot(row, w_.values_.channelCount) : -1;
+    // Under a filter Find looks through the rows shown.
+    const ShownSlots* shown = w_.memShown();
+    const int after = row >= 1 ? memGridSlot(row, w_.values_.channelCount, shown) : -1;
     const auto found =
-        findChannel(w_.table_, w_.values_.channelCount, toTableBytes(findText_), after);
+        findChannel(w_.table_, w_.values_.channelCount, toTableBytes(findText_), after, shown);
     if (!found) {
         w_.prompts_.tell(&w_, tr("No channel matches \"%1\".").arg(findText_),
                          Prompts::Icon::Information);
         return;
     }
-    const int foundRow = memGridRow(found->slot, w_.values_.channelCount);
+    const int foundRow = memGridRow(found->slot, w_.values_.channelCount, shown);
     w_.tabs_->setCurrentIndex(0);
     mem.setCurrent(foundRow, numberCol);
     mem.scrollTo(mem.currentIndex());
@@ -132,7 +144,7 @@ std::vector<int> ChannelListCommands::selectedMemSlots() const {
         rows.insert(index.row() + 1);
     if (rows.empty() && mem.row() >= 1) rows.insert(mem.row());
     std::vector<int> chosen;
-    for (int row : rows) chosen.push_back(memGridSlot(row, w_.values_.channelCount));
+    for (int row : rows) chosen.push_back(memGridSlot(row, w_.values_.channelCount, w_.memShown()));
     return chosen;
 }
 

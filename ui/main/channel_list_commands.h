@@ -18,7 +18,8 @@ class ChannelListCommands {
 public:
     explicit ChannelListCommands(frmMain& window);
 
-    // Insert, Remove, Find, Find Next and Change Selected Channels in the Edit menu.
+    // Insert, Remove, Find, Find Next, Filter Channels and Change Selected Channels in the Edit
+    // menu.
     void addMenuItems();
     // Memory channels of the memory grid's current row and below move down by one ("Insert
     // Empty Channel", the last channel must be empty) or up by one ("Remove Channel").

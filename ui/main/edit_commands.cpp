@@ -17,6 +17,7 @@
 #include "ui/common/prompts.h"
 #include "ui/main/grid_control.h"
 #include "ui/main/main_window.h"
+#include "ui/main/memory_filter.h"
 #include "ui/main/sort_dialog.h"
 
 namespace zr {
@@ -67,7 +68,16 @@ std::optional<RowRange> frmMain::activeRows() const {
                                                            : SlotArea::Dtmf;
     const auto [first, last] = activeGrid_->selectedRows();
     if (first < 1) return std::nullopt;
-    return RowRange{area, first, last};
+    return RowRange{area, first, last, area == SlotArea::Memory ? memShown() : nullptr};
+}
+
+const ShownSlots* frmMain::memShown() const {
+    return memoryFilter_ ? memoryFilter_->shown() : nullptr;
+}
+
+int frmMain::realMemRow(int row) const {
+    if (!memShown()) return row;
+    return memGridRow(memGridSlot(row, values_.channelCount, memShown()), values_.channelCount);
 }
 
 void frmMain::editCopy() {
@@ -86,7 +96,7 @@ void frmMain::copyOrCut(bool cut) {
     if (rows->area == SlotArea::Memory) {
         std::vector<int> taken;
         for (int r = rows->first; r <= rows->last; ++r)
-            taken.push_back(memGridSlot(r, values_.channelCount));
+            taken.push_back(memGridSlot(r, values_.channelCount, rows->shown));
         text = fromTableBytes(channelsClipboardText(table_, taken));
     } else if (rows->area == SlotArea::Dtmf) {
         text = dtmfClipboardText(*grids_.dtmfGrid, table_, rows->first, rows->last);
@@ -99,7 +109,9 @@ void frmMain::copyOrCut(bool cut) {
     } else if (!document_.copy(*rows)) {
         return;
     }
-    if (rows->area == SlotArea::Memory) selectCopiedRows(rows->first, rows->last);
+    // Under a filter the rows a cut emptied are gone from the grid.
+    if (rows->area == SlotArea::Memory && !(cut && rows->shown))
+        selectCopiedRows(rows->first, rows->last);
     // A copy's text goes on the system clipboard; one without text leaves it as it is. Whatever
     // it holds now is older than this copy.
     if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
@@ -126,16 +138,20 @@ void frmMain::selectCopiedRows(int first, int last) {
 void frmMain::editPaste() {
     const std::optional<RowRange> rows = activeRows();
     if (!rows) return;
+    // Under a filter a paste writes the channels from the first selected row's own channel down,
+    // shown or not, as it would without the filter; the filter then shows those that match.
+    const int firstRow = rows->area == SlotArea::Memory ? realMemRow(rows->first) : rows->first;
     const int kind = document_.clipboard().clipKind;
     if (rows->area == SlotArea::Memory &&
         (kind == ChannelClipboard::Nothing || systemClipboardIsNewer())) {
         // Text copied elsewhere that holds no channels (a web address, say) leaves the channels
         // this program copied to be pasted.
-        if (pasteSystemText(rows->first, kind != ChannelClipboard::Channel)) return;
+        if (pasteSystemText(firstRow, kind != ChannelClipboard::Channel)) return;
     }
-    const EditOutcome outcome = document_.paste(rows->area, rows->first);
+    const EditOutcome outcome = document_.paste(rows->area, firstRow);
     redrawSlots(outcome.changedSlots);
     updateUndoActions();
+    if (rows->shown && !outcome.changedSlots.empty()) tellFilteredPaste(firstRow);
     if (outcome.leftOut <= 0) return;
     const bool dtmf = rows->area == SlotArea::Dtmf;
     const QString one =
@@ -148,7 +164,9 @@ void frmMain::editPaste() {
                   "were not pasted.")
              : tr("%1 of the %2 channels copied did not fit below channel %3 and were not "
                   "pasted.");
-    const QString lastNumber = activeGrid_->text(outcome.lastRow, numberCol);
+    const QString lastNumber =
+        dtmf ? activeGrid_->text(outcome.lastRow, numberCol)
+             : fromTableBytes(memGridLabel(outcome.lastRow, values_.channelCount));
     const QString text = outcome.leftOut == 1
                              ? one.arg(outcome.runLength).arg(lastNumber)
                              : more.arg(outcome.leftOut).arg(outcome.runLength).arg(lastNumber);
@@ -179,6 +197,7 @@ bool frmMain::pasteSystemText(int firstRow, bool tellNoChannels) {
     redrawSlots(
         document_.replaceTable(pasted, QT_TRANSLATE_NOOP("zr::frmMain", "Paste")).changedSlots);
     updateUndoActions();
+    if (memShown() && result.pasted > 0) tellFilteredPaste(firstRow);
     if (!result.problems.empty())
         prompts_.tell(this, tr("%1 channel(s) pasted.").arg(result.pasted) + lines,
                       Prompts::Icon::Exclamation);
@@ -200,7 +219,17 @@ void frmMain::editSort() {
     updateUndoActions();
 }
 
+void frmMain::tellFilteredPaste(int firstRow) {
+    showDone(tr("Pasted from channel %1 down; the filter shows those that match.")
+                 .arg(fromTableBytes(memGridLabel(firstRow, values_.channelCount))));
+}
+
 void frmMain::redrawSlots(const std::vector<int>& changed) {
+    // Under a filter the rows are matched afresh once, not once for each slot.
+    if (memoryFilter_ && memoryFilter_->engaged() && !changed.empty()) {
+        fillGrids(grids_, table_, values_);
+        return;
+    }
     for (int slot : changed) refreshGridSlot(slot);
 }
 

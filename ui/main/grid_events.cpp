@@ -46,7 +46,8 @@ void frmMain::enterCell(GridControl* grid) {
     enteredRow_ = grid->row();
     enteredCol_ = grid->col();
     if (grid == grids_.memGrid)  // the heading row counts as slot 0
-        showChannelSummary(enteredRow_ < 1 ? 0 : memGridSlot(enteredRow_, values_.channelCount));
+        showChannelSummary(
+            enteredRow_ < 1 ? 0 : memGridSlot(enteredRow_, values_.channelCount, memShown()));
     else if (grid == grids_.vfoGrid)
         showChannelSummary(vfoSlot);
     else if (grid == grids_.callGrid)
@@ -183,6 +184,8 @@ void frmMain::editCurrentRow(GridControl* grid) {
 
 void frmMain::openEditor(GridControl* grid) {
     if (grid == grids_.memGrid) {
+        // The editor opens on the channel behind the row, and moves through every channel.
+        currentRow_ = realMemRow(currentRow_);
         if (currentRow_ < 1 || currentRow_ > values_.channelCount + specialSlotCount) return;
         frmMemEdit editor(table_, values_, prompts_, currentRow_, this);
         connect(&editor, &frmMemEdit::slotStored, this, &frmMain::storedBy);

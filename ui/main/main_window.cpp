@@ -34,6 +34,7 @@
 #include "ui/main/file_commands.h"
 #include "ui/main/grid_control.h"
 #include "ui/main/limited_text_box.h"
+#include "ui/main/memory_filter.h"
 #include "ui/main/menu_item.h"
 #include "ui/main/radio_commands.h"
 #include "ui/main/settings_tab.h"
@@ -245,14 +246,23 @@ QWidget* frmMain::buildMemoryPage() {
         auto* frameLayout = new QVBoxLayout(gridFrames_[i]);
         frameLayout->addWidget(grids[i]);
     }
-    grids_ = {grids[0], grids[1], grids[2], grids[3]};
+    // Above the memory grid's frame, so that Alt+M still goes into the grid.
+    memoryFilter_ = new MemoryFilter;
+    grids_ = {grids[0], grids[1], grids[2], grids[3], memoryFilter_};
     connectGridEvents();
+    connect(memoryFilter_, &MemoryFilter::edited, this,
+            [this] { memoryFilter_->fillMemGrid(*grids_.memGrid, table_, values_.channelCount); });
+    connect(memoryFilter_, &MemoryFilter::leave, this,
+            [this] { grids_.memGrid->setFocus(Qt::ShortcutFocusReason); });
 
     auto* page = new QWidget;
     auto* layout = new QHBoxLayout(page);
     // A bigger window shows more channels; the extra width goes to all grids, most of it to the
     // memory grid, whose names and frequencies need it most.
-    layout->addWidget(gridFrames_[0], 3);
+    auto* left = new QVBoxLayout;
+    left->addWidget(memoryFilter_);
+    left->addWidget(gridFrames_[0], 1);
+    layout->addLayout(left, 3);
     auto* right = new QVBoxLayout;
     for (int i = 1; i < 4; ++i) {
         gridFrames_[i]->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);

@@ -32,6 +32,7 @@ namespace zr {
 
 class ChannelListCommands;
 class FileCommands;
+class MemoryFilter;
 class Prompts;
 class RadioCommands;
 class SettingsTab;
@@ -62,11 +63,14 @@ public:
     GridControl* activeGrid() const { return activeGrid_; }
     void setActiveGrid(GridControl* grid);
     QGroupBox* gridFrame(const GridControl* grid) const;
-    // The cell last entered in any grid, and the grid row handed to the editor opened last.
+    // The cell last entered in any grid, and the grid row handed to the editor opened last (under
+    // a filter the row its channel has without the filter).
     int enteredRow() const { return enteredRow_; }
     int enteredCol() const { return enteredCol_; }
     int currentRow() const { return currentRow_; }
     QTabWidget* tabs() const { return tabs_; }
+    // The filter box above the memory grid.
+    MemoryFilter* memoryFilter() const { return memoryFilter_; }
     SettingsTab& settingsTab() { return *settingsTab_; }
     // Rewrites the grid cells of one slot after the table changed there.
     void refreshGridSlot(int slot);
@@ -87,6 +91,8 @@ public:
         QAction *editCut, *editCopy, *editPaste, *editDelete, *editLockOut, *editSort;
         QAction *editInsertChannel, *editRemoveChannel, *editFind, *editFindNext,
             *editChangeSelected;
+        // Into the memory grid's filter box.
+        QAction* editFilter;
         QAction* extraEdit;  // the current row's editor, as Enter opens it
         QAction *extraCut, *extraCopy, *extraPaste, *extraDelete;  // the Edit menu's own
         QAction *readAll, *readMemory, *readMenu, *writeAll, *writeMemory, *writeMenu;
@@ -181,12 +187,18 @@ private:
     void tabChanged(int index);
     // The active grid's selected rows; nothing before a grid was clicked or without a row.
     std::optional<RowRange> activeRows() const;
+    // The memory rows a filter shows (nothing while every row is shown), and the row a memory
+    // grid row has without the filter: the one paste, insert and the editor work from.
+    const ShownSlots* memShown() const;
+    int realMemRow(int row) const;
     void copyOrCut(bool cut);
     void selectCopiedRows(int first, int last);
     // Paste from the system clipboard's text into the memory grid from firstRow; false when the
     // text holds no channels and tellNoChannels is off (nothing was pasted nor said).
     bool pasteSystemText(int firstRow, bool tellNoChannels);
     void redrawSlots(const std::vector<int>& changed);
+    // Where a paste under a filter went, as its channels may not be shown.
+    void tellFilteredPaste(int firstRow);
     // The system clipboard holds text that this program's clipboard did not put there.
     bool systemClipboardIsNewer() const;
     void systemClipboardChanged();
@@ -218,6 +230,7 @@ private:
     std::array<QGroupBox*, 4> gridFrames_{};
     GridControl* activeGrid_ = nullptr;
     SettingsTab* settingsTab_ = nullptr;
+    MemoryFilter* memoryFilter_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     std::array<QLabel*, 4> statusPanels_{};
     Actions actions_{};
