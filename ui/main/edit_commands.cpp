@@ -105,6 +105,9 @@ void frmMain::copyOrCut(bool cut) {
     if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
     systemTextSeen_ = text.isEmpty() ? systemClipboardText() : text;
     setPasteEnabled(true);
+    // The other windows paste what was copied here.
+    for (frmMain* window : openWindows())
+        if (window != this && window->activeGrid_) window->refreshPasteState(window->activeGrid_);
 }
 
 // The copied memory rows, selected from their numbers to their names; selecting whole rows is
@@ -136,8 +139,12 @@ void frmMain::editPaste() {
     const EditOutcome outcome = document_.paste(rows->area, rows->first);
     redrawSlots(outcome.changedSlots);
     updateUndoActions();
+    tellLeftOut(outcome, rows->area == SlotArea::Dtmf);
+}
+
+void frmMain::tellLeftOut(const EditOutcome& outcome, bool dtmf) {
     if (outcome.leftOut <= 0) return;
-    const bool dtmf = rows->area == SlotArea::Dtmf;
+    GridControl* grid = dtmf ? grids_.dtmfGrid : grids_.memGrid;
     const QString one =
         dtmf ? tr("1 of the %1 DTMF memories copied did not fit below DTMF memory %2 and was "
                   "not pasted.")
@@ -148,7 +155,7 @@ void frmMain::editPaste() {
                   "were not pasted.")
              : tr("%1 of the %2 channels copied did not fit below channel %3 and were not "
                   "pasted.");
-    const QString lastNumber = activeGrid_->text(outcome.lastRow, numberCol);
+    const QString lastNumber = grid->text(outcome.lastRow, numberCol);
     const QString text = outcome.leftOut == 1
                              ? one.arg(outcome.runLength).arg(lastNumber)
                              : more.arg(outcome.leftOut).arg(outcome.runLength).arg(lastNumber);
