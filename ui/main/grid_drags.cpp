@@ -149,12 +149,13 @@ void frmMain::channelDropped(QDropEvent* event) {
         move = r <= memGridRowCount(values_.channelCount) &&
                slotBytesOf(table_, memGridSlot(r, values_.channelCount)) ==
                    dragged.run[std::size_t(r - dragged.first)];
+    if (!move) event->setDropAction(Qt::CopyAction);
     const EditOutcome outcome =
         move ? document_.moveRows({SlotArea::Memory, dragged.first, dragged.last}, row)
              : document_.dropChannels(dragged.run, row);
     redrawSlots(outcome.changedSlots);
     updateUndoActions();
-    setActiveGrid(grids_.memGrid);
+    activateGrid(grids_.memGrid);  // as a click there: the Edit commands act on it
     if (move && outcome.changedSlots.empty() && outcome.leftOut > 0) {
         prompts_.tell(this,
                       tr("The %1 channels dragged do not fit below channel %2: nothing was moved.")

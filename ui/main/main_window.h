@@ -153,8 +153,8 @@ public:
     void setPasteEnabled(bool enabled);
 
     // The channels a drag from the memory grid carries: its selected rows as bytes in the
-    // program's own type (channelMimeType), with the tab-separated text for other programs;
-    // nothing when the rows hold no channel.
+    // program's own type "application/x-zr640-channels", with the tab-separated text for other
+    // programs; nothing when the rows hold no channel. The caller owns it.
     QMimeData* channelDragData() const;
 
 protected:

@@ -392,6 +392,23 @@ private slots:
         QCOMPARE(QString("%1-%2").arg(first).arg(last), selectedAfter);
     }
 
+    // Rows that no longer hold what was dragged from them are not emptied by the drop: what the
+    // drag carries is written, and the channel now in the rows stays.
+    void aMoveFromRowsChangedSinceEmptiesNothing() {
+        selectRows(*first, 1, 2);
+        const std::unique_ptr<QMimeData> mime(first->channelDragData());
+        QVERIFY(mime);
+        const ChannelTable dragged = first->table();
+        writeText(first->table(), 1, field::name, "NEW");
+        first->recordEdit("Edit");
+        const ChannelTable before = first->table();
+
+        QCOMPARE(dropOn(*first, 21, mime.get()), Qt::CopyAction);
+        QCOMPARE(rowBytes(first->table(), 21, 22), rowBytes(dragged, 1, 2));
+        QCOMPARE(rowBytes(first->table(), 1, 2), rowBytes(before, 1, 2));
+        QCOMPARE(QString::fromStdString(first->editHistory().undoName()), QString("Drop"));
+    }
+
     // Only channels are taken: a drag of other things, or over no row, is left to the window.
     void otherDragsAreNotTaken() {
         QMimeData text;
@@ -410,7 +427,9 @@ private slots:
     // closes every window, and the one the user keeps open stops it.
     void closingAsksAboutTheWindowsOwnChanges() {
         second->settingsTab().commentBox()->setText("club");
-        QVERIFY(first->close());
+        QCOMPARE(first->actions().fileCloseWindow->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_W));
+        first->actions().fileCloseWindow->trigger();
+        QVERIFY(!first->isVisible());
         QVERIFY(prompts.shown.isEmpty());
         QCOMPARE(second->openWindows().size(), 1);
         QVERIFY(second->isVisible());
@@ -469,14 +488,14 @@ private slots:
             const QList<QAction*> items = second->files().recentFilesMenu()->actions();
             QVERIFY(!items.isEmpty());
             items.first()->trigger();
-        } else if (how == "drop") {
+        } else if (how == "drop") {  // on the memory grid, which leaves files to the window
             QMimeData mime;
             mime.setUrls({QUrl::fromLocalFile(sameFile)});
             QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
-            QApplication::sendEvent(second.data(), &enter);
+            QApplication::sendEvent(second->grids().memGrid->viewport(), &enter);
             QVERIFY(enter.isAccepted());
             QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
-            QApplication::sendEvent(second.data(), &dropped);
+            QApplication::sendEvent(second->grids().memGrid->viewport(), &dropped);
         } else {
             QVERIFY(second->files().openFile(sameFile));
         }
