@@ -1,7 +1,7 @@
 // The program's own clipboard for the Edit commands: a run of whole slots of the channel table as
 // bytes (memory channels, the VFO or the CALL channel, or DTMF memories). What a paste shows is
 // worked out from the table it pasted into, never kept from the grid it was copied from. It
-// lives as long as the document and is never cleared.
+// lives as long as the documents that share it and is never cleared.
 #pragma once
 
 #include <array>

@@ -6,6 +6,7 @@
 // and every rule about saving and undoing is kept here once.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -100,10 +101,24 @@ public:
     // one channel (the VFO and CALL the run's first that is not empty). A channel never goes into
     // a DTMF memory nor a code into a channel. Paste, Insert and Remove take a row of the grid
     // without a filter: a paste writes channels one after another, whatever a filter shows.
-    const ChannelClipboard& clipboard() const { return clipboard_; }
+    const ChannelClipboard& clipboard() const { return *clipboard_; }
+    // The windows of one program share one clipboard, so that a copy in one pastes in another.
+    std::shared_ptr<ChannelClipboard> sharedClipboard() const { return clipboard_; }
+    void shareClipboard(std::shared_ptr<ChannelClipboard> clipboard) {
+        clipboard_ = std::move(clipboard);
+    }
     bool copy(const RowRange& rows);
     EditOutcome cut(const RowRange& rows);
     EditOutcome paste(SlotArea area, int firstRow);
+    // Channels dragged in from a memory grid (another window's, or another copy of the
+    // program's): written from the memory grid row down as Paste writes the clipboard's run, as
+    // one step. The clipboard stays as it was.
+    EditOutcome dropChannels(const std::vector<SlotBytes>& run, int firstRow);
+    // Memory rows dragged within the grid: their slots emptied and their channels written from
+    // firstRow down, as one step; rows that overlap take the moved channels. A run that does not
+    // fit below firstRow whole is not moved at all (leftOut says how many did not fit), as the
+    // channels left out would be lost with their emptied rows.
+    EditOutcome moveRows(const RowRange& rows, int firstRow);
     EditOutcome deleteRows(const RowRange& rows);
     // Insert Empty Channel and Remove Channel at a memory grid row.
     MoveResult insertChannel(int row);
@@ -147,6 +162,9 @@ private:
     std::vector<int> emptyRows(const RowRange& rows);
     bool setText(int slot, FieldRun run, const std::string& text);
     int lastPasteRow(SlotArea area, int firstRow) const;
+    // Writes a run from firstRow down as Paste does; nothing when the run cannot go there.
+    std::optional<EditOutcome> writeRun(const std::vector<SlotBytes>& run, SlotArea area,
+                                        int firstRow);
     MoveResult moveChannels(int row, bool insert);
     void restore(const EditState& state);
 
@@ -154,7 +172,7 @@ private:
     ChannelTable snapshot_;
     MainValues values_;
     EditHistory history_;
-    ChannelClipboard clipboard_;
+    std::shared_ptr<ChannelClipboard> clipboard_ = std::make_shared<ChannelClipboard>();
     EditState undoBase_;  // the state the last step left, or the history started from
 };
 

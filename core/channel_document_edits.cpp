@@ -69,13 +69,13 @@ bool ChannelDocument::copy(const RowRange& rows) {
             return table_.at(s, 0) != EMPTY_BYTE;
         }))
         return false;
-    clipboard_.run.clear();
+    clipboard_->run.clear();
     for (int s : slots) {
         SlotBytes bytes = slotBytesOf(table_, s);
         std::fill(bytes.begin() + fieldsOf(rows.area), bytes.end(), EMPTY_BYTE);
-        clipboard_.run.push_back(bytes);
+        clipboard_->run.push_back(bytes);
     }
-    clipboard_.clipKind =
+    clipboard_->clipKind =
         isChannelArea(rows.area) ? ChannelClipboard::Channel : ChannelClipboard::Dtmf;
     return true;
 }
@@ -106,14 +106,14 @@ std::vector<int> ChannelDocument::memoryPasteTargets(int firstRow) const {
     return targets;
 }
 
-EditOutcome ChannelDocument::paste(SlotArea area, int firstRow) {
-    const int kind = isChannelArea(area) ? ChannelClipboard::Channel : ChannelClipboard::Dtmf;
-    if (clipboard_.clipKind != kind || firstRow < 1) return {};
+std::optional<EditOutcome> ChannelDocument::writeRun(const std::vector<SlotBytes>& run,
+                                                     SlotArea area, int firstRow) {
+    if (firstRow < 1) return std::nullopt;
     const int channelCount = values_.channelCount;
     const int lastRow = lastPasteRow(area, firstRow);
-    if (firstRow > lastRow || firstRow > rowCountOf(area, channelCount)) return {};
+    if (firstRow > lastRow || firstRow > rowCountOf(area, channelCount)) return std::nullopt;
     EditOutcome outcome;
-    outcome.runLength = clipboard_.runLength();
+    outcome.runLength = int(run.size());
     outcome.lastRow = lastRow;
     // Only a run that starts on a memory channel or a DTMF memory can run out of rows; a special
     // row takes the run's first row. The VFO and CALL always hold a channel (their grids show any
@@ -123,14 +123,63 @@ EditOutcome ChannelDocument::paste(SlotArea area, int firstRow) {
         area == SlotArea::Dtmf || (area == SlotArea::Memory && firstRow <= channelCount);
     std::size_t from = 0;
     if (area == SlotArea::Vfo || area == SlotArea::Call)
-        while (from + 1 < clipboard_.run.size() && clipboard_.run[from][0] == EMPTY_BYTE) ++from;
-    for (std::size_t i = 0; from + i < clipboard_.run.size() && firstRow + int(i) <= lastRow; ++i) {
+        while (from + 1 < run.size() && run[from][0] == EMPTY_BYTE) ++from;
+    for (std::size_t i = 0; from + i < run.size() && firstRow + int(i) <= lastRow; ++i) {
         const int slot = slotOf(area, firstRow + int(i), channelCount);
-        for (int f = 0; f < fieldsOf(area); ++f) table_.at(slot, f) = clipboard_.run[from + i][f];
+        for (int f = 0; f < fieldsOf(area); ++f) table_.at(slot, f) = run[from + i][f];
         outcome.changedSlots.push_back(slot);
     }
     if (runs) outcome.leftOut = std::max(0, outcome.runLength - (lastRow - firstRow + 1));
-    outcome.recorded = recordStep(ZR_TR_NOOP("zr::frmMain", "Paste"));
+    return outcome;
+}
+
+EditOutcome ChannelDocument::paste(SlotArea area, int firstRow) {
+    const int kind = isChannelArea(area) ? ChannelClipboard::Channel : ChannelClipboard::Dtmf;
+    if (clipboard_->clipKind != kind) return {};
+    std::optional<EditOutcome> outcome = writeRun(clipboard_->run, area, firstRow);
+    if (!outcome) return {};
+    outcome->recorded = recordStep(ZR_TR_NOOP("zr::frmMain", "Paste"));
+    return *outcome;
+}
+
+EditOutcome ChannelDocument::dropChannels(const std::vector<SlotBytes>& run, int firstRow) {
+    if (run.empty()) return {};
+    std::optional<EditOutcome> outcome = writeRun(run, SlotArea::Memory, firstRow);
+    if (!outcome) return {};
+    outcome->recorded = recordStep(ZR_TR_NOOP("zr::frmMain", "Drop"));
+    return *outcome;
+}
+
+EditOutcome ChannelDocument::moveRows(const RowRange& rows, int firstRow) {
+    const int channelCount = values_.channelCount;
+    const int last = std::min(rows.last, memGridRowCount(channelCount));
+    if (rows.area != SlotArea::Memory || rows.first < 1 || last < rows.first ||
+        firstRow == rows.first || firstRow < 1 || firstRow > memGridRowCount(channelCount))
+        return {};
+    std::vector<SlotBytes> run;
+    for (int r = rows.first; r <= last; ++r)
+        run.push_back(slotBytesOf(table_, memGridSlot(r, channelCount)));
+    // As Copy: a run of rows without a frequency holds nothing to move.
+    if (std::none_of(run.begin(), run.end(),
+                     [](const SlotBytes& bytes) { return bytes[0] != EMPTY_BYTE; }))
+        return {};
+    EditOutcome outcome;
+    outcome.runLength = int(run.size());
+    outcome.lastRow = lastPasteRow(SlotArea::Memory, firstRow);
+    // A special row takes one channel only.
+    const int room = outcome.lastRow - firstRow + 1;
+    if (outcome.runLength > room) {
+        outcome.leftOut = outcome.runLength - room;
+        return outcome;
+    }
+    // Taken before the rows are emptied, so that overlapping rows get the moved channels.
+    std::vector<int> changed = emptyRows({SlotArea::Memory, rows.first, last});
+    const std::vector<int> written = writeRun(run, SlotArea::Memory, firstRow)->changedSlots;
+    changed.insert(changed.end(), written.begin(), written.end());
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    outcome.changedSlots = std::move(changed);
+    outcome.recorded = recordStep(ZR_TR_NOOP("zr::frmMain", "Move"));
     return outcome;
 }
 

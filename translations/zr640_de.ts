@@ -1866,6 +1866,30 @@ Bitte prüfen Sie den Zustand von COM%1.</translation>
         <source>Pasted from channel %1 down; the filter shows those that match.</source>
         <translation>Ab Kanal %1 abwärts eingefügt; der Filter zeigt die passenden Kanäle.</translation>
     </message>
+    <message>
+        <source>Drop</source>
+        <translation>Ablegen</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>New &amp;Window</source>
+        <translation>N&amp;eues Fenster</translation>
+    </message>
+    <message>
+        <source>C&amp;lose Window</source>
+        <translation>Fenster sch&amp;ließen</translation>
+    </message>
+    <message>
+        <source>The %1 channels dragged do not fit below channel %2: nothing was moved.</source>
+        <translation>Die %1 gezogenen Kanäle passen nicht unter Kanal %2: Nichts wurde verschoben.</translation>
+    </message>
+    <message>
+        <source>Another window is using %1 for a transfer. Try again when it has finished.</source>
+        <translation>Ein anderes Fenster nutzt %1 für eine Übertragung. Versuchen Sie es erneut, wenn sie beendet ist.</translation>
+    </message>
 </context>
 <context>
     <name>zr::frmMemEdit</name>

@@ -1866,6 +1866,30 @@ COM%1 ポートの状態を確認してください。</translation>
         <source>Pasted from channel %1 down; the filter shows those that match.</source>
         <translation>チャンネル %1 から下へ貼り付けました。絞り込みに一致するチャンネルだけが表示されます。</translation>
     </message>
+    <message>
+        <source>Drop</source>
+        <translation>ドロップ</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>New &amp;Window</source>
+        <translation>新しいウィンドウ(&amp;W)</translation>
+    </message>
+    <message>
+        <source>C&amp;lose Window</source>
+        <translation>ウィンドウを閉じる(&amp;L)</translation>
+    </message>
+    <message>
+        <source>The %1 channels dragged do not fit below channel %2: nothing was moved.</source>
+        <translation>ドラッグした %1 個のチャンネルはチャンネル %2 より下に収まりません。何も移動しませんでした。</translation>
+    </message>
+    <message>
+        <source>Another window is using %1 for a transfer. Try again when it has finished.</source>
+        <translation>別のウィンドウが %1 で転送中です。終了してからもう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>zr::frmMemEdit</name>

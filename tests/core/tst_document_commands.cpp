@@ -12,6 +12,7 @@
 
 #include "core/band_values.h"
 #include "core/channel_document.h"
+#include "core/grid_rows.h"
 #include "tests/files/sample_tables.h"
 
 using namespace zr;
@@ -115,6 +116,19 @@ Command copyThenPaste(RowRange copied, SlotArea area, int row) {
         d.copy(copied);
         return reportOf(d.paste(area, row));
     };
+}
+// Memory rows dragged in from another window that holds the same table, dropped at a row.
+Command dropOf(RowRange dragged, int row) {
+    return [=](ChannelDocument& d) {
+        std::vector<SlotBytes> run;
+        for (int r = dragged.first; r <= dragged.last; ++r)
+            run.push_back(slotBytesOf(d.table(), memGridSlot(r, d.values().channelCount)));
+        return reportOf(d.dropChannels(run, row));
+    };
+}
+// Memory rows dragged within the grid to a row.
+Command moveTo(RowRange rows, int row) {
+    return [=](ChannelDocument& d) { return reportOf(d.moveRows(rows, row)); };
 }
 Command insertAt(int row) {
     return [=](ChannelDocument& d) { return reportOf(d.insertChannel(row)); };
@@ -359,6 +373,81 @@ const std::vector<CommandCase>& commandCases() {
          {zero},
          copyThenPaste({Memory, 1, 1}, Memory, 1),
          {.changed = std::vector{0}, .runLength = 1, .lastRow = 100},
+         unchanged(),
+         ""},
+
+        // Channels dragged in from another window, and dragged within the grid.
+        {"drop 3 channels at channel 10",
+         five,
+         dropOf({Memory, 1, 3}, 11),
+         {.changed = std::vector{10, 11, 12}, .runLength = 3, .lastRow = 100},
+         moved({{0, 10}, {1, 11}, {2, 12}}),
+         "Drop"},
+        {"drop 5 channels at channel 97 of 100",
+         five,
+         dropOf({Memory, 1, 5}, 98),
+         {.changed = std::vector{97, 98, 99}, .leftOut = 2, .runLength = 5, .lastRow = 100},
+         moved({{0, 97}, {1, 98}, {2, 99}}),
+         "Drop"},
+        {"drop a run on L0 writes L0 only",
+         {zero, one, two},
+         dropOf({Memory, 1, 3}, 101),
+         {.changed = std::vector{200}, .runLength = 3, .lastRow = 101},
+         moved({{0, 200}}),
+         "Drop"},
+        {"move 2 channels down",
+         five,
+         moveTo({Memory, 1, 2}, 7),
+         {.changed = std::vector{0, 1, 6, 7}, .runLength = 2, .lastRow = 100},
+         all({moved({{0, 6}, {1, 7}}), emptied({0, 1})}),
+         "Move"},
+        {"move down onto its own rows",
+         five,
+         moveTo({Memory, 1, 3}, 2),
+         {.changed = std::vector{0, 1, 2, 3}, .runLength = 3, .lastRow = 100},
+         all({moved({{0, 1}, {1, 2}, {2, 3}}), emptied({0})}),
+         "Move"},
+        {"move up onto its own rows",
+         five,
+         moveTo({Memory, 3, 5}, 2),
+         {.changed = std::vector{1, 2, 3, 4}, .runLength = 3, .lastRow = 100},
+         all({moved({{2, 1}, {3, 2}, {4, 3}}), emptied({4})}),
+         "Move"},
+        {"move 3 channels past 99 of 200",
+         {zero, one, two},
+         moveTo({Memory, 1, 3}, 100),
+         {.changed = std::vector{0, 1, 2, 99, 100, 101}, .runLength = 3, .lastRow = 200},
+         all({moved({{0, 99}, {1, 100}, {2, 101}}), emptied({0, 1, 2})}),
+         "Move",
+         200},
+        {"move a channel onto PR",
+         {zero},
+         moveTo({Memory, 1, 1}, 107),
+         {.changed = std::vector{0, 206}, .runLength = 1, .lastRow = 107},
+         all({moved({{0, 206}}), emptied({0})}),
+         "Move"},
+        {"move that does not fit moves nothing",
+         five,
+         moveTo({Memory, 1, 5}, 98),
+         {.changed = noSlots, .leftOut = 2, .runLength = 5, .lastRow = 100},
+         unchanged(),
+         ""},
+        {"move of a run onto PR moves nothing",
+         {zero, one},
+         moveTo({Memory, 1, 2}, 107),
+         {.changed = noSlots, .leftOut = 1, .runLength = 2, .lastRow = 107},
+         unchanged(),
+         ""},
+        {"move onto itself",
+         {zero},
+         moveTo({Memory, 1, 2}, 1),
+         {.changed = noSlots},
+         unchanged(),
+         ""},
+        {"move of empty rows",
+         {zero},
+         moveTo({Memory, 5, 6}, 1),
+         {.changed = noSlots},
          unchanged(),
          ""},
 

@@ -117,6 +117,9 @@ void frmMain::copyOrCut(bool cut) {
     if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
     systemTextSeen_ = text.isEmpty() ? systemClipboardText() : text;
     setPasteEnabled(true);
+    // The other windows paste what was copied here.
+    for (frmMain* window : openWindows())
+        if (window != this && window->activeGrid_) window->refreshPasteState(window->activeGrid_);
 }
 
 // The copied memory rows, selected from their numbers to their names; selecting whole rows is
@@ -152,8 +155,11 @@ void frmMain::editPaste() {
     redrawSlots(outcome.changedSlots);
     updateUndoActions();
     if (rows->shown && !outcome.changedSlots.empty()) tellFilteredPaste(firstRow);
+    tellLeftOut(outcome, rows->area == SlotArea::Dtmf);
+}
+
+void frmMain::tellLeftOut(const EditOutcome& outcome, bool dtmf) {
     if (outcome.leftOut <= 0) return;
-    const bool dtmf = rows->area == SlotArea::Dtmf;
     const QString one =
         dtmf ? tr("1 of the %1 DTMF memories copied did not fit below DTMF memory %2 and was "
                   "not pasted.")
@@ -164,8 +170,9 @@ void frmMain::editPaste() {
                   "were not pasted.")
              : tr("%1 of the %2 channels copied did not fit below channel %3 and were not "
                   "pasted.");
+    // The memory grid may show a filtered list: the row's label comes from the table.
     const QString lastNumber =
-        dtmf ? activeGrid_->text(outcome.lastRow, numberCol)
+        dtmf ? grids_.dtmfGrid->text(outcome.lastRow, numberCol)
              : fromTableBytes(memGridLabel(outcome.lastRow, values_.channelCount));
     const QString text = outcome.leftOut == 1
                              ? one.arg(outcome.runLength).arg(lastNumber)

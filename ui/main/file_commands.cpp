@@ -30,6 +30,7 @@
 #include "ui/main/import_channels_dialog.h"
 #include "ui/main/main_window.h"
 #include "ui/main/menu_item.h"
+#include "ui/main/open_windows.h"
 #include "ui/main/save_names.h"
 #include "ui/print/channel_card_printer.h"
 #include "ui/print/report_printer.h"
@@ -57,6 +58,8 @@ void FileCommands::buildMenu() {
     frmMain::Actions& a = w_.actions_;
     QMenu* file = w_.menuBar()->addMenu(tr("&File"));
     a.fileNew = addMenuItem(file, tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    a.fileNewWindow =
+        addMenuItem(file, tr("New &Window"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
     a.fileOpen = addMenuItem(file, tr("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
     recentFilesMenu_ = file->addMenu(tr("Recent &Files"));
     QObject::connect(recentFilesMenu_, &QMenu::aboutToShow, &w_, [this] { fillRecentFilesMenu(); });
@@ -75,6 +78,7 @@ void FileCommands::buildMenu() {
     file->addSeparator();
     a.fileOpenBackups = addMenuItem(file, tr("Open Backups Folder"));
     file->addSeparator();
+    a.fileCloseWindow = addMenuItem(file, tr("C&lose Window"), QKeySequence(Qt::CTRL | Qt::Key_W));
     a.fileExit = addMenuItem(file, tr("&Exit"), QKeySequence::Quit);
     QObject::connect(a.fileNew, &QAction::triggered, &w_, [this] { fileNew(); });
     QObject::connect(a.fileOpen, &QAction::triggered, &w_, [this] { fileOpen(); });
@@ -93,7 +97,9 @@ void FileCommands::buildMenu() {
                      [this] { filePrint(PrintOutput::Pdf); });
     QObject::connect(a.fileOpenBackups, &QAction::triggered, &w_,
                      [this] { fileOpenBackupsFolder(); });
-    QObject::connect(a.fileExit, &QAction::triggered, &w_, [this] { w_.close(); });
+    QObject::connect(a.fileNewWindow, &QAction::triggered, &w_, [this] { w_.newWindow(); });
+    QObject::connect(a.fileCloseWindow, &QAction::triggered, &w_, [this] { w_.close(); });
+    QObject::connect(a.fileExit, &QAction::triggered, &w_, [this] { w_.exitProgram(); });
 }
 
 bool FileCommands::saveQuestion() {
@@ -140,11 +146,20 @@ bool FileCommands::readDataFile(const QString& path, ChannelTable& table) {
 void FileCommands::fileOpen() {
     if (!saveQuestion()) return;
     const QString path = w_.prompts_.openFileName(&w_, tr("Open"), QString(), fileFilter());
-    if (path.isEmpty()) return;
+    if (path.isEmpty() || raiseWindowWith(path)) return;
     loadDataFile(path);
 }
 
+bool FileCommands::raiseWindowWith(const QString& path) {
+    // One file in two windows would have two versions, and the last save would win.
+    frmMain* holder = w_.windows_->windowWithFile(path, &w_);
+    if (!holder) return false;
+    holder->raiseWindow();
+    return true;
+}
+
 bool FileCommands::openFile(const QString& path) {
+    if (raiseWindowWith(path)) return true;
     if (!saveQuestion()) return false;
     return loadDataFile(path);
 }

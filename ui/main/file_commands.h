@@ -36,7 +36,8 @@ public:
     void fileNew();
     void fileOpen();
     // Opens a data file named outside the Open dialog (the command line, a drop), after the
-    // save question; false when the user cancelled or the file could not be read (told).
+    // save question; false when the user cancelled or the file could not be read (told). A file
+    // another window holds is not opened again: that window comes to the front instead.
     bool openFile(const QString& path);
     // File > Recent Files, filled from the settings store each time it opens.
     QMenu* recentFilesMenu() const { return recentFilesMenu_; }
@@ -72,6 +73,8 @@ private:
     // be written (told); the window then keeps the file it had.
     bool writeFile(const std::string& path);
     bool loadDataFile(const QString& path);
+    // Brings forward the other window that holds path; false when none does.
+    bool raiseWindowWith(const QString& path);
     void rememberRecentFile(const QString& path);
     void openRecentFile(const QString& path);
 

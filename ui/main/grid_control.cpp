@@ -1,5 +1,9 @@
 #include "ui/main/grid_control.h"
 
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -238,13 +242,40 @@ void GridControl::keyPressEvent(QKeyEvent* event) {
     QTableWidget::keyPressEvent(event);
 }
 
+bool GridControl::pressStartsDrag(const QMouseEvent* event) const {
+    if (!selectionDragging_ || event->button() != Qt::LeftButton ||
+        event->modifiers() != Qt::NoModifier)
+        return false;
+    // One cell selected is where a click left the cursor: dragging from there selects rows.
+    const QModelIndex index = indexAt(event->position().toPoint());
+    return index.isValid() && selectionModel()->isSelected(index) && selectedIndexes().size() > 1;
+}
+
 // Only the left button moves the current cell: a right-click acts on the row already current.
 void GridControl::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) QTableWidget::mousePressEvent(event);
+    if (pressStartsDrag(event))
+        dragPress_.reset(event->clone());
+    else if (event->button() == Qt::LeftButton)
+        QTableWidget::mousePressEvent(event);
     emit mouseDown(event->button(), event->modifiers());
 }
 
+void GridControl::mouseMoveEvent(QMouseEvent* event) {
+    if (!dragPress_) {
+        QTableWidget::mouseMoveEvent(event);
+        return;
+    }
+    if ((event->position() - dragPress_->position()).manhattanLength() <
+        QApplication::startDragDistance())
+        return;
+    dragPress_.reset();
+    emit dragStarting();
+}
+
 void GridControl::mouseReleaseEvent(QMouseEvent* event) {
+    // No drag after all: the press selects its cell, as any click does.
+    if (const std::unique_ptr<QMouseEvent> press = std::move(dragPress_))
+        QTableWidget::mousePressEvent(press.get());
     if (event->button() == Qt::LeftButton) QTableWidget::mouseReleaseEvent(event);
     emit gridClick();
     emit mouseUp(event->button(), event->modifiers(), event->globalPosition().toPoint());
@@ -287,6 +318,27 @@ bool GridControl::eventFilter(QObject* watched, QEvent* event) {
                 emit mouseDown(mouse->button(), mouse->modifiers());
             return true;
     }
+}
+
+// The view's own handling scrolls near the edges; whether the grid takes the drag is the
+// window's to say.
+void GridControl::dragEnterEvent(QDragEnterEvent* event) {
+    QTableWidget::dragEnterEvent(event);
+    event->ignore();
+    emit dragOver(event);
+}
+
+void GridControl::dragMoveEvent(QDragMoveEvent* event) {
+    QTableWidget::dragMoveEvent(event);
+    event->ignore();
+    emit dragOver(event);
+}
+
+void GridControl::dropEvent(QDropEvent* event) {
+    stopAutoScroll();
+    setState(NoState);
+    event->ignore();
+    emit dropped(event);
 }
 
 }  // namespace zr

@@ -4,9 +4,12 @@
 // cells are read and written like any other. The view holds no data of its own beyond its texts.
 #pragma once
 
+#include <QDropEvent>
+#include <QMouseEvent>
 #include <QTableWidget>
 #include <QVector>
 
+#include <memory>
 #include <utility>
 
 namespace zr {
@@ -44,6 +47,9 @@ public:
     void setColumnAlignment(int col, Qt::Alignment alignment);
     void setMinimumRowHeightTwips(int twips);
     void setScrollTracking(bool on);
+    // A press on a selection of more than one cell that moves starts a drag (dragStarting)
+    // rather than a new selection; a click there still selects its cell. Off at first.
+    void setSelectionDragging(bool on) { selectionDragging_ = on; }
 
 signals:
     // The current cell changed.
@@ -60,24 +66,37 @@ signals:
     void keyDown(int key, Qt::KeyboardModifiers modifiers);
     // Focus came by Tab, Shift+Tab or a shortcut: for a keyboard user that is the click.
     void keyboardFocusIn();
+    // A drag of the selection begins (setSelectionDragging); a drag moves over the grid or is
+    // dropped on it (setDragDropMode): the window accepts or ignores the event.
+    void dragStarting();
+    void dragOver(QDragMoveEvent* event);
+    void dropped(QDropEvent* event);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     // The heading row and the fixed column are headers: their mouse events are the grid's too.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     // Typing moves no cursor: letters and digits are no search.
     void keyboardSearch(const QString&) override {}
 
 private:
     QTableWidgetItem* headerItem(int row, int col) const;
     Qt::Alignment alignmentOf(int col) const;
+    bool pressStartsDrag(const QMouseEvent* event) const;
 
     QString cornerText_;
     QVector<Qt::Alignment> alignments_;
+    bool selectionDragging_ = false;
+    // A press on the selection, kept until the mouse moves far enough to drag or is released.
+    std::unique_ptr<QMouseEvent> dragPress_;
 };
 
 }  // namespace zr

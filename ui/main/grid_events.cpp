@@ -36,8 +36,6 @@ void frmMain::connectGridEvents() {
                     gridKeyDown(grid, key, modifiers);
                 });
     }
-    // Text on the system clipboard before the program started is no paste the user meant for it.
-    systemTextSeen_ = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             &frmMain::systemClipboardChanged);
 }
@@ -63,6 +61,10 @@ void frmMain::gridMouseDown(GridControl* grid) {
 
 void frmMain::activateGrid(GridControl* grid) {
     setActiveGrid(grid);
+    refreshPasteState(grid);
+}
+
+void frmMain::refreshPasteState(GridControl* grid) {
     // Channels copied in another program (or another copy of this one) paste into the memory
     // grid whatever this program's clipboard holds.
     if (grid == grids_.memGrid && systemClipboardIsNewer()) {

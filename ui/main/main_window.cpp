@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -36,6 +37,7 @@
 #include "ui/main/limited_text_box.h"
 #include "ui/main/memory_filter.h"
 #include "ui/main/menu_item.h"
+#include "ui/main/open_windows.h"
 #include "ui/main/radio_commands.h"
 #include "ui/main/settings_tab.h"
 #include "ui/main/splash_window.h"
@@ -60,12 +62,21 @@ const char* const toolbarKeys[] = {
 
 frmMain::frmMain(Prompts& prompts, RememberedValuesStore store, RadioLink radio, bool showSplash,
                  QWidget* parent)
+    : frmMain(std::make_shared<OpenWindows>(prompts, std::move(radio)), std::move(store), parent) {
+    startUp(showSplash);
+    placeWindow();
+}
+
+frmMain::frmMain(std::shared_ptr<OpenWindows> windows, RememberedValuesStore store, QWidget* parent)
     : QMainWindow(parent),
-      prompts_(prompts),
+      windows_(std::move(windows)),
+      prompts_(windows_->prompts),
       store_(std::move(store)),
-      radio_(std::make_unique<RadioCommands>(*this, std::move(radio))),
+      radio_(std::make_unique<RadioCommands>(*this, windows_->radio)),
       files_(std::make_unique<FileCommands>(*this)),
-      channelList_(std::make_unique<ChannelListCommands>(*this)) {
+      channelList_(std::make_unique<ChannelListCommands>(*this)),
+      systemTextSeen_(windows_->systemTextSeen) {
+    windows_->windows.append(this);
     setObjectName("frmMain");
     setWindowIcon(programIcon());
     setAcceptDrops(true);
@@ -91,10 +102,6 @@ frmMain::frmMain(Prompts& prompts, RememberedValuesStore store, RadioLink radio,
     layout->addLayout(commentRow);
     setCentralWidget(central);
     buildStatusBar();
-
-    startUp(showSplash);
-
-    placeWindow();
 }
 
 void frmMain::placeWindow() {
@@ -114,7 +121,47 @@ void frmMain::placeWindow() {
     if (!geometry.isEmpty()) restoreGeometry(geometry);
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+    windows_->windows.removeAll(this);
+}
+
+frmMain* frmMain::newWindow() {
+    auto* window = new frmMain(windows_, store_);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->document_.shareClipboard(document_.sharedClipboard());
+    window->startEmpty(values_.modelCode, values_.comPort, values_.channelCount);
+    window->placeWindow();
+    // Beside this one, where both captions show; a maximised window makes one alike.
+    if (!isMaximized()) {
+        window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
+        const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        window->setGeometry(geometry().translated(step, step));
+    } else {
+        window->setWindowState(window->windowState() | Qt::WindowMaximized);
+    }
+    window->show();
+    window->raiseWindow();
+    return window;
+}
+
+const QList<frmMain*>& frmMain::openWindows() const {
+    return windows_->windows;
+}
+
+void frmMain::raiseWindow() {
+    show();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
+void frmMain::exitProgram() {
+    // A copy: each window leaves the list as it closes.
+    const QList<frmMain*> others = windows_->windows;
+    if (!close()) return;
+    for (frmMain* window : others)
+        if (window != this && !window->close()) return;
+}
 
 void frmMain::buildMenus() {
     files_->buildMenu();
@@ -254,6 +301,7 @@ QWidget* frmMain::buildMemoryPage() {
             [this] { memoryFilter_->fillMemGrid(*grids_.memGrid, table_, values_.channelCount); });
     connect(memoryFilter_, &MemoryFilter::leave, this,
             [this] { grids_.memGrid->setFocus(Qt::ShortcutFocusReason); });
+    connectGridDrags();
 
     auto* page = new QWidget;
     auto* layout = new QHBoxLayout(page);
@@ -290,8 +338,22 @@ void frmMain::startUp(bool showSplash) {
         splash.exec();
     }
     const RememberedRead remembered = store_.loadAtStartUp();
-    values_.modelCode = remembered.values.modelCode;
-    values_.comPort = remembered.values.comPort;
+    startEmpty(remembered.values.modelCode, remembered.values.comPort, values_.channelCount);
+    // Told once; the values go back at exit. A value not used goes to the status bar, where it
+    // does not stop the user; a damaged file is worth a message the user cannot miss, as what
+    // was set by hand is now in the copy it names.
+    if (remembered.damaged)
+        prompts_.tell(this, remembered.problems.join(QStringLiteral("\r\n")),
+                      Prompts::Icon::Exclamation);
+    else if (!remembered.problems.isEmpty())
+        statusBar()->showMessage(remembered.problems.join(QLatin1Char(' ')),
+                                 settingsProblemShownMs);
+}
+
+void frmMain::startEmpty(int modelCode, int comPort, int channelCount) {
+    values_.modelCode = modelCode;
+    values_.comPort = comPort;
+    values_.channelCount = channelCount;
     radio_->updatePortChecks();
     values_.currentFileName = untitledFileName;
 
@@ -310,15 +372,6 @@ void frmMain::startUp(bool showSplash) {
     applyChannelCount();
     refreshMainWindow();
     resetEditHistory();
-    // Told once; the values go back at exit. A value not used goes to the status bar, where it
-    // does not stop the user; a damaged file is worth a message the user cannot miss, as what
-    // was set by hand is now in the copy it names.
-    if (remembered.damaged)
-        prompts_.tell(this, remembered.problems.join(QStringLiteral("\r\n")),
-                      Prompts::Icon::Exclamation);
-    else if (!remembered.problems.isEmpty())
-        statusBar()->showMessage(remembered.problems.join(QLatin1Char(' ')),
-                                 settingsProblemShownMs);
 }
 
 void frmMain::layOutGrids() {
@@ -419,6 +472,8 @@ void frmMain::closeEvent(QCloseEvent* event) {
     }
     unload();
     event->accept();
+    // Gone from the list at once: a file it held may now be opened in another window.
+    windows_->windows.removeAll(this);
 }
 
 void frmMain::unload() {

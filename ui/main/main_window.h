@@ -1,8 +1,8 @@
-// frmMain: the program's one main window. It owns the channel table, its snapshot and the
-// main-window values, shows them in the four grids, the settings tabs and the comment box, and
-// runs the File and Radio commands. Message boxes and file dialogs go through Prompts, the two
-// remembered values through RememberedValuesStore, and the radio through RadioLink, so that
-// every path also runs headless.
+// frmMain: a main window of the program (File > New Window opens more, each with a document of
+// its own). It owns the channel table, its snapshot and the main-window values, shows them in the
+// four grids, the settings tabs and the comment box, and runs the File and Radio commands. Message
+// boxes and file dialogs go through Prompts, the two remembered values through
+// RememberedValuesStore, and the radio through RadioLink, so that every path also runs headless.
 #pragma once
 
 #include <QMainWindow>
@@ -23,9 +23,11 @@
 #include "ui/main/radio_link.h"
 
 class QAction;
+class QDropEvent;
 class QGroupBox;
 class QLabel;
 class QMenu;
+class QMimeData;
 class QTabWidget;
 
 namespace zr {
@@ -33,6 +35,7 @@ namespace zr {
 class ChannelListCommands;
 class FileCommands;
 class MemoryFilter;
+struct OpenWindows;
 class Prompts;
 class RadioCommands;
 class SettingsTab;
@@ -49,6 +52,17 @@ public:
     frmMain(Prompts& prompts, RememberedValuesStore store, RadioLink radio, bool showSplash,
             QWidget* parent = nullptr);
     ~frmMain() override;
+
+    // File > New Window: another window in the same program, empty with this window's model,
+    // channel count and port, sharing the program's clipboard. It is deleted when closed.
+    frmMain* newWindow();
+    // The open windows of the program, oldest first (this one among them until it is closed).
+    const QList<frmMain*>& openWindows() const;
+    // Shows the window in front of the others, as when its file was opened again elsewhere.
+    void raiseWindow();
+    // File > Exit: closes every window, each asking about its unsaved changes; the first one
+    // the user keeps open stops the rest.
+    void exitProgram();
 
     ChannelDocument& document() { return document_; }
     ChannelTable& table() { return table_; }
@@ -86,6 +100,7 @@ public:
             *filePrint, *filePrintPreview, *fileExportPdf, *fileOpenBackups, *fileExit;
         QAction* fileCompare;         // Compare with File...
         QAction* fileImportChannels;  // Import Channels from File...
+        QAction *fileNewWindow, *fileCloseWindow;
         // Edit and the grids' context menu ("Extra").
         QAction *editUndo, *editRedo;  // named after the step they take: "&Undo Paste"
         QAction *editCut, *editCopy, *editPaste, *editDelete, *editLockOut, *editSort;
@@ -144,6 +159,11 @@ public:
     // Both the Edit menu item "&Paste" and the toolbar button "Paste".
     void setPasteEnabled(bool enabled);
 
+    // The channels a drag from the memory grid carries: its selected rows as bytes in the
+    // program's own type "application/x-zr640-channels", with the tab-separated text for other
+    // programs; nothing when the rows hold no channel. The caller owns it.
+    QMimeData* channelDragData() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     // A .ZR file dropped on the window opens as File > Open would open it.
@@ -151,6 +171,11 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // A window of an existing program; its start-up is the caller's.
+    frmMain(std::shared_ptr<OpenWindows> windows, RememberedValuesStore store,
+            QWidget* parent = nullptr);
+    // An empty table of the model, as at start-up.
+    void startEmpty(int modelCode, int comPort, int channelCount);
     void buildMenus();
     void buildEditMenu();
     void buildHelpMenu();
@@ -207,7 +232,18 @@ private:
     // A save: the table now belongs to fileName, and undoing or redoing a step keeps that.
     void adoptFileName(const std::string& fileName);
     void updateUndoActions();
+    // Paste's state in the active grid, as a click there sets it.
+    void refreshPasteState(GridControl* grid);
+    // Says what a paste or a drop that ran out of rows left out.
+    void tellLeftOut(const EditOutcome& outcome, bool dtmf);
 
+    // Dragging channels in the memory grid: the drag, and what a drag over it or its drop does.
+    void connectGridDrags();
+    void startChannelDrag();
+    void channelDragOver(QDropEvent* event);
+    void channelDropped(QDropEvent* event);
+
+    std::shared_ptr<OpenWindows> windows_;
     Prompts& prompts_;
     RememberedValuesStore store_;
     std::unique_ptr<RadioCommands> radio_;
@@ -224,7 +260,8 @@ private:
     int enteredCol_ = 0;
     // The text the last Copy put on the system clipboard, or found there. System clipboard text
     // that differs from it was copied later, by another program or another copy of this one.
-    QString systemTextSeen_;
+    // Shared by the program's windows.
+    QString& systemTextSeen_;
 
     ChannelGrids grids_;
     std::array<QGroupBox*, 4> gridFrames_{};

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QString>
 
@@ -33,6 +34,7 @@
 #include "ui/main/main_window.h"
 #include "ui/main/menu_item.h"
 #include "ui/main/model_dialog.h"
+#include "ui/main/open_windows.h"
 #include "ui/main/settings_tab.h"
 
 namespace zr {
@@ -131,7 +133,32 @@ QString RadioCommands::writeQuestion() const {
     return tr("Do you want to write to the transceiver on %1?").arg(zr::portLabel(comPort, device));
 }
 
+QString RadioCommands::busyPortText(const QString& port) {
+    return tr("Another window is using %1 for a transfer. Try again when it has finished.")
+        .arg(port);
+}
+
+std::optional<RadioCommands::PortHold> RadioCommands::holdPort() {
+    QMap<QString, QString>& inUse = w_.windows_->portsInUse;
+    const int comPort = w_.values_.comPort;
+    const QString device = deviceForComPort(comPort, *w_.store_.openSettings());
+    // Two port numbers may stand for one device: the device is what must not be shared.
+    const QString key = device.isEmpty() ? QStringLiteral("COM%1").arg(comPort) : device;
+    if (inUse.contains(key)) {
+        w_.prompts_.tell(&w_, busyPortText(inUse.value(key)), Prompts::Icon::Exclamation);
+        return std::nullopt;
+    }
+    inUse.insert(key, zr::portLabel(comPort, device));
+    return PortHold(inUse, key);
+}
+
+RadioCommands::PortHold::~PortHold() {
+    if (inUse_) inUse_->remove(key_);
+}
+
 void RadioCommands::runTransfer(TransferMode transferMode) {
+    std::optional<PortHold> hold = holdPort();
+    if (!hold) return;
     const bool read = isRead(transferMode);
     // A read fills a copy: a radio that falls silent or a Cancel must not empty the open table,
     // where one Save would make the loss final. What such a read received goes to a backup.
@@ -157,6 +184,7 @@ void RadioCommands::runTransfer(TransferMode transferMode) {
     if (result.outcome == TransferOutcome::Completed)
         w_.showDone(transferDoneText(transferMode, w_.values_.channelCount, elapsedMs));
     tellTransferEnd(result, note);
+    hold.reset();  // the read-back holds the port itself
     if (!read && result.outcome == TransferOutcome::Completed && verifyAfterWriting()) {
         verifyWrite(partOf(transferMode), clock);
     }
@@ -192,6 +220,8 @@ void RadioCommands::channelDisplay() {
     if (w_.prompts_.message(&w_, messageQText(124), Prompts::Icon::Question,
                             Prompts::Buttons::OkCancel) != Prompts::Answer::Ok)
         return;
+    const std::optional<PortHold> hold = holdPort();
+    if (!hold) return;
     if (link_.channelDisplayProtect(&w_, w_.table_, w_.values_, w_.prompts_)) {
         w_.showDone(w_.values_.displayProtectFlag ? tr("Channel Display Protect set to on")
                                                   : tr("Channel Display Protect set to off"));
@@ -276,6 +306,13 @@ void RadioCommands::buildMenu() {
     a.serialTrace = addMenuItem(radio, tr("Serial &Trace..."));
     a.serialTrace->setCheckable(true);
     QObject::connect(a.serialTrace, &QAction::triggered, &w_, [this] { serialTrace(); });
+    // Both are the program's, not the window's: another window may have changed them.
+    QObject::connect(radio, &QMenu::aboutToShow, &w_, [this] {
+        frmMain::Actions& shown = w_.actions_;
+        const QSignalBlocker quiet(shown.verifyAfterWriting);
+        shown.verifyAfterWriting->setChecked(verifyAfterWriting());
+        shown.serialTrace->setChecked(SerialTrace::instance().recordingFile());
+    });
 }
 
 void RadioCommands::updatePortChecks() {
@@ -369,6 +406,11 @@ void RadioCommands::selectPresentDevice(const PresentPort& port) {
 }
 
 void RadioCommands::findRadio() {
+    // It asks every device, the one a transfer holds too.
+    if (const QMap<QString, QString>& inUse = w_.windows_->portsInUse; !inUse.isEmpty()) {
+        w_.prompts_.tell(&w_, busyPortText(inUse.first()), Prompts::Icon::Exclamation);
+        return;
+    }
     const QList<PresentPort> ports = presentPorts();
     if (ports.isEmpty()) {
         w_.prompts_.tell(&w_,
@@ -441,6 +483,8 @@ const QString verifySetting = QStringLiteral("VerifyAfterWriting");
 }  // namespace
 
 std::optional<RadioCommands::RadioCopy> RadioCommands::readRadioCopy(TransferPart part) {
+    const std::optional<PortHold> hold = holdPort();
+    if (!hold) return std::nullopt;
     RadioCopy copy{w_.table_, w_.values_};
     const TransferMode mode = readMode(part);
     const TransferResult result =

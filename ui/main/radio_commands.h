@@ -6,9 +6,12 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QMap>
+#include <QString>
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/channel_table.h"
@@ -42,6 +45,25 @@ public:
     QLabel* portLabel() const { return portLabel_; }
 
 private:
+    // The window's port while a transfer runs on it: the program's other windows cannot start
+    // one there meanwhile.
+    class PortHold {
+    public:
+        PortHold(QMap<QString, QString>& inUse, QString key) : inUse_(&inUse), key_(key) {}
+        PortHold(PortHold&& other) noexcept
+            : inUse_(std::exchange(other.inUse_, nullptr)), key_(other.key_) {}
+        PortHold(const PortHold&) = delete;
+        PortHold& operator=(const PortHold&) = delete;
+        PortHold& operator=(PortHold&&) = delete;
+        ~PortHold();
+
+    private:
+        QMap<QString, QString>* inUse_;
+        QString key_;
+    };
+    // Holds the window's port, or tells the user that another window's transfer holds it.
+    std::optional<PortHold> holdPort();
+    static QString busyPortText(const QString& port);
     void buildPortMenu(QMenu* radio);
     // A read runs into a copy of the table and values, adopted only when the read completes;
     // every read and write leaves a backup (see radio/transfer_backup.h).
