@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QTime>
 
 #include <algorithm>
 #include <cstdio>
@@ -160,7 +161,46 @@ void SerialTrace::setSummarySink(std::function<void(const QString&)> sink) {
 }
 
 void SerialTrace::updateActive() {
-    active_.store(file_.isOpen() || bool(sink_), std::memory_order_relaxed);
+    active_.store(file_.isOpen() || bool(sink_) || keeping_, std::memory_order_relaxed);
+}
+
+void SerialTrace::keepLastTransfer(bool on) {
+    QMutexLocker lock(&mutex_);
+    keeping_ = on;
+    if (on && !clock_.isValid()) {
+        startMsOfDay_ = QTime::currentTime().msecsSinceStartOfDay();
+        clock_.start();
+    }
+    updateActive();
+}
+
+QByteArray SerialTrace::lastTransfer() const {
+    QMutexLocker lock(&mutex_);
+    QByteArray out = keptStart_;
+    if (leftOutLines_ > 0) {
+        out += "... " + QByteArray::number(leftOutLines_) + " lines (" +
+               QByteArray::number(leftOutBytes_) + " bytes) left out here ...\n";
+    }
+    for (const QByteArray& lines : keptEnd_) out += lines;
+    return out;
+}
+
+void SerialTrace::keep(const QByteArray& lines) {
+    if (!keeping_) return;
+    constexpr qsizetype half = lastTransferBound / 2;
+    if (keptEnd_.empty() && keptStart_.size() + lines.size() <= half) {
+        keptStart_ += lines;
+        return;
+    }
+    keptEnd_.push_back(lines);
+    keptEndSize_ += lines.size();
+    while (keptEndSize_ > half && keptEnd_.size() > 1) {
+        const QByteArray& oldest = keptEnd_.front();
+        leftOutLines_ += oldest.count('\n');
+        leftOutBytes_ += oldest.size();
+        keptEndSize_ -= oldest.size();
+        keptEnd_.pop_front();
+    }
 }
 
 qint64 SerialTrace::msOfDay() const {
@@ -168,16 +208,29 @@ qint64 SerialTrace::msOfDay() const {
 }
 
 void SerialTrace::append(const char* direction, const QByteArray& bytes) {
+    if (!file_.isOpen() && !keeping_) return;
+    const QByteArray lines = formatChunk(msOfDay(), direction, bytes) + '\n';
+    keep(lines);
     if (!file_.isOpen()) return;
-    pending_ += formatChunk(msOfDay(), direction, bytes);
-    pending_ += '\n';
+    pending_ += lines;
     if (pending_.size() >= writeOutAt) writeOut();
 }
 
 void SerialTrace::note(const QString& text) {
-    if (!file_.isOpen()) return;
-    appendTime(pending_, msOfDay());
-    pending_ += "  --  " + text.toUtf8() + '\n';
+    if (!file_.isOpen() && !keeping_) return;
+    QByteArray line;
+    appendTime(line, msOfDay());
+    line += "  --  " + text.toUtf8() + '\n';
+    keep(line);
+    if (file_.isOpen()) pending_ += line;
+}
+
+void SerialTrace::startKeeping() {
+    keptStart_.clear();
+    keptEnd_.clear();
+    keptEndSize_ = 0;
+    leftOutLines_ = 0;
+    leftOutBytes_ = 0;
 }
 
 void SerialTrace::writeOut() {
@@ -210,6 +263,7 @@ void SerialTrace::summariseReplyEnd() {
 
 void SerialTrace::portOpened(const QString& device) {
     QMutexLocker lock(&mutex_);
+    startKeeping();
     note(QStringLiteral("opened ") + device + QStringLiteral(" at 9600,N,8,1"));
     replySoFar_.clear();
 }
@@ -218,6 +272,8 @@ void SerialTrace::portOpenFailed(const QString& device, const QString& text) {
     QMutexLocker lock(&mutex_);
     QString oneLine = text;
     oneLine.replace(QLatin1String("\r\n"), QLatin1String(" / "));
+    // An attempt that failed is the transfer a report is about.
+    startKeeping();
     note(QStringLiteral("could not open ") + device + QStringLiteral(": ") + oneLine);
     writeOut();
 }

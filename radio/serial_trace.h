@@ -14,6 +14,11 @@
 // nothing until the recording stops. Lines are gathered in memory and written out when the port
 // closes, when a few kilobytes are waiting and when the recording stops, so that recording
 // costs a transfer no write to the disk per byte.
+//
+// Apart from the file, the lines of the last transfer (from a port's open to its close) can be
+// kept in memory, so that a failure can still be reported after it happened with no file trace
+// on. They are bounded: past the bound the start (the wake-up and the ID) and the end (where it
+// failed) are kept, with a line saying how much was left out between them.
 #pragma once
 
 #include <QByteArray>
@@ -23,6 +28,7 @@
 #include <QString>
 
 #include <atomic>
+#include <deque>
 #include <functional>
 
 #include "store/io_result.h"
@@ -45,6 +51,14 @@ public:
     IoResult stopFile();
     bool recordingFile() const;
     QString filePath() const;
+
+    // Keeps the last transfer's lines in memory from now on; the programs turn it on at start.
+    void keepLastTransfer(bool on);
+    // The last transfer's lines, ended by a line break each; empty when no port was opened
+    // while kept. A next open starts afresh.
+    QByteArray lastTransfer() const;
+    // How many bytes of lines the memory holds at most, the line about the gap aside.
+    static constexpr qsizetype lastTransferBound = 256 * 1024;
 
     // Each command sent and each reply received as one short line ("-> ID", "<- ID QM640A"),
     // handed to the sink as it happens; an empty sink turns it off.
@@ -73,6 +87,8 @@ private:
     void append(const char* direction, const QByteArray& bytes);
     void note(const QString& text);
     void writeOut();
+    void keep(const QByteArray& lines);
+    void startKeeping();
     void summarise(const QString& line);
     void summariseReplyEnd();
 
@@ -85,6 +101,14 @@ private:
     QElapsedTimer clock_;
     std::function<void(const QString&)> sink_;
     QByteArray replySoFar_;  // received bytes of a reply not ended by CR yet, for the summary
+    // The last transfer in memory: the start up to half the bound, then the latest lines up to
+    // the other half, the ones pushed out between them counted.
+    bool keeping_ = false;
+    QByteArray keptStart_;
+    std::deque<QByteArray> keptEnd_;
+    qsizetype keptEndSize_ = 0;
+    qsizetype leftOutLines_ = 0;
+    qsizetype leftOutBytes_ = 0;
 };
 
 }  // namespace zr
