@@ -69,5 +69,11 @@ int verifyVerb(const QStringList& arguments);
 int displayProtectVerb(const QStringList& arguments);
 int backupsVerb(const QStringList& arguments);
 int portsVerb(const QStringList& arguments);
+int diagnosticsVerb(const QStringList& arguments);
+
+// The diagnostics text of this process; transferKept false: no transfer was kept in memory.
+QString cliDiagnosticsText(bool transferKept);
+// Writes the text to path atomically; false, with the reason on standard error, on failure.
+bool writeDiagnostics(const QString& path, const QString& text);
 
 }  // namespace zr::cli

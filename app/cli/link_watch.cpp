@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 #include "app/cli/cli_common.h"
 #include "radio/serial_trace.h"
 
@@ -15,14 +17,21 @@ const QCommandLineOption traceOption(
 const QCommandLineOption verboseOption(
     QStringLiteral("verbose"),
     QStringLiteral("Print each command sent and each reply received on standard error."));
+const QCommandLineOption diagnosticsOption(
+    QStringLiteral("diagnostics"),
+    QStringLiteral("When done, also after a failure, write the diagnostics text with the bytes "
+                   "of this transfer to FILE; attach it when you report a problem."),
+    QStringLiteral("FILE"));
 
 namespace {
 bool verbose = false;
-}
+QString diagnosticsPath;
+}  // namespace
 
 void addLinkWatchOptions(QCommandLineParser& parser) {
     parser.addOption(traceOption);
     parser.addOption(verboseOption);
+    parser.addOption(diagnosticsOption);
 }
 
 bool startLinkWatch(const QCommandLineParser& parser) {
@@ -37,6 +46,10 @@ bool startLinkWatch(const QCommandLineParser& parser) {
         }
     }
     verbose = parser.isSet(verboseOption);
+    if (parser.isSet(diagnosticsOption)) {
+        diagnosticsPath = parser.value(diagnosticsOption);
+        trace.keepLastTransfer(true);
+    }
     if (verbose) trace.setSummarySink([](const QString& line) { printError(line); });
     return true;
 }
@@ -45,16 +58,23 @@ bool linkWatchVerbose() {
     return verbose;
 }
 
-void finishLinkWatch() {
+bool finishLinkWatch() {
     SerialTrace& trace = SerialTrace::instance();
     trace.setSummarySink({});
-    if (!trace.recordingFile()) return;
-    const IoResult stopped = trace.stopFile();
-    if (!stopped.ok()) {
-        printError(QStringLiteral("zr640-cli: warning: the trace could not be written whole (%1); "
-                                  "the transfer itself is not affected.")
-                       .arg(stopped.text()));
+    if (trace.recordingFile()) {
+        const IoResult stopped = trace.stopFile();
+        if (!stopped.ok()) {
+            printError(
+                QStringLiteral("zr640-cli: warning: the trace could not be written whole (%1); "
+                               "the transfer itself is not affected.")
+                    .arg(stopped.text()));
+        }
     }
+    if (diagnosticsPath.isEmpty()) return true;
+    const QString path = std::exchange(diagnosticsPath, QString());
+    const bool written = writeDiagnostics(path, cliDiagnosticsText(true));
+    trace.keepLastTransfer(false);
+    return written;
 }
 
 }  // namespace zr::cli

@@ -1,6 +1,7 @@
 // --trace FILE and --verbose for every verb that opens a port: the serial trace of every byte
 // (appended to the file, so that the verbs of one script build one trace) and a line for each
-// command and reply on standard error.
+// command and reply on standard error; --diagnostics FILE, the diagnostics text with the bytes of
+// the transfer kept in memory, written when the verb ends.
 #pragma once
 
 #include <QCommandLineOption>
@@ -10,8 +11,9 @@ namespace zr::cli {
 
 extern const QCommandLineOption traceOption;
 extern const QCommandLineOption verboseOption;
+extern const QCommandLineOption diagnosticsOption;
 
-// Adds both options to a verb that opens a port.
+// Adds the options to a verb that opens a port.
 void addLinkWatchOptions(QCommandLineParser& parser);
 // Starts what the options ask for, before the port is opened. False, with the reason on
 // standard error, when the trace file cannot be opened: the user asked for a record, so the
@@ -20,7 +22,8 @@ bool startLinkWatch(const QCommandLineParser& parser);
 // Whether --verbose lines are being written (a progress line would break them up).
 bool linkWatchVerbose();
 // At exit: stops the trace. A trace that could not be written whole is a warning on standard
-// error: the record is incomplete, but the transfer went as its own status says.
-void finishLinkWatch();
+// error: the record is incomplete, but the transfer went as its own status says. Then writes
+// the diagnostics when asked; false when they could not be written.
+bool finishLinkWatch();
 
 }  // namespace zr::cli

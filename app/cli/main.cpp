@@ -20,7 +20,7 @@ struct VerbEntry {
 
 constexpr int diffTrouble = 2;
 
-const std::array<VerbEntry, 11> verbs = {{
+const std::array<VerbEntry, 12> verbs = {{
     {"read", zr::cli::readVerb, "read the radio into a data file"},
     {"write", zr::cli::writeVerb, "write a data file to the radio (--verify reads it back)"},
     {"verify", zr::cli::verifyVerb, "show what differs between the radio and a data file",
@@ -37,6 +37,8 @@ const std::array<VerbEntry, 11> verbs = {{
     {"backups", zr::cli::backupsVerb, "list the automatic backups of reads and writes"},
     {"ports", zr::cli::portsVerb,
      "list the serial devices present and their COM numbers (--probe: find the radio)"},
+    {"diagnostics", zr::cli::diagnosticsVerb,
+     "print what a problem report needs (versions, system, ports, settings)"},
 }};
 
 std::string usage() {
@@ -51,8 +53,10 @@ std::string usage() {
     }
     text +=
         "\nEvery verb that opens a port takes --trace FILE (every byte sent and received, with\n"
-        "the time, added to FILE; attach it when you report a problem) and --verbose (each\n"
-        "command and reply on standard error).\n";
+        "the time, added to FILE; attach it when you report a problem), --verbose (each\n"
+        "command and reply on standard error) and --diagnostics FILE (the diagnostics verb's\n"
+        "text with the bytes of this transfer, written to FILE when the verb ends, also after\n"
+        "a failure). The diagnostics verb alone has no transfer to show.\n";
     text +=
         "\nExit status: 0 success; 1 failure (the message is on standard error; standard output\n"
         "that could not be written counts too); 2 wrong command line; 3 import-csv skipped rows\n"
@@ -85,8 +89,9 @@ int main(int argc, char** argv) {
     const QString verb = arguments.takeFirst();
     for (const VerbEntry& v : verbs) {
         if (verb != QLatin1String(v.name)) continue;
-        const int status = v.run(arguments);
-        zr::cli::finishLinkWatch();
+        int status = v.run(arguments);
+        // Diagnostics asked for and not written fail a verb that went well.
+        if (!zr::cli::finishLinkWatch() && status == zr::cli::exitOk) status = v.outputLost;
         return zr::cli::finishStandardOutput() ? status : v.outputLost;
     }
     zr::cli::printError(

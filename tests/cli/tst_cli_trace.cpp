@@ -1,6 +1,9 @@
-// zr640-cli's --trace, --verbose and --version, the simulated radio's --version, and the port
-// errors a user meets first: a port that is not there, and one the user may not open.
+// zr640-cli's --trace, --verbose, --diagnostics and --version, the diagnostics verb, the
+// simulated radio's --version, and the port errors a user meets first: a port that is not
+// there, and one the user may not open.
+#include <QDir>
 #include <QProcess>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -159,6 +162,90 @@ private slots:
         QCOMPARE(QString::fromUtf8(r.err),
                  QString::fromUtf8(err).arg(QString::fromLocal8Bit(strerror(reason)), file));
         QCOMPARE(radio.commandLog().isEmpty(), status != 0);
+    }
+
+    // --diagnostics: the text with the trace lines of this transfer, also when it failed.
+    void diagnosticsAfterTransfer_data() {
+        QTest::addColumn<bool>("portThere");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("traceLines");  // %1: the device; in this order
+        QTest::newRow("transfer") << true << 0 << QStringList{"--  opened %1 at 9600,N,8,1",
+                                                              "->  0D",
+                                                              "<-  45",
+                                                              "->  43 50 0D",
+                                                              "<-  43",
+                                                              "--  closed %1"};
+        QTest::newRow("port not there")
+            << false << 1 << QStringList{"--  could not open %1: COM3 (%1): "};
+    }
+    void diagnosticsAfterTransfer() {
+        QFETCH(bool, portThere);
+        QFETCH(int, status);
+        QFETCH(QStringList, traceLines);
+        PtyRadio radio;
+        ZR_VERIFY_OK(radio.open());
+        const QString device =
+            portThere ? radio.slavePath() : QStringLiteral("/dev/zr640-no-such-port-diag");
+        const QString file = path("diagnostics.txt");
+        const Run r = cli({"display-protect", "--port", "COM3", "--diagnostics", file},
+                          {{"ZR640_COM3", device}});
+        QCOMPARE(r.status, status);
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(saved.readAll());
+        QVERIFY(text.startsWith("== Program ==\nName: zr640-cli\nVersion: " ZR640_VERSION "\n"));
+        const qsizetype trace = text.indexOf("\n== Last transfer ==\n");
+        QVERIFY(trace > 0);
+        qsizetype at = trace;
+        for (QString line : traceLines) {
+            line.replace("%1", device);
+            const qsizetype found = text.indexOf(line, at);
+            QVERIFY2(found > at, qPrintable(line + "\n" + text.mid(trace)));
+            at = found;
+        }
+    }
+
+    // The verb alone has no transfer to show, and says so; -o writes what it would print, and
+    // a file that cannot be written fails it. The home folder is "~" in the settings shown.
+    void diagnosticsVerb_data() {
+        QTest::addColumn<QString>("output");  // empty: standard output
+        QTest::addColumn<int>("status");
+        QTest::newRow("standard output") << "" << 0;
+        QTest::newRow("file") << "d.txt" << 0;
+        QTest::newRow("folder missing") << "no/such/d.txt" << 1;
+    }
+    void diagnosticsVerb() {
+        QFETCH(QString, output);
+        QFETCH(int, status);
+        const QString home = dir_->path();
+        QVERIFY(QDir().mkpath(path("config/ZR-640")));
+        {
+            QSettings settings(path("config/ZR-640/BackUp.conf"), QSettings::IniFormat);
+            settings.setValue("RecentFiles", QStringList{path("radios/club.ZR")});
+        }
+        QStringList arguments{"diagnostics"};
+        if (!output.isEmpty()) arguments << "-o" << path(output);
+        const Run r = cli(arguments, {{"HOME", home}});
+        QCOMPARE(r.status, status);
+        QByteArray text = r.out;
+        if (!output.isEmpty()) {
+            QCOMPARE(r.out, QByteArray());
+            QFile saved(path(output));
+            if (status != 0) {
+                QVERIFY(!saved.exists());
+                QVERIFY2(r.err.startsWith("zr640-cli: diagnostics " +
+                                          QFile::encodeName(path(output)) + ": "),
+                         r.err.constData());
+                return;
+            }
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            text = saved.readAll();
+        }
+        QCOMPARE(r.err, QByteArray());
+        QVERIFY(text.startsWith("== Program ==\nName: zr640-cli\n"));
+        QVERIFY(text.endsWith("== Last transfer ==\n(no transfer in this run)\n"));
+        QVERIFY2(text.contains("RecentFiles = ~/radios/club.ZR\n"), text.constData());
+        QVERIFY(!text.contains(QFile::encodeName(home)));
     }
 
     // The message names the number the user chose and the device behind it.
