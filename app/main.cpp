@@ -51,6 +51,8 @@ int main(int argc, char** argv) {
             std::fflush(stderr);
         });
     }
+    // Help > Save Diagnostics can then tell how the last transfer went, after it failed.
+    zr::SerialTrace::instance().keepLastTransfer(true);
     zr::QtPrompts prompts;
     zr::frmMain window(prompts, zr::RememberedValuesStore::native(), zr::realRadioLink(), true);
     window.show();

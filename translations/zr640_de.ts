@@ -1045,6 +1045,37 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>zr::DiagnosticsDialog</name>
+    <message>
+        <source>Save Diagnostics</source>
+        <translation>Diagnose speichern</translation>
+    </message>
+    <message>
+        <source>This text tells the developers about the program, the system, the serial ports and the settings, with the bytes of the last transfer with the radio. Nothing from your files is in it, and your home folder is written as ~.</source>
+        <translation>Dieser Text gibt den Entwicklern Auskunft über das Programm, das System, die seriellen Anschlüsse und die Einstellungen, mit den Bytes der letzten Übertragung mit dem Funkgerät. Nichts aus Ihren Dateien ist darin, und Ihr Benutzerordner wird als ~ geschrieben.</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Speichern...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)|*.txt</source>
+        <translation>Textdateien (*.txt)|*.txt</translation>
+    </message>
+    <message>
+        <source>The diagnostics could not be saved:</source>
+        <translation>Die Diagnose konnte nicht gespeichert werden:</translation>
+    </message>
+</context>
+<context>
     <name>zr::EditorDialog</name>
     <message>
         <source>Memory Channel</source>
@@ -1889,6 +1920,10 @@ Bitte prüfen Sie den Zustand von COM%1.</translation>
     <message>
         <source>Another window is using %1 for a transfer. Try again when it has finished.</source>
         <translation>Ein anderes Fenster nutzt %1 für eine Übertragung. Versuchen Sie es erneut, wenn sie beendet ist.</translation>
+    </message>
+    <message>
+        <source>Save &amp;Diagnostics...</source>
+        <translation>&amp;Diagnose speichern...</translation>
     </message>
 </context>
 <context>

@@ -1045,6 +1045,37 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>zr::DiagnosticsDialog</name>
+    <message>
+        <source>Save Diagnostics</source>
+        <translation>診断情報の保存</translation>
+    </message>
+    <message>
+        <source>This text tells the developers about the program, the system, the serial ports and the settings, with the bytes of the last transfer with the radio. Nothing from your files is in it, and your home folder is written as ~.</source>
+        <translation>このテキストは、プログラム、システム、シリアルポート、設定、および無線機との最後の転送のバイトを開発者に伝えます。ファイルの内容は含まれず、ホームフォルダーは ~ と書かれます。</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>診断情報</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>保存(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)|*.txt</source>
+        <translation>テキストファイル (*.txt)|*.txt</translation>
+    </message>
+    <message>
+        <source>The diagnostics could not be saved:</source>
+        <translation>診断情報を保存できませんでした:</translation>
+    </message>
+</context>
+<context>
     <name>zr::EditorDialog</name>
     <message>
         <source>Memory Channel</source>
@@ -1889,6 +1920,10 @@ COM%1 ポートの状態を確認してください。</translation>
     <message>
         <source>Another window is using %1 for a transfer. Try again when it has finished.</source>
         <translation>別のウィンドウが %1 で転送中です。終了してからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Save &amp;Diagnostics...</source>
+        <translation>診断情報の保存(&amp;D)...</translation>
     </message>
 </context>
 <context>

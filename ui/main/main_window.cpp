@@ -24,6 +24,7 @@
 #include "core/channel_defaults.h"
 #include "core/summary_line.h"
 #include "core/window_caption.h"
+#include "radio/diagnostics.h"
 #include "store/window_geometry.h"
 #include "text/table_text.h"
 #include "ui/common/fitting_scroll_area.h"
@@ -32,6 +33,7 @@
 #include "ui/common/spoken_caption.h"
 #include "ui/main/about_dialog.h"
 #include "ui/main/channel_list_commands.h"
+#include "ui/main/diagnostics_dialog.h"
 #include "ui/main/file_commands.h"
 #include "ui/main/grid_control.h"
 #include "ui/main/limited_text_box.h"
@@ -219,6 +221,9 @@ void frmMain::buildEditMenu() {
 void frmMain::buildHelpMenu() {
     Actions& a = actions_;
     QMenu* help = menuBar()->addMenu(tr("&Help"));
+    a.saveDiagnostics = addMenuItem(help, tr("Save &Diagnostics..."));
+    connect(a.saveDiagnostics, &QAction::triggered, this, &frmMain::saveDiagnostics);
+    help->addSeparator();
     a.about = addMenuItem(help, tr("About.."));
     connect(a.about, &QAction::triggered, this, &frmMain::about);
 }
@@ -450,6 +455,13 @@ void frmMain::showDone(const QString& text) {
 
 void frmMain::about() {
     frmAbout dialog(this);
+    dialog.exec();
+}
+
+void frmMain::saveDiagnostics() {
+    const QString text = diagnosticsText(gatherDiagnostics(
+        QStringLiteral("zr640"), QCoreApplication::applicationVersion(), *store_.openSettings()));
+    DiagnosticsDialog dialog(text, prompts_, this);
     dialog.exec();
 }
 

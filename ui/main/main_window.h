@@ -115,6 +115,7 @@ public:
         QAction* findRadio;              // Port Select > Find Radio...
         QList<QAction*> presentDevices;  // Port Select: the devices present when it last opened
         QAction *channelDisplay, *memoryChannelSelect, *modeSelect, *about;
+        QAction* saveDiagnostics;                           // Help > Save Diagnostics...
         QAction *compareAll, *compareMemory, *compareMenu;  // Radio > Compare with Radio
         QAction* verifyAfterWriting;                        // a check item, remembered
         QAction* serialTrace;  // Serial Trace...: checked while a trace is recorded
@@ -138,6 +139,8 @@ public:
     FileCommands& files() { return *files_; }
     RadioCommands& radio() { return *radio_; }
     void about();
+    // Help > Save Diagnostics...: the text for a problem report, shown, then saved if asked.
+    void saveDiagnostics();
 
     // The Edit commands act on the current row of the active grid, whichever grid has the focus;
     // before any grid was clicked they do nothing.

@@ -17,6 +17,7 @@
 #include "ui/main/about_dialog.h"
 #include "ui/main/change_channels_dialog.h"
 #include "ui/main/channel_count_dialog.h"
+#include "ui/main/diagnostics_dialog.h"
 #include "ui/main/find_radio_dialog.h"
 #include "ui/main/import_channels_dialog.h"
 #include "ui/main/main_window.h"
@@ -84,6 +85,9 @@ struct ProgramDialogs {
             return std::make_unique<DifferenceDialog>(
                 parent, QStringLiteral("Differences"),
                 std::vector<std::string>(300, "Channel 01: Rx frequency 145.000 / 145.025"));
+        if (name == "diagnostics")
+            return std::make_unique<DiagnosticsDialog>(
+                QStringLiteral("== Program ==\nName: zr640\n").repeated(40), prompts, parent);
         return nullptr;
     }
 };
