@@ -94,8 +94,10 @@ PortLatency lowerLatency(int fd, const QString& device, const LatencySeam& seam)
     if (latency.timerPath.isEmpty()) return latency;
     latency.timerBeforeMs = readTimer(latency.timerPath);
     latency.timerMs = latency.timerBeforeMs;
-    if (latency.timerMs > 1 && seam.writeFile && seam.writeFile(latency.timerPath, "1"))
-        latency.timerMs = readTimer(latency.timerPath);
+    // Read back rather than trusted: the driver may round the value it was given.
+    if (latency.timerMs > 1 && seam.writeFile && seam.writeFile(latency.timerPath, "1")) {
+        if (const int now = readTimer(latency.timerPath); now >= 0) latency.timerMs = now;
+    }
     return latency;
 }
 

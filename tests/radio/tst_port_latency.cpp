@@ -45,43 +45,46 @@ private slots:
     }
 
     void lowering_data() {
-        QTest::addColumn<QString>("layout");    // where the adapter's entry is in sysfs
-        QTest::addColumn<QByteArray>("timer");  // latency_timer's content; empty: no such file
-        QTest::addColumn<bool>("timerWritable");
-        QTest::addColumn<bool>("portHasFlags");  // TIOCGSERIAL answers
-        QTest::addColumn<bool>("flagsTaken");    // TIOCSSERIAL takes low latency
+        QTest::addColumn<QString>("layout");      // where the adapter's entry is in sysfs
+        QTest::addColumn<QByteArray>("timer");    // latency_timer's content; empty: no such file
+        QTest::addColumn<QString>("timerWrite");  // "writes", "refused", "ignored" (says done)
+        QTest::addColumn<bool>("portHasFlags");   // TIOCGSERIAL answers
+        QTest::addColumn<bool>("flagsTaken");     // TIOCSSERIAL takes low latency
         QTest::addColumn<int>("before");
         QTest::addColumn<int>("after");
         QTest::addColumn<bool>("slow");
         QTest::addColumn<QString>("note");
 
         QTest::newRow("FTDI timer 16 lowered to 1")
-            << "usb-serial" << QByteArray("16\n") << true << true << true << 16 << 1 << false
+            << "usb-serial" << QByteArray("16\n") << "writes" << true << true << 16 << 1 << false
             << "low latency on; adapter latency timer 16 ms, lowered to 1 ms";
         QTest::newRow("timer found through the tty class")
-            << "tty-class" << QByteArray("16\n") << true << true << true << 16 << 1 << false
+            << "tty-class" << QByteArray("16\n") << "writes" << true << true << 16 << 1 << false
             << "low latency on; adapter latency timer 16 ms, lowered to 1 ms";
         QTest::newRow("timer 16, write refused")
-            << "usb-serial" << QByteArray("16\n") << false << true << false << 16 << 16 << true
+            << "usb-serial" << QByteArray("16\n") << "refused" << true << false << 16 << 16 << true
             << "low latency refused by the port; adapter latency timer 16 ms, could not be "
                "lowered (%1)";
+        QTest::newRow("timer 16, write taken but not kept")
+            << "usb-serial" << QByteArray("16\n") << "ignored" << true << true << 16 << 16 << true
+            << "low latency on; adapter latency timer 16 ms, could not be lowered (%1)";
         QTest::newRow("timer 1 already (udev rule)")
-            << "usb-serial" << QByteArray("1\n") << false << true << true << 1 << 1 << false
+            << "usb-serial" << QByteArray("1\n") << "refused" << true << true << 1 << 1 << false
             << "low latency on; adapter latency timer 1 ms";
         QTest::newRow("timer 2 is no trouble")
-            << "usb-serial" << QByteArray("2\n") << false << true << true << 2 << 2 << false
+            << "usb-serial" << QByteArray("2\n") << "refused" << true << true << 2 << 2 << false
             << "low latency on; adapter latency timer 2 ms";
         QTest::newRow("no timer: not an FTDI-type adapter")
-            << "usb-serial" << QByteArray() << true << true << true << -1 << -1 << false
+            << "usb-serial" << QByteArray() << "writes" << true << true << -1 << -1 << false
             << "low latency on; no adapter latency timer";
         QTest::newRow("not a USB adapter: no sysfs entry")
-            << "none" << QByteArray() << true << false << false << -1 << -1 << false
+            << "none" << QByteArray() << "writes" << false << false << -1 << -1 << false
             << "low latency refused by the port; no adapter latency timer";
     }
     void lowering() {
         QFETCH(QString, layout);
         QFETCH(QByteArray, timer);
-        QFETCH(bool, timerWritable);
+        QFETCH(QString, timerWrite);
         QFETCH(bool, portHasFlags);
         QFETCH(bool, flagsTaken);
         QFETCH(int, before);
@@ -116,7 +119,8 @@ private slots:
         };
         const LatencySeam system = systemLatencySeam();
         seam.writeFile = [&](const QString& path, const QByteArray& text) {
-            return timerWritable && system.writeFile(path, text);
+            if (timerWrite == "ignored") return true;
+            return timerWrite == "writes" && system.writeFile(path, text);
         };
 
         const PortLatency latency = lowerLatency(someFd, byId, seam);
@@ -129,7 +133,7 @@ private slots:
         QCOMPARE(latency.timerPath, timer.isEmpty() ? QString() : timerPath);
         if (!timer.isEmpty()) QCOMPARE(readText(timerPath).trimmed().toInt(), after);
         QCOMPARE(holdsRepliesBack(latency), slow);
-        QCOMPARE(latencyNote(latency), note.arg(timerPath));
+        QCOMPARE(latencyNote(latency), note.replace("%1", timerPath));
         const QString advice = slowCableAdvice(byId, latency);
         if (slow) {
             QVERIFY2(advice.contains(" 16 ms"), qPrintable(advice));
