@@ -103,7 +103,7 @@ PortLatency lowerLatency(int fd, const QString& device, const LatencySeam& seam)
 
 QString latencyNote(const PortLatency& latency) {
     QString note = latency.lowLatencyMode ? QStringLiteral("low latency on")
-                                          : QStringLiteral("low latency refused by the port");
+                                          : QStringLiteral("low latency not supported by the port");
     if (latency.timerPath.isEmpty()) return note + QStringLiteral("; no adapter latency timer");
     if (latency.timerBeforeMs < 0)
         return note +

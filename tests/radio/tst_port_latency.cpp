@@ -63,7 +63,7 @@ private slots:
             << "low latency on; adapter latency timer 16 ms, lowered to 1 ms";
         QTest::newRow("timer 16, write refused")
             << "usb-serial" << QByteArray("16\n") << "refused" << true << false << 16 << 16 << true
-            << "low latency refused by the port; adapter latency timer 16 ms, could not be "
+            << "low latency not supported by the port; adapter latency timer 16 ms, could not be "
                "lowered (%1)";
         QTest::newRow("timer 16, write taken but not kept")
             << "usb-serial" << QByteArray("16\n") << "ignored" << true << true << 16 << 16 << true
@@ -79,7 +79,7 @@ private slots:
             << "low latency on; no adapter latency timer";
         QTest::newRow("not a USB adapter: no sysfs entry")
             << "none" << QByteArray() << "writes" << false << false << -1 << -1 << false
-            << "low latency refused by the port; no adapter latency timer";
+            << "low latency not supported by the port; no adapter latency timer";
     }
     void lowering() {
         QFETCH(QString, layout);
@@ -158,10 +158,10 @@ private slots:
         QTest::addColumn<bool>("slowTimer");
         QTest::addColumn<QString>("note");
         QTest::newRow("pseudo-terminal")
-            << false << "--  low latency refused by the port; no adapter latency timer";
+            << false << "--  low latency not supported by the port; no adapter latency timer";
         QTest::newRow("slow timer that stays")
             << true
-            << "--  low latency refused by the port; adapter latency timer 16 ms, "
+            << "--  low latency not supported by the port; adapter latency timer 16 ms, "
                "could not be lowered";
     }
     void openedPort() {
