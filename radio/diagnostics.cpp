@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QSysInfo>
 
+#include "radio/port_latency.h"
 #include "radio/present_ports.h"
 #include "radio/serial_trace.h"
 #include "store/backups.h"
@@ -60,16 +61,9 @@ QString withHomeAsTilde(QString text, const QString& home) {
 }
 
 int latencyTimerOf(const QString& device, const QString& sysRoot) {
-    QString name = QFileInfo(device).canonicalFilePath();
-    name = QFileInfo(name.isEmpty() ? device : name).fileName();
-    if (name.isEmpty()) return -1;
-    for (const QString& path :
-         {sysRoot + QStringLiteral("/class/tty/") + name + QStringLiteral("/device/latency_timer"),
-          sysRoot + QStringLiteral("/bus/usb-serial/devices/") + name +
-              QStringLiteral("/latency_timer")}) {
-        if (const int ms = readLatency(path); ms >= 0) return ms;
-    }
-    return -1;
+    // The same file the serial layer lowers when it opens the port.
+    const QString path = latencyTimerPath(device, sysRoot);
+    return path.isEmpty() ? -1 : readLatency(path);
 }
 
 QString diagnosticsText(const DiagnosticsFacts& facts) {

@@ -6,6 +6,7 @@
 #include "core/channel_table.h"
 #include "core/main_values.h"
 #include "core/reference_tables.h"
+#include "radio/cable_notes.h"
 #include "radio/link_runner.h"
 #include "radio/port_probe.h"
 #include "radio/serial_link.h"
@@ -128,7 +129,7 @@ void PortFinder::tryNext() {
     if (!probed.ok()) {
         delete probe_;
         probe_ = nullptr;
-        missed_.append({port.device, probed.text()});
+        missed_.append({port.device, probed.text(), cableTroubleOf(port)});
         ++next_;
         QTimer::singleShot(0, this, &PortFinder::tryNext);
         return;
@@ -161,10 +162,11 @@ void PortFinder::identityEnded(TransferOutcome outcome, const QString& message) 
         found_.append(
             {port, identity_->modelCode(), identity_->marketCode(), identity_->channelCount()});
     } else if (outcome != TransferOutcome::Cancelled) {
-        missed_.append(
-            {port.device, outcome == TransferOutcome::PortError
-                              ? message
-                              : QCoreApplication::translate("Radio", "no radio answered")});
+        missed_.append({port.device,
+                        outcome == TransferOutcome::PortError
+                            ? message
+                            : QCoreApplication::translate("Radio", "no radio answered"),
+                        cableTroubleOf(port)});
     }
     ++next_;
     // The runner is inside its own notification now: it goes once that has returned, and the

@@ -32,7 +32,8 @@ struct FoundRadio {
 // One device tried and why nothing was found there.
 struct PortMiss {
     QString device;
-    QString reason;  // the system's reason, or "no radio answered"
+    QString reason;     // the system's reason, or "no radio answered"
+    QString cableNote;  // a known trouble of the adapter (radio/cable_notes.h), often the cause
 };
 
 class PortFinder : public QObject {

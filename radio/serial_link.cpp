@@ -3,6 +3,7 @@
 #include <QSerialPort>
 
 #include "radio/port_advice.h"
+#include "radio/port_latency.h"
 #include "radio/serial_trace.h"
 
 namespace zr {
@@ -66,6 +67,16 @@ IoResult SerialLink::open(const QString& device) {
     }
     ++openCount_;
     if (SerialTrace::active()) SerialTrace::instance().portOpened(device);
+#ifdef Q_OS_LINUX
+    // Replies reach the program as soon as they arrive rather than when the adapter's timer
+    // runs out; the bytes and the pace of what is sent stay as they are.
+    const PortLatency latency = lowerLatency(int(port_->handle()), device, portLatencySeam());
+    // A port without an adapter timer (a pseudo-terminal, a built-in port) is news to nobody
+    // running --verbose; the trace file tells it all the same.
+    if (SerialTrace::active())
+        SerialTrace::instance().portNote(latencyNote(latency), !latency.timerPath.isEmpty());
+    if (holdsRepliesBack(latency)) offerSlowCableNotice(slowCableAdvice(device, latency));
+#endif
     discardBuffers();
     return IoResult::success();
 }

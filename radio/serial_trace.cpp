@@ -321,4 +321,10 @@ void SerialTrace::lineEvent(const QString& text) {
     summarise(QStringLiteral("-- line event: ") + text);
 }
 
+void SerialTrace::portNote(const QString& text, bool inSummary) {
+    QMutexLocker lock(&mutex_);
+    note(text);
+    if (inSummary) summarise(QStringLiteral("-- ") + text);
+}
+
 }  // namespace zr

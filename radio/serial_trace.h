@@ -72,6 +72,9 @@ public:
     void received(const QByteArray& bytes);
     void discarded(const QByteArray& bytes);
     void lineEvent(const QString& text);
+    // Something the program found out about the port ("low latency on ..."), as a "--" line;
+    // in the summary too when it is worth the user's notice.
+    void portNote(const QString& text, bool inSummary);
 
     // The lines of one chunk in the file's form, without the end of line of the last; the
     // time is milliseconds since midnight.

@@ -459,6 +459,38 @@
         <source>%1 is not a serial port (%2)</source>
         <translation>%1 ist keine serielle Schnittstelle (%2)</translation>
     </message>
+    <message>
+        <source>A PL2303 chip its maker no longer supports: use a cable with an FTDI or CP210x chip, or an older driver.</source>
+        <translation>Ein PL2303-Chip, den sein Hersteller nicht mehr unterstützt: Nehmen Sie ein Kabel mit FTDI- oder CP210x-Chip oder einen älteren Treiber.</translation>
+    </message>
+    <message>
+        <source>A counterfeit PL2303 chip, which often loses bytes: use a cable with an FTDI or CP210x chip.</source>
+        <translation>Ein gefälschter PL2303-Chip, der oft Bytes verliert: Nehmen Sie ein Kabel mit FTDI- oder CP210x-Chip.</translation>
+    </message>
+    <message>
+        <source>Prolific PL2303: counterfeits are common; on Windows it needs a driver that supports the chip&apos;s revision.</source>
+        <translation>Prolific PL2303: Fälschungen sind häufig; unter Windows braucht er einen Treiber, der die Revision des Chips unterstützt.</translation>
+    </message>
+    <message>
+        <source>WCH CH340: on Windows, install the driver from the chip maker&apos;s site.</source>
+        <translation>WCH CH340: Unter Windows den Treiber von der Website des Chipherstellers installieren.</translation>
+    </message>
+    <message>
+        <source>WCH CH341: on Windows, install the driver from the chip maker&apos;s site.</source>
+        <translation>WCH CH341: Unter Windows den Treiber von der Website des Chipherstellers installieren.</translation>
+    </message>
+    <message>
+        <source>FTDI: works well; a latency timer of 1 ms makes transfers fast.</source>
+        <translation>FTDI: funktioniert gut; ein Latenz-Timer von 1 ms macht Übertragungen schnell.</translation>
+    </message>
+    <message>
+        <source>Silicon Labs CP210x: works well.</source>
+        <translation>Silicon Labs CP210x: funktioniert gut.</translation>
+    </message>
+    <message>
+        <source>The cable on %1 holds each reply back %2 ms (its latency timer), which slows transfers. The udev rule installed with the program sets 1 ms when the cable is plugged in; or run: echo 1 | sudo tee %3</source>
+        <translation>Das Kabel an %1 hält jede Antwort %2 ms zurück (sein Latenz-Timer), das verlangsamt Übertragungen. Die mit dem Programm installierte udev-Regel stellt beim Einstecken 1 ms ein; oder führen Sie aus: echo 1 | sudo tee %3</translation>
+    </message>
 </context>
 <context>
     <name>ReportPrinter</name>

@@ -459,6 +459,38 @@
         <source>%1 is not a serial port (%2)</source>
         <translation>%1 はシリアルポートではありません（%2）</translation>
     </message>
+    <message>
+        <source>A PL2303 chip its maker no longer supports: use a cable with an FTDI or CP210x chip, or an older driver.</source>
+        <translation>メーカーのサポートが終了した PL2303 チップです。FTDI または CP210x チップのケーブルか、古いドライバーを使ってください。</translation>
+    </message>
+    <message>
+        <source>A counterfeit PL2303 chip, which often loses bytes: use a cable with an FTDI or CP210x chip.</source>
+        <translation>偽造の PL2303 チップで、よくバイトを取りこぼします。FTDI または CP210x チップのケーブルを使ってください。</translation>
+    </message>
+    <message>
+        <source>Prolific PL2303: counterfeits are common; on Windows it needs a driver that supports the chip&apos;s revision.</source>
+        <translation>Prolific PL2303: 偽造品が多く出回っています。Windows ではチップのリビジョンに対応したドライバーが必要です。</translation>
+    </message>
+    <message>
+        <source>WCH CH340: on Windows, install the driver from the chip maker&apos;s site.</source>
+        <translation>WCH CH340: Windows ではチップメーカーのサイトからドライバーをインストールしてください。</translation>
+    </message>
+    <message>
+        <source>WCH CH341: on Windows, install the driver from the chip maker&apos;s site.</source>
+        <translation>WCH CH341: Windows ではチップメーカーのサイトからドライバーをインストールしてください。</translation>
+    </message>
+    <message>
+        <source>FTDI: works well; a latency timer of 1 ms makes transfers fast.</source>
+        <translation>FTDI: 問題なく動作します。レイテンシタイマーを 1 ms にすると転送が速くなります。</translation>
+    </message>
+    <message>
+        <source>Silicon Labs CP210x: works well.</source>
+        <translation>Silicon Labs CP210x: 問題なく動作します。</translation>
+    </message>
+    <message>
+        <source>The cable on %1 holds each reply back %2 ms (its latency timer), which slows transfers. The udev rule installed with the program sets 1 ms when the cable is plugged in; or run: echo 1 | sudo tee %3</source>
+        <translation>%1 のケーブルは応答ごとに %2 ms 待たせるため (レイテンシタイマー)、転送が遅くなります。プログラムと共にインストールされる udev ルールはケーブル接続時に 1 ms に設定します。または次を実行してください: echo 1 | sudo tee %3</translation>
+    </message>
 </context>
 <context>
     <name>ReportPrinter</name>

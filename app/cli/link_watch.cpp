@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/cli/cli_common.h"
+#include "radio/port_latency.h"
 #include "radio/serial_trace.h"
 
 namespace zr::cli {
@@ -59,6 +60,9 @@ bool linkWatchVerbose() {
 }
 
 bool finishLinkWatch() {
+    // Said after the verb's own lines, where it is not lost among the progress.
+    if (const QString slow = takeSlowCableNotice(); !slow.isEmpty())
+        printError(QStringLiteral("zr640-cli: note: ") + slow);
     SerialTrace& trace = SerialTrace::instance();
     trace.setSummarySink({});
     if (trace.recordingFile()) {

@@ -21,9 +21,10 @@ void addLinkWatchOptions(QCommandLineParser& parser);
 bool startLinkWatch(const QCommandLineParser& parser);
 // Whether --verbose lines are being written (a progress line would break them up).
 bool linkWatchVerbose();
-// At exit: stops the trace. A trace that could not be written whole is a warning on standard
-// error: the record is incomplete, but the transfer went as its own status says. Then writes
-// the diagnostics when asked; false when they could not be written.
+// At exit: tells of a cable that slows transfers (once a run), and stops the trace. A trace that
+// could not be written whole is a warning on standard error: the record is incomplete, but the
+// transfer went as its own status says. Then writes the diagnostics when asked; false when they
+// could not be written.
 bool finishLinkWatch();
 
 }  // namespace zr::cli

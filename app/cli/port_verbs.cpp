@@ -7,6 +7,7 @@
 
 #include "app/cli/cli_common.h"
 #include "app/cli/link_watch.h"
+#include "radio/cable_notes.h"
 #include "radio/port_finder.h"
 #include "radio/port_names.h"
 #include "radio/present_ports.h"
@@ -41,8 +42,9 @@ int portsVerb(const QStringList& arguments) {
     if (int s = parseVerbArguments(
             parser, arguments, QStringLiteral("ports"),
             QStringLiteral("Lists the serial devices present, one a line: the COM number that "
-                           "stands for it (- for none), the device, what it is, and its stable "
-                           "name below it.\nWith --probe: the radios that answered; exit status "
+                           "stands for it (- for none), the device, what it is, and below it its "
+                           "stable name and what is known of the adapter's chip.\nWith --probe: "
+                           "the radios that answered; exit status "
                            "1 when none did."),
             -1);
         s >= 0)
@@ -84,6 +86,8 @@ int portsVerb(const QStringList& arguments) {
             printLine(comColumn(port.device, *settings).leftJustified(6) +
                       describePresentPort(port));
             if (!port.stableName.isEmpty()) printLine(QStringLiteral("      ") + port.stableName);
+            if (const CableNote note = cableNoteOf(port); !note.text.isEmpty())
+                printLine(QStringLiteral("      ") + note.text);
         }
         return exitOk;
     }
@@ -107,10 +111,16 @@ int portsVerb(const QStringList& arguments) {
     finder.start(ports);
     loop.exec();
     if (showProgress) std::fputs("\r\x1b[K", stderr);
-    for (const FoundRadio& radio : finder.found())
+    for (const FoundRadio& radio : finder.found()) {
         printLine(comColumn(radio.port.device, *settings).leftJustified(6) +
                   PortFinder::describe(radio));
-    for (const PortMiss& miss : finder.missed()) printError(PortFinder::describe(miss));
+        if (const QString trouble = cableTroubleOf(radio.port); !trouble.isEmpty())
+            printLine(QStringLiteral("      ") + trouble);
+    }
+    for (const PortMiss& miss : finder.missed()) {
+        printError(PortFinder::describe(miss));
+        if (!miss.cableNote.isEmpty()) printError(QStringLiteral("      ") + miss.cableNote);
+    }
     if (finder.found().isEmpty()) {
         printError(QStringLiteral("No radio answered."));
         return exitFailed;

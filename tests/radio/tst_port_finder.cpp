@@ -25,6 +25,30 @@ class TestPortFinder : public QObject {
     Q_OBJECT
 
 private slots:
+    // A device where no radio answered carries what is known to go wrong with its chip; a chip
+    // that works well adds nothing there.
+    void aMissNamesTheCablesTrouble() {
+        SilentPty silent;
+        PresentPort counterfeit = port(silent.path);
+        counterfeit.description = "THIS IS NOT PROLIFIC PL2303. PLEASE CONTACT YOUR SUPPLIER.";
+        counterfeit.usbId = "067b:2303";
+        PresentPort ch340 = port("/dev/no-such-tty-ch340");
+        ch340.usbId = "1a86:7523";
+        PresentPort cp2102 = port("/dev/no-such-tty-cp2102");
+        cp2102.usbId = "10c4:ea60";
+
+        PortFinder finder;
+        QSignalSpy finished(&finder, &PortFinder::finished);
+        finder.start({ch340, counterfeit, cp2102});
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finder.missed().size(), 3);
+        const QStringList notes{finder.missed()[0].cableNote, finder.missed()[1].cableNote,
+                                finder.missed()[2].cableNote};
+        QVERIFY2(notes[0].contains("CH340"), qPrintable(notes[0]));
+        QVERIFY2(notes[1].contains("counterfeit PL2303"), qPrintable(notes[1]));
+        QCOMPARE(notes[2], QString());
+    }
+
     void findsTheRadioAmongAbsentAndSilentPorts() {
         PtyRadio radio(*sim::factoryMemory("MC1", 100));
         ZR_VERIFY_OK(radio.open());

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "radio/cable_notes.h"
 #include "ui/common/screen_fit.h"
 
 namespace zr {
@@ -81,7 +82,12 @@ void FindRadioDialog::searchFinished() {
         return;
     }
     const QList<FoundRadio>& found = finder_.found();
-    for (const FoundRadio& radio : found) list_->addItem(PortFinder::describe(radio));
+    // A chip known for trouble is said under its port: it may be why a radio fails later.
+    const auto withNote = [](const QString& line, const QString& note) {
+        return note.isEmpty() ? line : line + QStringLiteral("\n    ") + note;
+    };
+    for (const FoundRadio& radio : found)
+        list_->addItem(withNote(PortFinder::describe(radio), cableTroubleOf(radio.port)));
     if (found.size() == 1) {
         list_->setCurrentRow(0);
         // Nothing to choose: taken once the dialog's loop runs (it may not be shown yet).
@@ -93,7 +99,7 @@ void FindRadioDialog::searchFinished() {
             tr("No radio answered. Check that the cable is seated at both ends and "
                "the radio is switched on."));
         for (const PortMiss& miss : finder_.missed()) {
-            auto* item = new QListWidgetItem(PortFinder::describe(miss));
+            auto* item = new QListWidgetItem(withNote(PortFinder::describe(miss), miss.cableNote));
             item->setFlags(Qt::ItemIsEnabled);
             list_->addItem(item);
         }

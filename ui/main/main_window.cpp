@@ -25,6 +25,7 @@
 #include "core/summary_line.h"
 #include "core/window_caption.h"
 #include "radio/diagnostics.h"
+#include "radio/port_latency.h"
 #include "store/window_geometry.h"
 #include "text/table_text.h"
 #include "ui/common/fitting_scroll_area.h"
@@ -450,7 +451,10 @@ void frmMain::clearChannelSummary() {
 }
 
 void frmMain::showDone(const QString& text) {
-    statusBar()->showMessage(text, doneShownMs);
+    // A port opened for this may have found a cable that slows transfers; said once, after
+    // what the user asked for.
+    const QString slow = takeSlowCableNotice();
+    statusBar()->showMessage(slow.isEmpty() ? text : text + QLatin1Char(' ') + slow, doneShownMs);
 }
 
 void frmMain::about() {

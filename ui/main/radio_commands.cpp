@@ -18,6 +18,7 @@
 #include "core/channel_moves.h"
 #include "core/number_text.h"
 #include "core/table_differences.h"
+#include "radio/cable_notes.h"
 #include "radio/port_advice.h"
 #include "radio/port_finder.h"
 #include "radio/port_names.h"
@@ -325,6 +326,8 @@ void RadioCommands::buildPortMenu(QMenu* radio) {
     frmMain::Actions& a = w_.actions_;
     portMenu_ = radio->addMenu(tr("&Port Select"));
     portMenu_->setObjectName("menuRadio_PortSelect");
+    // Only the devices' entries carry tips: what is known of the adapter's chip.
+    portMenu_->setToolTipsVisible(true);
     for (int i = 0; i < static_cast<int>(a.port.size()); ++i) {
         const int comPort = i + 1;
         a.port[i] = portMenu_->addAction(QStringLiteral("Com&%1").arg(comPort));
@@ -379,9 +382,15 @@ void RadioCommands::refreshPorts() {
     for (const PresentPort& port : ports) {
         QString text = describePresentPort(port);
         auto* item = new QAction(text.replace('&', QLatin1String("&&")), portMenu_);
-        item->setStatusTip(port.stableName.isEmpty()
-                               ? port.device
-                               : QStringLiteral("%1 = %2").arg(port.stableName, port.device));
+        // What is known of the chip shows in the status bar while the item is under the mouse.
+        QString tip = port.stableName.isEmpty()
+                          ? port.device
+                          : QStringLiteral("%1 = %2").arg(port.stableName, port.device);
+        if (const CableNote note = cableNoteOf(port); !note.text.isEmpty()) {
+            tip += QStringLiteral(": ") + note.text;
+            item->setToolTip(note.text);
+        }
+        item->setStatusTip(tip);
         QObject::connect(item, &QAction::triggered, &w_,
                          [this, port] { selectPresentDevice(port); });
         portMenu_->insertAction(a.findRadio, item);
@@ -394,7 +403,13 @@ void RadioCommands::refreshPorts() {
 
     portLabel_->setText(comPortLine(w_.values_.comPort, ports, *settings));
     const int shown = indexOfDevice(ports, deviceForComPort(w_.values_.comPort, *settings));
-    portLabel_->setToolTip(shown >= 0 ? describePresentPort(ports[shown]) : QString());
+    QString portTip;
+    if (shown >= 0) {
+        portTip = describePresentPort(ports[shown]);
+        if (const CableNote note = cableNoteOf(ports[shown]); !note.text.isEmpty())
+            portTip += QLatin1Char('\n') + note.text;
+    }
+    portLabel_->setToolTip(portTip);
 }
 
 void RadioCommands::selectPresentDevice(const PresentPort& port) {

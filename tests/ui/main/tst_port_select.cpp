@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 
+#include "radio/port_latency.h"
 #include "radio/sim/pty_radio.h"
 #include "radio/sim/radio_seed.h"
 #include "tests/silent_pty.h"
@@ -224,6 +225,68 @@ private slots:
         QVERIFY(none.list()->item(1)->text().startsWith(path("ttyUSB9") + ": "));
         QCOMPARE(none.cancelButton()->text(), QString("Close"));
         QVERIFY(!none.chosen());
+    }
+
+    // What is known of an adapter's chip goes into the device's tips in the menu and in the
+    // port panel, and under the device in Find Radio when it means trouble.
+    void cableNotes() {
+        const QString usb0 = device("ttyUSB0");
+        const QString usb1 = device("ttyUSB1");
+        listed = {
+            {usb0, "USB2.0-Serial", "1a86", "1a86:7523", "", ""},
+            {usb1, "CP2102 USB to UART Bridge Controller", "Silicon Labs", "10c4:ea60", "", ""}};
+        auto window = makeWindow();
+        QAction* ch340 = deviceItem(*window, usb0);
+        QVERIFY2(ch340->toolTip().startsWith("WCH CH340: "), qPrintable(ch340->toolTip()));
+        const QString ch340Note = ch340->toolTip();
+        QCOMPARE(ch340->statusTip(), usb0 + ": " + ch340Note);
+        QAction* cp2102 = deviceItem(*window, usb1);
+        QVERIFY2(cp2102->toolTip().contains("CP210x"), qPrintable(cp2102->toolTip()));
+        deviceItem(*window, usb0)->trigger();
+        QVERIFY2(window->radio().portLabel()->toolTip().endsWith("\n" + ch340Note),
+                 qPrintable(window->radio().portLabel()->toolTip()));
+
+        // Neither file is a serial port: the reason, then the chip's trouble; none for the CP2102.
+        FindRadioDialog dialog(listed);
+        QSignalSpy finished(&dialog.finder(), &PortFinder::finished);
+        dialog.show();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(dialog.list()->count(), 2);
+        QVERIFY2(dialog.list()->item(0)->text().endsWith("\n    " + ch340Note),
+                 qPrintable(dialog.list()->item(0)->text()));
+        QVERIFY2(!dialog.list()->item(1)->text().contains('\n'),
+                 qPrintable(dialog.list()->item(1)->text()));
+    }
+
+    // An adapter whose latency timer stays high is said once, in the status bar after what the
+    // user asked for.
+    void slowCableSaidOnce() {
+        PtyRadio radio(*sim::factoryMemory("MC1", 100));
+        ZR_VERIFY_OK(radio.open());
+        QTemporaryDir sys;
+        QFile timer(sys.filePath("class/tty/" + QFileInfo(radio.slavePath()).fileName() +
+                                 "/device/latency_timer"));
+        QVERIFY(QDir().mkpath(QFileInfo(timer).path()));
+        QVERIFY(timer.open(QIODevice::WriteOnly));
+        timer.write("16\n");
+        timer.close();
+        resetSlowCableNotice();
+        portLatencySeam().sysfsRoot = sys.path();
+        portLatencySeam().writeFile = [](const QString&, const QByteArray&) { return false; };
+        const auto restore = qScopeGuard([] {
+            portLatencySeam() = systemLatencySeam();
+            resetSlowCableNotice();
+        });
+        listed = {plain(radio.slavePath())};
+        auto window = makeWindow();
+        const QString found = "Found QM-840A -1 on COM1 (" + radio.slavePath() + ")";
+        window->actions().findRadio->trigger();
+        const QString message = window->statusBar()->currentMessage();
+        QVERIFY2(message.startsWith(found + " The cable on " + radio.slavePath() +
+                                    " holds each reply back 16 ms"),
+                 qPrintable(message));
+        window->actions().findRadio->trigger();
+        QCOMPARE(window->statusBar()->currentMessage(), found);
     }
 
     // Cancel while a silent device is asked: the dialog closes once the port is let go, and
