@@ -459,6 +459,10 @@
         <source>%1 is not a serial port (%2)</source>
         <translation>%1 ist keine serielle Schnittstelle (%2)</translation>
     </message>
+    <message>
+        <source>The zr640 package installs a udev rule (60-zr640-cables.rules) that lets the person at the desktop open the common cable chips and keeps ModemManager away; unplug and plug in the cable once after installing.</source>
+        <translation>Das Paket zr640 installiert eine udev-Regel (60-zr640-cables.rules), mit der die Person am Desktop die gängigen Kabelchips öffnen kann und die ModemManager fernhält; ziehen Sie das Kabel nach der Installation einmal ab und stecken Sie es wieder ein.</translation>
+    </message>
 </context>
 <context>
     <name>ReportPrinter</name>

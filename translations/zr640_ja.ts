@@ -459,6 +459,10 @@
         <source>%1 is not a serial port (%2)</source>
         <translation>%1 はシリアルポートではありません（%2）</translation>
     </message>
+    <message>
+        <source>The zr640 package installs a udev rule (60-zr640-cables.rules) that lets the person at the desktop open the common cable chips and keeps ModemManager away; unplug and plug in the cable once after installing.</source>
+        <translation>zr640 パッケージは udev ルール (60-zr640-cables.rules) をインストールします。このルールにより、デスクトップの前にいる人が一般的なケーブルのチップを開けるようになり、ModemManager もケーブルに触れなくなります。インストール後に一度ケーブルを抜いてから挿し直してください。</translation>
+    </message>
 </context>
 <context>
     <name>ReportPrinter</name>
