@@ -47,11 +47,13 @@ complaints() {
 found=$(complaints "$rule")
 [ -z "$found" ] || { printf 'udev complains about %s:\n%s\n' "$rule" "$found" >&2; exit 1; }
 
-# The same file with one assignment written as a comparison must be reported.
+# The same file with one assignment garbled must be reported.
 broken_dir=$(mktemp -d)
 trap 'rm -r "$broken_dir"' EXIT
 sed '0,/TAG+="uaccess"/s//TAG+=="uaccess"x/' "$rule" >"$broken_dir/$name"
 cmp -s "$rule" "$broken_dir/$name" && { echo "found no line to break in $rule" >&2; exit 1; }
 found=$(complaints "$broken_dir/$name")
-[ -n "$found" ] || { echo "udev did not report a broken copy of $rule" >&2; exit 1; }
+# The complaint has to point at a line of the copy, not at a run that failed for another reason.
+grep -q "$name:[0-9]" <<<"$found" ||
+    { printf 'udev did not report a broken copy of %s:\n%s\n' "$rule" "$found" >&2; exit 1; }
 echo "udev parses $rule without complaint (and reported a broken copy: $(echo "$found" | head -n 1))"
