@@ -35,6 +35,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("ZR-640");
     QApplication::setApplicationVersion(QStringLiteral(ZR640_VERSION));
     QApplication::setWindowIcon(zr::programIcon());
+    // Wayland finds the menu entry (and its icon) by this name rather than the command's.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zr640.Programmer"));
     // The desktop's language (LANGUAGE, LC_MESSAGES, LANG on Linux) before any window is built.
     zr::installTranslations(QLocale::system());
     QCommandLineParser parser;

@@ -58,7 +58,29 @@ bool accountHasGroup(gid_t gid) {
 }
 #endif
 
+#ifdef Q_OS_UNIX
+// The package's udev rule settles both rights and ModemManager for the usual cables, so it
+// comes before the manual remedies.
+QString withCableRule(const QString& advice) {
+    const QString rule = cableRuleAdvice();
+    if (advice.isEmpty() || rule.isEmpty()) return advice;
+    return rule + QStringLiteral("\r\n") + advice;
+}
+#endif
+
 }  // namespace
+
+QString cableRuleAdvice() {
+#ifdef Q_OS_LINUX
+    return QCoreApplication::translate(
+        "Radio",
+        "The zr640 package installs a udev rule (60-zr640-cables.rules) that lets the person at "
+        "the desktop open the common cable chips and keeps ModemManager away; unplug and plug in "
+        "the cable once after installing.");
+#else
+    return {};
+#endif
+}
 
 QString portLabel(int comPort, const QString& device) {
     if (comPort < firstComPort || comPort > lastComPort) return device;
@@ -124,24 +146,27 @@ QString permissionAdvice(const QString& device) {
     const bool groupMayUse = (info.st_mode & S_IRGRP) && (info.st_mode & S_IWGRP);
     if (!groupMayUse || processHasGroup(info.st_gid)) {
         // Joining a group would not help: only the device's rights can change.
-        return QCoreApplication::translate(
-                   "Radio",
-                   "The device lets neither your user nor its group %1 read and write it; ask "
-                   "the administrator to give the group %1 read and write rights (a udev rule).")
-            .arg(group);
+        return withCableRule(
+            QCoreApplication::translate(
+                "Radio",
+                "The device lets neither your user nor its group %1 read and write it; ask "
+                "the administrator to give the group %1 read and write rights (a udev rule).")
+                .arg(group));
     }
     if (accountHasGroup(info.st_gid)) {
-        return QCoreApplication::translate(
-                   "Radio",
-                   "Your user is in the %1 group, but this session started before it joined: "
-                   "log out and in again (or restart).")
-            .arg(group);
+        return withCableRule(
+            QCoreApplication::translate(
+                "Radio",
+                "Your user is in the %1 group, but this session started before it joined: "
+                "log out and in again (or restart).")
+                .arg(group));
     }
-    return QCoreApplication::translate(
-               "Radio",
-               "To use this port, add your user to the %1 group (sudo usermod -aG %1 $USER), "
-               "then log in again.")
-        .arg(group);
+    return withCableRule(
+        QCoreApplication::translate(
+            "Radio",
+            "To use this port, add your user to the %1 group (sudo usermod -aG %1 $USER), "
+            "then log in again.")
+            .arg(group));
 #else
     Q_UNUSED(device);
     return {};
@@ -150,14 +175,15 @@ QString permissionAdvice(const QString& device) {
 
 QString busyAdvice(const QString& device) {
 #ifdef Q_OS_LINUX
-    return QCoreApplication::translate(
-               "Radio",
-               "Another program holds this port. Close it and try again; on Linux it is often "
-               "ModemManager (sudo systemctl stop ModemManager) or brltty, the braille display "
-               "driver, taking the cable for a display. Keep brltty for braille displays: "
-               "update it, or turn off only its udev rule for the cable's chip (the README "
-               "shows how). fuser -v %1 shows which program holds the port.")
-        .arg(device);
+    return withCableRule(
+        QCoreApplication::translate(
+            "Radio",
+            "Another program holds this port. Close it and try again; on Linux it is often "
+            "ModemManager (sudo systemctl stop ModemManager) or brltty, the braille display "
+            "driver, taking the cable for a display. Keep brltty for braille displays: "
+            "update it, or turn off only its udev rule for the cable's chip (the README "
+            "shows how). fuser -v %1 shows which program holds the port.")
+            .arg(device));
 #else
     Q_UNUSED(device);
     return QCoreApplication::translate("Radio",

@@ -36,10 +36,14 @@ PortOpenProblem classifyOpenFailure(bool serialPermissionError, const QString& d
 QString portOpenFailureText(const QString& label, PortOpenProblem problem, const QString& device,
                             const QString& systemText);
 
-// The advice for a missing permission: the group that owns the device and how to join it, or
-// that the session has to be started again, or that no group may use the device.
+// On Linux, that the package's udev rule gives the desktop user the common cable chips and keeps
+// ModemManager off them; the first line of the permission and busy advice. Empty elsewhere.
+QString cableRuleAdvice();
+// The advice for a missing permission: the cable rule, then the group that owns the device and
+// how to join it, or that the session has to be started again, or that no group may use the
+// device.
 QString permissionAdvice(const QString& device);
-// Who usually holds a serial port that is busy.
+// The cable rule, then who usually holds a serial port that is busy.
 QString busyAdvice(const QString& device);
 
 // "Communication timeout error." (message 116, unchanged) and on a second line what to check.

@@ -491,6 +491,10 @@
         <source>The cable on %1 holds each reply back %2 ms (its latency timer), which slows transfers. The udev rule installed with the program sets 1 ms when the cable is plugged in; or run: echo 1 | sudo tee %3</source>
         <translation>Das Kabel an %1 hält jede Antwort %2 ms zurück (sein Latenz-Timer), das verlangsamt Übertragungen. Die mit dem Programm installierte udev-Regel stellt beim Einstecken 1 ms ein; oder führen Sie aus: echo 1 | sudo tee %3</translation>
     </message>
+    <message>
+        <source>The zr640 package installs a udev rule (60-zr640-cables.rules) that lets the person at the desktop open the common cable chips and keeps ModemManager away; unplug and plug in the cable once after installing.</source>
+        <translation>Das Paket zr640 installiert eine udev-Regel (60-zr640-cables.rules), mit der die Person am Desktop die gängigen Kabelchips öffnen kann und die ModemManager fernhält; ziehen Sie das Kabel nach der Installation einmal ab und stecken Sie es wieder ein.</translation>
+    </message>
 </context>
 <context>
     <name>ReportPrinter</name>

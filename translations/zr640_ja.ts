@@ -491,6 +491,10 @@
         <source>The cable on %1 holds each reply back %2 ms (its latency timer), which slows transfers. The udev rule installed with the program sets 1 ms when the cable is plugged in; or run: echo 1 | sudo tee %3</source>
         <translation>%1 のケーブルは応答ごとに %2 ms 待たせるため (レイテンシタイマー)、転送が遅くなります。プログラムと共にインストールされる udev ルールはケーブル接続時に 1 ms に設定します。または次を実行してください: echo 1 | sudo tee %3</translation>
     </message>
+    <message>
+        <source>The zr640 package installs a udev rule (60-zr640-cables.rules) that lets the person at the desktop open the common cable chips and keeps ModemManager away; unplug and plug in the cable once after installing.</source>
+        <translation>zr640 パッケージは udev ルール (60-zr640-cables.rules) をインストールします。このルールにより、デスクトップの前にいる人が一般的なケーブルのチップを開けるようになり、ModemManager もケーブルに触れなくなります。インストール後に一度ケーブルを抜いてから挿し直してください。</translation>
+    </message>
 </context>
 <context>
     <name>ReportPrinter</name>

@@ -284,8 +284,12 @@ private slots:
                 });
         QCOMPARE(r.status, 1);
         QCOMPARE(QString::fromUtf8(r.err),
-                 QStringLiteral("COM3 (%1): %2\nTo use this port, add your user to the dialout "
-                                "group (sudo usermod -aG dialout $USER), then log in again.\n")
+                 QStringLiteral("COM3 (%1): %2\nThe zr640 package installs a udev rule "
+                                "(60-zr640-cables.rules) that lets the person at the desktop open "
+                                "the common cable chips and keeps ModemManager away; unplug and "
+                                "plug in the cable once after installing.\nTo use this port, add "
+                                "your user to the dialout group (sudo usermod -aG dialout $USER), "
+                                "then log in again.\n")
                      .arg(device, QString::fromLocal8Bit(strerror(EACCES))));
     }
 };

@@ -125,6 +125,11 @@ private slots:
         QVERIFY2(opened.text().contains(QLatin1String("\r\nAnother program holds this port")),
                  qPrintable(opened.text()));
 #ifdef Q_OS_LINUX
+        // The package's cable rule comes first, the manual remedies after it.
+        const qsizetype rule = opened.text().indexOf(QLatin1String("60-zr640-cables.rules"));
+        QVERIFY2(rule > 0, qPrintable(opened.text()));
+        QVERIFY2(rule < opened.text().indexOf(QLatin1String("Another program")),
+                 qPrintable(opened.text()));
         QVERIFY(opened.text().contains(QLatin1String("ModemManager")));
         QVERIFY(opened.text().contains(QLatin1String("brltty")));
         // Braille users need brltty: the advice never tells them to remove it.
@@ -170,8 +175,12 @@ private slots:
         const QByteArray native = QFile::encodeName(path);
         QCOMPARE(chown(native.constData(), uid_t(-1), g->gr_gid), 0);
         QCOMPARE(chmod(native.constData(), mode_t(mode)), 0);
-        QVERIFY2(zr::permissionAdvice(path).startsWith(advice),
-                 qPrintable(zr::permissionAdvice(path)));
+        // The package's cable rule on the first line, then what to do without it.
+        const QStringList lines = zr::permissionAdvice(path).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], zr::cableRuleAdvice());
+        QVERIFY2(lines[0].contains(QLatin1String("60-zr640-cables.rules")), qPrintable(lines[0]));
+        QVERIFY2(lines[1].startsWith(advice), qPrintable(lines[1]));
         const QString text =
             zr::portOpenFailureText(zr::portLabel(3, path), zr::PortOpenProblem::Permission, path,
                                     QString::fromLocal8Bit(strerror(EACCES)));
