@@ -136,8 +136,8 @@ int main(int argc, char** argv) {
     const Floor both{readFloor.line + writeFloor.line, readFloor.withRadio + writeFloor.withRadio};
     printRow("both", QString(), readTime + writeTime, both);
     std::printf(
-        "(target: within 1.015 of the floor; \"with radio\" adds the simulated radio's %d ms "
-        "before each reply)\n",
+        "(target: read all and write all each within 1.010 of the floor \"with radio\", which "
+        "adds the simulated radio's %d ms before each reply: no program can save that time)\n",
         PtyRadio::defaultProcessingDelayMs);
     if (const IoResult stopped = SerialTrace::instance().stopFile(); !stopped.ok()) {
         std::fprintf(stderr, "%s\n", qPrintable(stopped.text()));
