@@ -10,35 +10,15 @@
 #include "core/frequency_text.h"
 #include "files/data_file.h"
 #include "tests/cli/process_wait.h"
+#include "tests/model_table.h"
 
 using namespace zr;
 
 namespace {
 
+using test::Ch;
 using test::Run;
-
-struct Ch {
-    int slot;
-    std::uint64_t hertz;
-    const char* name;
-};
-
-// A model's table after New with the channels given.
-ChannelTable tableOf(int model, int channelCount, const std::vector<Ch>& channels) {
-    BandValues band;
-    applyModelBand(model, band);
-    ChannelTable table;
-    resetToModelDefaults(table, model, band);
-    table.at(systemSlot, field::channelCount) = std::uint8_t(channelCount);
-    for (const Ch& ch : channels) {
-        Channel c;
-        c.rxHz = ch.hertz;
-        c.toneIndex = c.ctcssIndex = 8;
-        c.name = ch.name;
-        encodeChannel(c, table, ch.slot);
-    }
-    return table;
-}
+using test::tableOf;
 
 // The used memory channels as "03 146.030 RPT", joined by ", ".
 QString usedChannels(const ChannelTable& table) {

@@ -17,6 +17,7 @@
 #include "core/channel_defaults.h"
 #include "core/frequency_text.h"
 #include "files/data_file.h"
+#include "tests/model_table.h"
 #include "ui/common/scripted_prompts.h"
 #include "ui/main/import_channels_dialog.h"
 #include "ui/main/main_window.h"
@@ -25,27 +26,8 @@ using namespace zr;
 
 namespace {
 
-struct Ch {
-    int slot;
-    std::uint64_t hertz;
-    const char* name;
-};
-
-ChannelTable tableOf(int model, int channelCount, const std::vector<Ch>& channels) {
-    BandValues band;
-    applyModelBand(model, band);
-    ChannelTable table;
-    resetToModelDefaults(table, model, band);
-    table.at(systemSlot, field::channelCount) = std::uint8_t(channelCount);
-    for (const Ch& ch : channels) {
-        Channel c;
-        c.rxHz = ch.hertz;
-        c.toneIndex = c.ctcssIndex = 8;
-        c.name = ch.name;
-        encodeChannel(c, table, ch.slot);
-    }
-    return table;
-}
+using test::Ch;
+using test::tableOf;
 
 // The memory channels 00..09 in use as "03 146.030 RPT", joined by ", ".
 QString usedChannels(const ChannelTable& table) {
