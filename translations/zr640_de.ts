@@ -1961,6 +1961,10 @@ Bitte prüfen Sie den Zustand von COM%1.</translation>
         <source>Save &amp;Diagnostics...</source>
         <translation>&amp;Diagnose speichern...</translation>
     </message>
+    <message>
+        <source>%1 is open in another window. Close it there first, or save under another name.</source>
+        <translation>%1 ist in einem anderen Fenster geöffnet. Schließen Sie die Datei dort zuerst, oder speichern Sie unter einem anderen Namen.</translation>
+    </message>
 </context>
 <context>
     <name>zr::frmMemEdit</name>

@@ -1961,6 +1961,10 @@ COM%1 ポートの状態を確認してください。</translation>
         <source>Save &amp;Diagnostics...</source>
         <translation>診断情報の保存(&amp;D)...</translation>
     </message>
+    <message>
+        <source>%1 is open in another window. Close it there first, or save under another name.</source>
+        <translation>%1 は別のウィンドウで開かれています。先にそちらで閉じるか、別の名前で保存してください。</translation>
+    </message>
 </context>
 <context>
     <name>zr::frmMemEdit</name>

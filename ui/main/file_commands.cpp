@@ -185,6 +185,16 @@ bool FileCommands::fileSaveAs() {
         &w_, tr("Save As"), QString::fromStdString(w_.values_.currentFileName), fileFilter());
     const QString path = finishedSaveName(&w_, w_.prompts_, chosen, QStringLiteral("ZR"));
     if (path.isEmpty()) return false;
+    // Written over from here, the other window's file would no longer be what it shows, and
+    // its next save would undo this one.
+    if (w_.windows_->windowWithFile(path, &w_)) {
+        w_.prompts_.tell(&w_,
+                         tr("%1 is open in another window. Close it there first, or save under "
+                            "another name.")
+                             .arg(QDir::toNativeSeparators(path)),
+                         Prompts::Icon::Exclamation);
+        return false;
+    }
     return writeFile(path.toStdString());  // its caption names the new file at once
 }
 

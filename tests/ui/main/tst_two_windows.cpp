@@ -541,6 +541,28 @@ private slots:
         QVERIFY(!second->windowTitle().contains("[Untitled]"));
     }
 
+    // Save As onto a file another window holds would leave that window showing what the file
+    // no longer holds: it is refused, and the file stays as it was.
+    void saveAsOntoAFileOpenElsewhereIsRefused() {
+        const QString file = makeFile("club.ZR");
+        QVERIFY(first->files().openFile(file));
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray before = saved.readAll();
+        saved.close();
+        second->settingsTab().commentBox()->setText("other plan");
+        prompts.saveResults = {dir->filePath("sub/../club.ZR")};
+        QVERIFY(QDir().mkdir(dir->filePath("sub")));
+        QVERIFY(!second->files().fileSaveAs());
+        QCOMPARE(prompts.shown.size(), 1);
+        QVERIFY2(prompts.shown[0].text.contains("is open in another window"),
+                 qPrintable(prompts.shown[0].text));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), before);
+        QVERIFY(second->windowTitle().contains("Untitled"));
+        QVERIFY(second->isDataChanged());
+    }
+
     // Closing the last window ends the program; closing one of two does not: the program's
     // event loop ends, and only once both are closed.
     void closingTheLastWindowEndsTheProgram() {
