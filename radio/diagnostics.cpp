@@ -36,14 +36,6 @@ QString valueText(const QVariant& value) {
     return value.toString();
 }
 
-int readLatency(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return -1;
-    bool ok = false;
-    const int ms = file.readAll().trimmed().toInt(&ok);
-    return ok && ms >= 0 ? ms : -1;
-}
-
 }  // namespace
 
 QString withHomeAsTilde(QString text, const QString& home) {
@@ -58,12 +50,6 @@ QString withHomeAsTilde(QString text, const QString& home) {
         if (wholeName) text.replace(at, root.size(), QStringLiteral("~"));
     }
     return text;
-}
-
-int latencyTimerOf(const QString& device, const QString& sysRoot) {
-    // The same file the serial layer lowers when it opens the port.
-    const QString path = latencyTimerPath(device, sysRoot);
-    return path.isEmpty() ? -1 : readLatency(path);
 }
 
 QString diagnosticsText(const DiagnosticsFacts& facts) {

@@ -57,8 +57,4 @@ DiagnosticsFacts gatherDiagnostics(const QString& program, const QString& versio
 // in "/home/anna".
 QString withHomeAsTilde(QString text, const QString& home);
 
-// The latency timer in milliseconds of a USB serial adapter, read from sysfs under root; -1 when
-// there is none (not Linux, not such an adapter). device may be a link such as a by-id name.
-int latencyTimerOf(const QString& device, const QString& sysRoot = QStringLiteral("/sys"));
-
 }  // namespace zr

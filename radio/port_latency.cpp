@@ -81,6 +81,11 @@ QString latencyTimerPath(const QString& device, const QString& sysfsRoot) {
     return {};
 }
 
+int latencyTimerOf(const QString& device, const QString& sysfsRoot) {
+    const QString path = latencyTimerPath(device, sysfsRoot);
+    return path.isEmpty() ? -1 : readTimer(path);
+}
+
 PortLatency lowerLatency(int fd, const QString& device, const LatencySeam& seam) {
     PortLatency latency;
     if (seam.readSerialFlags) {

@@ -52,6 +52,10 @@ inline bool holdsRepliesBack(const PortLatency& latency) {
 // the adapter exposes none.
 QString latencyTimerPath(const QString& device, const QString& sysfsRoot);
 
+// The adapter's latency timer in milliseconds, read from sysfs under sysfsRoot; -1 when there is
+// none (not Linux, not such an adapter). device may be a link such as a by-id name.
+int latencyTimerOf(const QString& device, const QString& sysfsRoot = QStringLiteral("/sys"));
+
 // Asks for low latency on an open port (fd) and lowers the adapter's timer to 1 ms where it
 // may. Nothing here is an error: a port that refuses is simply left as it is.
 PortLatency lowerLatency(int fd, const QString& device, const LatencySeam& seam);

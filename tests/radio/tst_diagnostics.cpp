@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "radio/port_latency.h"
 #include "radio/serial_trace.h"
 
 using namespace zr;
