@@ -7,11 +7,6 @@
 namespace zr {
 namespace {
 
-// A damaged count would put memory rows over the special slots; only 200 means 200.
-int channelCountOf(const ChannelTable& table) {
-    return table.at(systemSlot, field::channelCount) == 200 ? 200 : 100;
-}
-
 // The undo step of typing in one of the two text boxes.
 const char* typingStep(int slot) {
     return slot == commentSlot ? ZR_TR_NOOP("zr::SettingsTab", "Comment")
@@ -34,7 +29,7 @@ void ChannelDocument::resetToModel(int modelCode) {
 void ChannelDocument::adoptFile(const ChannelTable& table, const std::string& fileName) {
     table_ = table;
     values_.currentFileName = fileName;
-    values_.channelCount = channelCountOf(table_);
+    values_.channelCount = storedChannelCount(table_);
     values_.modelCode = table_.at(systemSlot, field::modelCode);
     applyModelBand(values_.modelCode, values_.band);
     markSaved();

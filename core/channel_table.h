@@ -182,6 +182,12 @@ std::string readText(const ChannelTable& table, int slot, FieldRun run);
 // Stores text from the run's first field on, cut to the run, the rest EMPTY_BYTE.
 void writeText(ChannelTable& table, int slot, FieldRun run, std::string_view text);
 
+// The channel count a table says it has: only 200 means 200, so that a damaged count never puts
+// memory rows over the special slots.
+inline int storedChannelCount(const ChannelTable& table) {
+    return table.at(systemSlot, field::channelCount) == 200 ? 200 : 100;
+}
+
 // Snapshot taken at load and save; the data counts as changed when any byte differs.
 void takeSnapshot(const ChannelTable& table, ChannelTable& tableSnapshot);
 bool isDataChanged(const ChannelTable& table, const ChannelTable& tableSnapshot);

@@ -79,7 +79,7 @@ RememberedValues rememberedValues() {
 
 void adoptTableValues(const ChannelTable& table, MainValues& values) {
     values.modelCode = table.at(systemSlot, field::modelCode);
-    values.channelCount = table.at(systemSlot, field::channelCount) == 200 ? 200 : 100;
+    values.channelCount = storedChannelCount(table);
     values.displayProtectFlag = table.at(systemSlot, field::displayProtect);
     applyModelBand(values.modelCode, values.band);
 }

@@ -351,7 +351,7 @@ void FileCommands::fileImportChannels() {
     ChannelTable source;
     if (!readDataFile(path, source)) return;
     const QString fileName = QFileInfo(path).fileName();
-    const int sourceCount = source.at(systemSlot, field::channelCount) == 200 ? 200 : 100;
+    const int sourceCount = storedChannelCount(source);
     const std::vector<int> used = usedMemoryChannels(source, sourceCount);
     if (used.empty()) {
         w_.prompts_.tell(&w_, tr("Nothing imported: %1 holds no memory channels.").arg(fileName),
