@@ -24,7 +24,7 @@ void require(bool condition) {
 zr::MainValues valuesOf(const zr::ChannelTable& table) {
     zr::MainValues values;
     values.modelCode = table.at(zr::systemSlot, zr::field::modelCode);
-    values.channelCount = table.at(zr::systemSlot, zr::field::channelCount) == 200 ? 200 : 100;
+    values.channelCount = zr::storedChannelCount(table);
     zr::applyModelBand(values.modelCode, values.band);
     return values;
 }
