@@ -37,6 +37,10 @@ bool LinkRunner::isPortOpen() const {
     return link_->isOpen();
 }
 
+void LinkRunner::setTrace(SerialTrace& trace) {
+    link_->setTrace(trace);
+}
+
 void LinkRunner::apply(const TransferActions& actions) {
     using Kind = TransferAction::Kind;
     for (const TransferAction& a : actions) {

@@ -15,6 +15,7 @@ namespace zr {
 
 class PreciseAlarm;
 class SerialLink;
+class SerialTrace;
 
 class LinkRunner : public QObject {
     Q_OBJECT
@@ -25,6 +26,8 @@ public:
     IoResult openPort(const QString& device);
     void closePort();
     bool isPortOpen() const;
+    // The port records into this trace instead of the process's; it must outlive the runner.
+    void setTrace(SerialTrace& trace);
 
     // Carries out the actions in order; an End closes the port and emits ended().
     void apply(const TransferActions& actions);

@@ -93,6 +93,7 @@ ReplyOutcome handleReadReply(SequenceContext& c, std::string_view reply) {
             return outcome;
         }
         case MarketCode: {
+            c.record.marketCode = std::string(payload);
             const auto model = modelCodeOfMarket(payload);
             if (!model) return fail(FailCause::UnknownMarketCode);
             c.values.modelCode = *model;

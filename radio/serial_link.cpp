@@ -8,7 +8,7 @@
 
 namespace zr {
 
-SerialLink::SerialLink(QObject* parent) : QObject(parent), port_(new QSerialPort(this)) {
+SerialLink::SerialLink(QObject* parent) : QObject(parent), port_(new QSerialPort(this)), trace_(&SerialTrace::instance()) {
     connect(port_, &QSerialPort::readyRead, this, &SerialLink::bytesArrived);
     connect(port_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
         // Errors of a failed open are returned by open() itself.
@@ -16,7 +16,7 @@ SerialLink::SerialLink(QObject* parent) : QObject(parent), port_(new QSerialPort
         if (error == QSerialPort::NoError || error == QSerialPort::TimeoutError) return;
         const QString text = port_->errorString();
         port_->clearError();
-        if (SerialTrace::active()) SerialTrace::instance().lineEvent(text);
+        if (trace_->active()) trace_->lineEvent(text);
         if (error == QSerialPort::WriteError || error == QSerialPort::ResourceError) {
             writeFailed_ = true;
         }
@@ -62,19 +62,19 @@ IoResult SerialLink::open(const QString& device) {
         const QString reason = portOpenFailureText(portLabel(comPortOfDevice(device), device),
                                                    problem, device, port_->errorString());
         port_->clearError();
-        if (SerialTrace::active()) SerialTrace::instance().portOpenFailed(device, reason);
+        if (trace_->active()) trace_->portOpenFailed(device, reason);
         return IoResult::failure(reason);
     }
     ++openCount_;
-    if (SerialTrace::active()) SerialTrace::instance().portOpened(device);
+    if (trace_->active()) trace_->portOpened(device);
 #ifdef Q_OS_LINUX
     // Replies reach the program as soon as they arrive rather than when the adapter's timer
     // runs out; the bytes and the pace of what is sent stay as they are.
     const PortLatency latency = lowerLatency(int(port_->handle()), device, portLatencySeam());
     // A port without an adapter timer (a pseudo-terminal, a built-in port) is news to nobody
     // running --verbose; the trace file tells it all the same.
-    if (SerialTrace::active())
-        SerialTrace::instance().portNote(latencyNote(latency), !latency.timerPath.isEmpty());
+    if (trace_->active())
+        trace_->portNote(latencyNote(latency), !latency.timerPath.isEmpty());
     if (holdsRepliesBack(latency)) offerSlowCableNotice(slowCableAdvice(device, latency));
 #endif
     discardBuffers();
@@ -84,7 +84,7 @@ IoResult SerialLink::open(const QString& device) {
 void SerialLink::close() {
     if (!port_->isOpen()) return;
     port_->close();
-    if (SerialTrace::active()) SerialTrace::instance().portClosed(device_);
+    if (trace_->active()) trace_->portClosed(device_);
 }
 
 bool SerialLink::isOpen() const {
@@ -99,34 +99,33 @@ bool SerialLink::write(const QByteArray& bytes) {
     // command is on its way while the caller goes on (or pauses, after a name request).
     port_->flush();
     // Recorded once the bytes are on their way, so that the trace never holds the command up.
-    if (SerialTrace::active()) SerialTrace::instance().sent(bytes);
+    if (trace_->active()) trace_->sent(bytes);
     return accepted && !writeFailed_;
 }
 
 QByteArray SerialLink::readAll() {
     if (!port_->isOpen()) return {};
     QByteArray bytes = port_->readAll();
-    if (SerialTrace::active() && !bytes.isEmpty()) SerialTrace::instance().received(bytes);
+    if (trace_->active() && !bytes.isEmpty()) trace_->received(bytes);
     return bytes;
 }
 
 // With a trace on, what is thrown away unread is shown as such: a reply lost to a discard is
 // a fault worth seeing.
-static void traceDiscarded(QSerialPort* port) {
-    if (!SerialTrace::active()) return;
-    if (const QByteArray dropped = port->readAll(); !dropped.isEmpty())
-        SerialTrace::instance().discarded(dropped);
+static void traceDiscarded(QSerialPort* port, SerialTrace& trace) {
+    if (!trace.active()) return;
+    if (const QByteArray dropped = port->readAll(); !dropped.isEmpty()) trace.discarded(dropped);
 }
 
 void SerialLink::discardBuffers() {
     if (!port_->isOpen()) return;
-    traceDiscarded(port_);
+    traceDiscarded(port_, *trace_);
     port_->clear(QSerialPort::AllDirections);
 }
 
 void SerialLink::discardReceived() {
     if (!port_->isOpen()) return;
-    traceDiscarded(port_);
+    traceDiscarded(port_, *trace_);
     port_->clear(QSerialPort::Input);
 }
 

@@ -14,6 +14,8 @@ class QSerialPort;
 
 namespace zr {
 
+class SerialTrace;
+
 class SerialLink : public QObject {
     Q_OBJECT
 public:
@@ -39,6 +41,8 @@ public:
     // waiting by the time a write returns.
     void discardReceived();
     QString device() const { return device_; }
+    // Records into this trace instead of the process's; it must outlive the link.
+    void setTrace(SerialTrace& trace) { trace_ = &trace; }
 
 signals:
     // Bytes are waiting in the receive buffer.
@@ -49,6 +53,7 @@ signals:
 
 private:
     QSerialPort* port_;
+    SerialTrace* trace_;
     QString device_;
     bool writeFailed_ = false;
     int openCount_ = 0;

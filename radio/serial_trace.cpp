@@ -31,11 +31,15 @@ void appendTime(QByteArray& out, qint64 msOfDay) {
 
 }  // namespace
 
-std::atomic<bool> SerialTrace::active_{false};
-
 SerialTrace& SerialTrace::instance() {
     static SerialTrace trace;
     return trace;
+}
+
+SerialTrace::~SerialTrace() {
+    // What is waiting goes out; a recorder that ends with its file open was not stopped by
+    // its owner, and the lines are still worth having.
+    if (file_.isOpen()) (void)stopFile();
 }
 
 QByteArray SerialTrace::formatChunk(qint64 msOfDay, const char* direction,

@@ -1,7 +1,8 @@
 // The serial trace: every byte the program sends and receives on any port, with the time to
 // the millisecond, for the user to attach to a problem report; and the same traffic as one
 // line per command and per reply, for --verbose. One recorder serves the whole process, since
-// the port the trace is about is opened by whichever dialog or command runs next.
+// the port the trace is about is opened by whichever dialog or command runs next; a transfer
+// that runs beside others (writing several radios at once) records into one of its own.
 //
 // A file line: "14:23:10.123  ->  49 44 0D                                         ID."
 // that is the time of day, the direction (-> sent, <- received, <x received and then discarded
@@ -37,11 +38,16 @@ namespace zr {
 
 class SerialTrace {
 public:
+    // The process's recorder, which every port uses unless given another.
     static SerialTrace& instance();
+    SerialTrace() = default;
+    SerialTrace(const SerialTrace&) = delete;
+    SerialTrace& operator=(const SerialTrace&) = delete;
+    ~SerialTrace();
 
     // True while a file is recorded or a summary sink is set; the port checks this first, so
     // that without a trace nothing is formatted.
-    static bool active() { return active_.load(std::memory_order_relaxed); }
+    bool active() const { return active_.load(std::memory_order_relaxed); }
 
     // Starts recording to a file, emptied first or appended to; a recording already running
     // is stopped first. The header line names the program and the date.
@@ -84,7 +90,6 @@ public:
     static QString summaryOf(const QByteArray& bytes);
 
 private:
-    SerialTrace() = default;
     void updateActive();
     qint64 msOfDay() const;
     void append(const char* direction, const QByteArray& bytes);
@@ -95,7 +100,7 @@ private:
     void summarise(const QString& line);
     void summariseReplyEnd();
 
-    static std::atomic<bool> active_;
+    std::atomic<bool> active_{false};
     mutable QMutex mutex_;
     QFile file_;
     QByteArray pending_;  // lines not yet written to the file

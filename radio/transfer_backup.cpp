@@ -73,7 +73,7 @@ bool partialRead(const TransferResult& result) {
 
 BackupNote backUpTransfer(const BackupFolder& folder, TransferMode transferMode,
                           const TransferResult& result, const ChannelTable& table, int modelCode,
-                          const QDateTime& when) {
+                          const QDateTime& when, const QString& port) {
     BackupNote note;
     const bool read = isRead(transferMode);
     const bool complete = result.outcome == TransferOutcome::Completed;
@@ -86,7 +86,7 @@ BackupNote backUpTransfer(const BackupFolder& folder, TransferMode transferMode,
             note.text = receivedSentence(transferMode, result.tally, Fate::NotKept);
             return note;
         }
-        const BackupResult saved = folder.save(table, modelCode, kind, when);
+        const BackupResult saved = folder.save(table, modelCode, kind, when, port);
         note.path = saved.path;
         if (saved.path.isEmpty()) {
             note.text = receivedSentence(transferMode, result.tally, Fate::Failed) +
@@ -103,7 +103,7 @@ BackupNote backUpTransfer(const BackupFolder& folder, TransferMode transferMode,
         return note;
     }
 
-    const BackupResult saved = folder.save(table, modelCode, kind, when);
+    const BackupResult saved = folder.save(table, modelCode, kind, when, port);
     note.path = saved.path;
     if (!saved.error.isEmpty()) {
         note.text = saved.error;

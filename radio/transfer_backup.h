@@ -24,9 +24,11 @@ struct BackupNote {
 
 // table: what the transfer left (a read's received table, a write's table); modelCode names the
 // model in the file name. Reads that received nothing and writes that sent nothing keep nothing;
-// a read ended with the close box was dropped on purpose and keeps nothing either.
+// a read ended with the close box was dropped on purpose and keeps nothing either. port, when
+// given, goes into the file name (see BackupFolder::save).
 BackupNote backUpTransfer(const BackupFolder& folder, TransferMode transferMode,
                           const TransferResult& result, const ChannelTable& table, int modelCode,
-                          const QDateTime& when = QDateTime::currentDateTime());
+                          const QDateTime& when = QDateTime::currentDateTime(),
+                          const QString& port = {});
 
 }  // namespace zr

@@ -45,6 +45,7 @@ struct TransferRecord {
     int dtmfIndex = 0;
     bool transferDone = false;  // ended without a time-out: completion, Cancel or the user's No
     bool replyFailed = false;   // ended on a reply that did not fit
+    std::string marketCode;     // what the radio's TY reply named; empty until it came
 };
 
 // The radio has 100 or 200 memory channels; anything but 100 counts as 200, as the CQ command

@@ -44,6 +44,10 @@ void TransferRunner::start(const QString& device) {
     }
 }
 
+void TransferRunner::setTrace(SerialTrace& trace) {
+    runner_->setTrace(trace);
+}
+
 TransferResult TransferRunner::result() const {
     return {engine_.outcome(), endMessage_, tallyTransfer(engine_, values_.channelCount)};
 }

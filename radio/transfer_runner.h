@@ -14,6 +14,7 @@ namespace zr {
 
 class ChannelTable;
 class LinkRunner;
+class SerialTrace;
 struct MainValues;
 
 struct TransferResult {
@@ -34,6 +35,8 @@ public:
     // be opened ends the transfer at once (ended() with PortError and the system's text).
     void start();
     void start(const QString& device);
+    // Records the port's traffic into this trace instead of the process's; call before start().
+    void setTrace(SerialTrace& trace);
     void cancel();
     void closeBox();
     // The answer to questionAsked().

@@ -28,6 +28,7 @@ void stagePayload(const ChannelTable& table, const CellBlock& block, int columns
 
 ReplyOutcome checkMarket(SequenceContext& c, std::string_view payload) {
     ReplyOutcome outcome;
+    c.record.marketCode = std::string(payload);
     switch (checkMarketForWrite(payload, c.values.modelCode)) {
         case MarketCheck::Accept:
             return moveOn(c);

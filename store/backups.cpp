@@ -26,7 +26,7 @@ const QString stampFormat = QStringLiteral("yyyy-MM-dd_hhmmss");
 const QRegularExpression& backupNamePattern() {
     static const QRegularExpression pattern(
         QStringLiteral(R"(^(\d{4}-\d{2}-\d{2})_(\d{6})(?:-([2-9]|[1-9]\d+))?_([A-Za-z0-9-]+))"
-                       R"(_(read|read-partial|write)\.ZR$)"));
+                       R"((?:_([A-Za-z0-9]{1,40}))?_(read|read-partial|write)\.ZR$)"));
     return pattern;
 }
 
@@ -94,11 +94,22 @@ PruneKey pruneKey(const QString& path) {
 
 }  // namespace
 
-QString backupFileName(const QDateTime& when, int modelCode, BackupKind kind, int sequence) {
+QString backupFileName(const QDateTime& when, int modelCode, BackupKind kind, int sequence,
+                       const QString& port) {
     QString stamp = when.toString(stampFormat);
     if (sequence > 1) stamp += QLatin1Char('-') + QString::number(sequence);
-    return stamp + QLatin1Char('_') + modelName(modelCode) + QLatin1Char('_') + kindName(kind) +
+    const QString tag = backupPortTag(port);
+    return stamp + QLatin1Char('_') + modelName(modelCode) + QLatin1Char('_') +
+           (tag.isEmpty() ? QString() : tag + QLatin1Char('_')) + kindName(kind) +
            QStringLiteral(".ZR");
+}
+
+QString backupPortTag(const QString& port) {
+    QString tag;
+    for (const QChar c : port.mid(port.lastIndexOf(QLatin1Char('/')) + 1)) {
+        if (c.isLetterOrNumber() && c.unicode() < 0x80) tag += c;
+    }
+    return tag.left(40);
 }
 
 bool isBackupFileName(const QString& fileName) {
@@ -149,7 +160,8 @@ QStringList BackupFolder::list() const {
     return paths;
 }
 
-QString BackupFolder::freshName(const QDateTime& when, int modelCode, BackupKind kind) const {
+QString BackupFolder::freshName(const QDateTime& when, int modelCode, BackupKind kind,
+                                const QString& port) const {
     const QDir dir(path_);
     const QString stamp = when.toString(stampFormat);
     for (int sequence = 1;; ++sequence) {
@@ -158,19 +170,19 @@ QString BackupFolder::freshName(const QDateTime& when, int modelCode, BackupKind
             sequence > 1 ? stamp + QLatin1Char('-') + QString::number(sequence) : stamp;
         const QStringList taken = dir.entryList({prefix + QStringLiteral("_*")}, QDir::Files);
         const bool free = std::none_of(taken.begin(), taken.end(), isBackupFileName);
-        if (free) return backupFileName(when, modelCode, kind, sequence);
+        if (free) return backupFileName(when, modelCode, kind, sequence, port);
     }
 }
 
 BackupResult BackupFolder::save(const ChannelTable& table, int modelCode, BackupKind kind,
-                                const QDateTime& when) const {
+                                const QDateTime& when, const QString& port) const {
     BackupResult result;
     if (!enabled()) return result;
     if (const IoResult created = create(); !created.ok()) {
         result.error = created.text();
         return result;
     }
-    const QString path = QDir(path_).filePath(freshName(when, modelCode, kind));
+    const QString path = QDir(path_).filePath(freshName(when, modelCode, kind, port));
     const FileResult written = writeTableFile(path.toStdString(), table);
     if (!written.ok()) {
         result.error =

@@ -45,9 +45,11 @@ public:
     bool enabled() const { return kept_ > 0; }
 
     // Writes the table as a new backup (through the data file code, so atomically) and then
-    // deletes the oldest beyond the limit. Does nothing when backups are off.
+    // deletes the oldest beyond the limit. Does nothing when backups are off. A port names the
+    // radio's port in the name, for a transfer that ran beside others.
     BackupResult save(const ChannelTable& table, int modelCode, BackupKind kind,
-                      const QDateTime& when = QDateTime::currentDateTime()) const;
+                      const QDateTime& when = QDateTime::currentDateTime(),
+                      const QString& port = {}) const;
     // The backups in the folder, newest first, as full paths; other files are not listed.
     QStringList list() const;
     // Makes the folder when it is missing.
@@ -55,7 +57,8 @@ public:
 
 private:
     // A name for a backup made at `when` that no backup of that second has yet.
-    QString freshName(const QDateTime& when, int modelCode, BackupKind kind) const;
+    QString freshName(const QDateTime& when, int modelCode, BackupKind kind,
+                      const QString& port) const;
     // Deletes the oldest backups beyond the limit, never `written` or one newer than it.
     IoResult prune(const QString& written) const;
 
@@ -65,7 +68,12 @@ private:
 
 // "yyyy-MM-dd_hhmmss_MODEL_kind.ZR"; a sequence above 1 follows the time ("_142310-2_") and
 // tells apart backups made in the same second. MODEL is the model table's name without spaces.
-QString backupFileName(const QDateTime& when, int modelCode, BackupKind kind, int sequence = 1);
+// With a port, its tag stands before the kind: "..._QM-640A-1_COM2_write.ZR".
+QString backupFileName(const QDateTime& when, int modelCode, BackupKind kind, int sequence = 1,
+                       const QString& port = {});
+// A port as a name may hold it: the last part of a device path, its ASCII letters and digits
+// only, at most 40 ("COM2", "/dev/ttyUSB0" gives "ttyUSB0").
+QString backupPortTag(const QString& port);
 // Whether a file name is one backupFileName gives: its date and time exist, its model is a
 // name of the model table ("model16" for a code without a row), its kind is one of the three.
 bool isBackupFileName(const QString& fileName);

@@ -37,7 +37,7 @@ private slots:
         QFETCH(int, commands);
         QFETCH(bool, cut);
         QVERIFY(!trace.recordingFile());
-        QVERIFY(SerialTrace::active());
+        QVERIFY(SerialTrace::instance().active());
         trace.portOpened("/dev/ttyUSB7");
         for (int i = 0; i < commands; ++i) trace.sent(numberedCommand(i));
         trace.received("E\r");
@@ -102,7 +102,7 @@ private slots:
                                           : "opened /dev/ttyUSB1"));
 
         trace.keepLastTransfer(false);
-        QVERIFY(!SerialTrace::active());
+        QVERIFY(!SerialTrace::instance().active());
         trace.sent("MU\r");
         QCOMPARE(trace.lastTransfer(), second);
     }

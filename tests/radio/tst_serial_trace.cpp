@@ -87,7 +87,7 @@ private slots:
             runTransfer(TransferMode::ReadAll, table, values, radio.slavePath());
         QCOMPARE(result.outcome, TransferOutcome::Completed);
         ZR_VERIFY_OK(SerialTrace::instance().stopFile());
-        QVERIFY(!SerialTrace::active());
+        QVERIFY(!SerialTrace::instance().active());
 
         // What the radio saw and answered, command by command, replayed on its first memory.
         SimulatedRadio replay(memory);
@@ -135,7 +135,7 @@ private slots:
         const IoResult started = SerialTrace::instance().startFile(dir.path(), true, "x");
         QVERIFY(!started.ok());
         QVERIFY2(started.text().startsWith(dir.path() + ": "), qPrintable(started.text()));
-        QVERIFY(!SerialTrace::active());
+        QVERIFY(!SerialTrace::instance().active());
     }
 };
 

@@ -49,22 +49,29 @@ private slots:
         QTest::addColumn<int>("modelCode");
         QTest::addColumn<BackupKind>("kind");
         QTest::addColumn<int>("sequence");
+        QTest::addColumn<QString>("port");
         QTest::addColumn<QString>("name");
-        QTest::newRow("read") << 7 << BackupKind::Read << 1
+        QTest::newRow("read") << 7 << BackupKind::Read << 1 << ""
                               << "2026-12-15_142310_QM-640A-1_read.ZR";
+        QTest::newRow("write to one of several radios")
+            << 7 << BackupKind::Write << 2 << "COM2" << "2026-12-15_142310-2_QM-640A-1_COM2_write.ZR";
+        QTest::newRow("port given as a device path")
+            << 7 << BackupKind::Write << 1 << "/dev/serial/by-id/usb-FTDI_x-if00"
+            << "2026-12-15_142310_QM-640A-1_usbFTDIxif00_write.ZR";
         QTest::newRow("partial read")
-            << 8 << BackupKind::ReadPartial << 1 << "2026-12-15_142310_QM-640E_read-partial.ZR";
+            << 8 << BackupKind::ReadPartial << 1 << "" << "2026-12-15_142310_QM-640E_read-partial.ZR";
         QTest::newRow("write, same second")
-            << 14 << BackupKind::Write << 3 << "2026-12-15_142310-3_QM-740_write.ZR";
+            << 14 << BackupKind::Write << 3 << "" << "2026-12-15_142310-3_QM-740_write.ZR";
         QTest::newRow("code without a model row")
-            << 16 << BackupKind::Read << 1 << "2026-12-15_142310_model16_read.ZR";
+            << 16 << BackupKind::Read << 1 << "" << "2026-12-15_142310_model16_read.ZR";
     }
     void names() {
         QFETCH(int, modelCode);
         QFETCH(BackupKind, kind);
         QFETCH(int, sequence);
+        QFETCH(QString, port);
         QFETCH(QString, name);
-        QCOMPARE(backupFileName(noon, modelCode, kind, sequence), name);
+        QCOMPARE(backupFileName(noon, modelCode, kind, sequence, port), name);
         QVERIFY(isBackupFileName(name));
     }
 
@@ -76,6 +83,8 @@ private slots:
         QTest::newRow("same second") << "2026-12-15_142310-12_QM-740_write.ZR" << true;
         QTest::newRow("hidden model row") << "2026-12-15_142310_QH-Z2A_read-partial.ZR" << true;
         QTest::newRow("code without a row") << "2026-12-15_142310_model16_read.ZR" << true;
+        QTest::newRow("with its port") << "2026-12-15_142310_QM-740_ttyUSB0_write.ZR" << true;
+        QTest::newRow("port with a dash") << "2026-12-15_142310_QM-740_tty-USB0_write.ZR" << false;
         QTest::newRow("not a model") << "2019-01-01_000000_MyRadio_read.ZR" << false;
         QTest::newRow("code with a row") << "2026-12-15_142310_model7_read.ZR" << false;
         QTest::newRow("model with its space") << "2026-12-15_142310_QM-640A -1_read.ZR" << false;

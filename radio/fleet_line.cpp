@@ -1,0 +1,150 @@
+#include "radio/fleet_line.h"
+
+#include "core/reference_tables.h"
+#include "core/table_differences.h"
+#include "radio/market_codes.h"
+#include "radio/serial_trace.h"
+
+namespace zr {
+namespace {
+
+// A market code as the summary may show it: printable ASCII, short.
+std::string printableMarket(const std::string& code) {
+    std::string shown;
+    for (const char c : code) {
+        if (c >= 0x20 && c < 0x7F) shown += c;
+        if (shown.size() == 8) break;
+    }
+    return shown;
+}
+
+}  // namespace
+
+std::string firstLineOf(const QString& message) {
+    for (const QString& line : message.split(QLatin1Char('\n'))) {
+        if (const QString text = line.trimmed(); !text.isEmpty()) return text.toStdString();
+    }
+    return {};
+}
+
+FleetLine::FleetLine(FleetLineSetup setup) : setup_(std::move(setup)) {
+    row_.port = setup_.target.port.toStdString();
+    row_.device = setup_.target.device.toStdString();
+}
+
+FleetLine::~FleetLine() {
+    // A runner closes its port as it goes; the trace follows, so its last lines are kept.
+    delete runner_;
+    if (trace_ && trace_->recordingFile()) (void)trace_->stopFile();
+}
+
+TransferRunner* FleetLine::newRunner(TransferMode mode, ChannelTable& table, MainValues& values) {
+    auto* runner = new TransferRunner(mode, table, values, setup_.retryLimit, this);
+    if (trace_) runner->setTrace(*trace_);
+    return runner;
+}
+
+void FleetLine::run() {
+    clock_.start();
+    if (!setup_.tracePath.isEmpty() || setup_.summarySink) trace_ = std::make_unique<SerialTrace>();
+    if (!setup_.tracePath.isEmpty()) {
+        const IoResult started = trace_->startFile(setup_.tracePath, true, setup_.traceProgram);
+        // A record was asked for: the radio is not touched without one.
+        if (!started.ok())
+            return finish(FleetOutcome::Failed, "trace " + started.text().toStdString());
+    }
+    if (setup_.summarySink) {
+        trace_->setSummarySink([sink = setup_.summarySink, port = setup_.target.port](
+                                   const QString& line) { sink(port + QStringLiteral(": ") + line); });
+    }
+    runner_ = newRunner(writeMode(setup_.part), setup_.table, setup_.values);
+    connect(runner_, &TransferRunner::progressMaximumChanged, this, [this](int maximum) {
+        writeMaximum_ = maximum;
+        emit progress(0, setup_.verify ? 2 * maximum : maximum);
+    });
+    connect(runner_, &TransferRunner::progressValueChanged, this, [this](int value) {
+        emit progress(value, setup_.verify ? 2 * writeMaximum_ : writeMaximum_);
+    });
+    connect(runner_, &TransferRunner::questionAsked, this,
+            [this] { runner_->answer(setup_.acceptMarketMismatch); });
+    connect(runner_, &TransferRunner::ended, this, &FleetLine::writeEnded, Qt::QueuedConnection);
+    runner_->start(setup_.target.device);
+}
+
+void FleetLine::noteMarket(const TransferRunner& runner) {
+    const std::string& market = runner.engine().record().marketCode;
+    if (market.empty()) return;
+    row_.market = printableMarket(market);
+    if (const auto model = modelCodeOfMarket(market)) row_.model = modelListName(*model);
+}
+
+void FleetLine::writeEnded() {
+    writeResult_ = runner_->result();
+    noteMarket(*runner_);
+    switch (writeResult_.outcome) {
+        case TransferOutcome::Completed:
+            break;
+        case TransferOutcome::Refused:
+        case TransferOutcome::Declined: {
+            const std::string& market = runner_->engine().record().marketCode;
+            return finish(FleetOutcome::Refused,
+                          marketRefusalReason(row_.market, modelCodeOfMarket(market).value_or(-1),
+                                              setup_.values.modelCode));
+        }
+        case TransferOutcome::Cancelled:
+        case TransferOutcome::Closed:
+            return finish(FleetOutcome::Cancelled);
+        default:
+            return finish(FleetOutcome::Failed, firstLineOf(writeResult_.message));
+    }
+    if (!setup_.verify) return finish(FleetOutcome::Written);
+    if (cancelled_) return finish(FleetOutcome::Cancelled, "written; the read-back was cancelled");
+
+    // The read-back goes into a copy of what was written, never into it.
+    runner_->deleteLater();
+    radioTable_ = setup_.table;
+    radioValues_ = setup_.values;
+    runner_ = newRunner(readMode(setup_.part), radioTable_, radioValues_);
+    connect(runner_, &TransferRunner::progressValueChanged, this, [this](int value) {
+        emit progress(std::min(writeMaximum_ + value, 2 * writeMaximum_), 2 * writeMaximum_);
+    });
+    connect(runner_, &TransferRunner::questionAsked, this, [this] { runner_->answer(false); });
+    connect(runner_, &TransferRunner::ended, this, &FleetLine::verifyEnded, Qt::QueuedConnection);
+    emit verifying();
+    runner_->start(setup_.target.device);
+}
+
+void FleetLine::verifyEnded() {
+    const TransferResult read = runner_->result();
+    if (read.outcome == TransferOutcome::Cancelled || read.outcome == TransferOutcome::Closed)
+        return finish(FleetOutcome::Cancelled, "written; the read-back was cancelled");
+    if (read.outcome != TransferOutcome::Completed) {
+        return finish(FleetOutcome::Failed,
+                      "written, but the read-back failed: " + firstLineOf(read.message));
+    }
+    const auto differences = radioDifferences(setup_.table, setup_.values.channelCount,
+                                              radioTable_, radioValues_.channelCount, setup_.part);
+    if (differences.empty()) return finish(FleetOutcome::WrittenAndVerified);
+    finish(FleetOutcome::Failed, "read back, the radio differs from the file in " +
+                                     std::to_string(differences.size()) + " place(s)");
+}
+
+void FleetLine::cancel() {
+    cancelled_ = true;
+    if (runner_ && runner_->isRunning()) runner_->cancel();
+}
+
+void FleetLine::finish(FleetOutcome outcome, const std::string& reason) {
+    if (ended_) return;
+    ended_ = true;
+    row_.outcome = outcome;
+    row_.reason = reason;
+    row_.seconds = double(clock_.elapsed()) / 1000.0;
+    if (trace_ && trace_->recordingFile()) {
+        if (const IoResult stopped = trace_->stopFile(); !stopped.ok())
+            traceProblem_ = stopped.text();
+    }
+    emit finished();
+}
+
+}  // namespace zr
