@@ -29,7 +29,8 @@ std::string marketRefusalReason(const std::string& market, int radioModelCode, i
     if (const std::string radioModel = modelListName(radioModelCode); !radioModel.empty())
         reason += " is a " + radioModel;
     const std::string fileModel = modelListName(fileModelCode);
-    return reason + ", the file is for a " + (fileModel.empty() ? "model it does not name" : fileModel);
+    return reason + ", the file is for a " +
+           (fileModel.empty() ? "model it does not name" : fileModel);
 }
 
 }  // namespace zr

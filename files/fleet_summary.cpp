@@ -9,7 +9,7 @@
 namespace zr {
 namespace {
 
-constexpr std::array<const char*, 6> headings = {"Port", "Device", "Model",
+constexpr std::array<const char*, 6> headings = {"Port",   "Device", "Model",
                                                  "Market", "Result", "Time"};
 
 std::string secondsText(double seconds) {
@@ -33,11 +33,10 @@ std::string fleetSummaryText(const std::vector<FleetRow>& rows) {
     std::string text;
     for (const auto& line : lines) {
         std::string out;
-        for (std::size_t c = 0; c < widths.size(); ++c) {
-            out += line[c];
-            if (c + 1 < widths.size()) out += std::string(widths[c] - line[c].size() + 2, ' ');
-        }
-        out.erase(out.find_last_not_of(' ') + 1);
+        // Text columns to the left, the time to the right so that its digits line up.
+        for (std::size_t c = 0; c + 1 < widths.size(); ++c)
+            out += line[c] + std::string(widths[c] - line[c].size() + 2, ' ');
+        out += std::string(widths.back() - line.back().size(), ' ') + line.back();
         text += out + '\n';
     }
     return text;

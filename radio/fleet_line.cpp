@@ -54,8 +54,10 @@ void FleetLine::run() {
             return finish(FleetOutcome::Failed, "trace " + started.text().toStdString());
     }
     if (setup_.summarySink) {
-        trace_->setSummarySink([sink = setup_.summarySink, port = setup_.target.port](
-                                   const QString& line) { sink(port + QStringLiteral(": ") + line); });
+        trace_->setSummarySink(
+            [sink = setup_.summarySink, port = setup_.target.port](const QString& line) {
+                sink(port + QStringLiteral(": ") + line);
+            });
     }
     runner_ = newRunner(writeMode(setup_.part), setup_.table, setup_.values);
     connect(runner_, &TransferRunner::progressMaximumChanged, this, [this](int maximum) {
@@ -122,8 +124,8 @@ void FleetLine::verifyEnded() {
         return finish(FleetOutcome::Failed,
                       "written, but the read-back failed: " + firstLineOf(read.message));
     }
-    const auto differences = radioDifferences(setup_.table, setup_.values.channelCount,
-                                              radioTable_, radioValues_.channelCount, setup_.part);
+    const auto differences = radioDifferences(setup_.table, setup_.values.channelCount, radioTable_,
+                                              radioValues_.channelCount, setup_.part);
     if (differences.empty()) return finish(FleetOutcome::WrittenAndVerified);
     finish(FleetOutcome::Failed, "read back, the radio differs from the file in " +
                                      std::to_string(differences.size()) + " place(s)");

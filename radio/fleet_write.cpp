@@ -26,17 +26,17 @@ void FleetWrite::start(const std::vector<FleetTarget>& targets) {
     lines_.resize(targets.size());
     for (std::size_t i = 0; i < targets.size(); ++i) {
         const int index = int(i);
-        FleetLineSetup setup{.target = targets[i],
-                             .table = table_,
-                             .values = values_,
-                             .part = options_.part,
-                             .verify = options_.verify,
-                             .acceptMarketMismatch = options_.acceptMarketMismatch,
-                             .retryLimit = options_.retryLimit,
-                             .tracePath = options_.tracePath ? options_.tracePath(targets[i].port)
-                                                             : QString(),
-                             .traceProgram = options_.traceProgram,
-                             .summarySink = options_.summarySink};
+        FleetLineSetup setup{
+            .target = targets[i],
+            .table = table_,
+            .values = values_,
+            .part = options_.part,
+            .verify = options_.verify,
+            .acceptMarketMismatch = options_.acceptMarketMismatch,
+            .retryLimit = options_.retryLimit,
+            .tracePath = options_.tracePath ? options_.tracePath(targets[i].port) : QString(),
+            .traceProgram = options_.traceProgram,
+            .summarySink = options_.summarySink};
         Line& line = lines_[i];
         line.worker = new FleetLine(std::move(setup));
         line.row = line.worker->row();
@@ -44,14 +44,17 @@ void FleetWrite::start(const std::vector<FleetTarget>& targets) {
         line.thread->setObjectName(QStringLiteral("fleet ") + targets[i].port);
         line.worker->moveToThread(line.thread);
         connect(line.thread, &QThread::finished, line.worker, &QObject::deleteLater);
-        connect(line.worker, &FleetLine::progress, this,
-                [this, index](int value, int maximum) { emit lineProgress(index, value, maximum); });
-        connect(line.worker, &FleetLine::verifying, this, [this, index] { emit lineVerifying(index); });
+        connect(line.worker, &FleetLine::progress, this, [this, index](int value, int maximum) {
+            emit lineProgress(index, value, maximum);
+        });
+        connect(line.worker, &FleetLine::verifying, this,
+                [this, index] { emit lineVerifying(index); });
         connect(line.worker, &FleetLine::finished, this, [this, index] { onLineFinished(index); });
         line.thread->start();
         QMetaObject::invokeMethod(line.worker, &FleetLine::run);
     }
-    if (lines_.empty()) QMetaObject::invokeMethod(this, &FleetWrite::finished, Qt::QueuedConnection);
+    if (lines_.empty())
+        QMetaObject::invokeMethod(this, &FleetWrite::finished, Qt::QueuedConnection);
 }
 
 void FleetWrite::cancel(int index) {
@@ -93,9 +96,9 @@ void FleetWrite::onLineFinished(int index) {
 void FleetWrite::backUp(Line& line) {
     if (!options_.backups) return;
     const QString port = QString::fromStdString(line.row.port);
-    const BackupNote note = backUpTransfer(*options_.backups, writeMode(options_.part),
-                                           line.worker->writeResult(), line.worker->writtenTable(),
-                                           line.worker->modelCode(), QDateTime::currentDateTime(), port);
+    const BackupNote note = backUpTransfer(
+        *options_.backups, writeMode(options_.part), line.worker->writeResult(),
+        line.worker->writtenTable(), line.worker->modelCode(), QDateTime::currentDateTime(), port);
     line.row.backup = note.path.toStdString();
     if (note.problem) warnings_ << port + QStringLiteral(": ") + note.text;
 }

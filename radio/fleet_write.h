@@ -80,11 +80,9 @@ private:
 
 // Writes to every target and waits for the last line to end; progress, when given, hears each
 // line's bar.
-std::vector<FleetRow> runFleetWrite(const ChannelTable& table, const MainValues& values,
-                                    const FleetOptions& options,
-                                    const std::vector<FleetTarget>& targets,
-                                    QStringList* warnings = nullptr,
-                                    const std::function<void(int line, int value, int maximum)>&
-                                        progress = {});
+std::vector<FleetRow> runFleetWrite(
+    const ChannelTable& table, const MainValues& values, const FleetOptions& options,
+    const std::vector<FleetTarget>& targets, QStringList* warnings = nullptr,
+    const std::function<void(int line, int value, int maximum)>& progress = {});
 
 }  // namespace zr

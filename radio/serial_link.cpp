@@ -8,7 +8,8 @@
 
 namespace zr {
 
-SerialLink::SerialLink(QObject* parent) : QObject(parent), port_(new QSerialPort(this)), trace_(&SerialTrace::instance()) {
+SerialLink::SerialLink(QObject* parent)
+    : QObject(parent), port_(new QSerialPort(this)), trace_(&SerialTrace::instance()) {
     connect(port_, &QSerialPort::readyRead, this, &SerialLink::bytesArrived);
     connect(port_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
         // Errors of a failed open are returned by open() itself.
@@ -73,8 +74,7 @@ IoResult SerialLink::open(const QString& device) {
     const PortLatency latency = lowerLatency(int(port_->handle()), device, portLatencySeam());
     // A port without an adapter timer (a pseudo-terminal, a built-in port) is news to nobody
     // running --verbose; the trace file tells it all the same.
-    if (trace_->active())
-        trace_->portNote(latencyNote(latency), !latency.timerPath.isEmpty());
+    if (trace_->active()) trace_->portNote(latencyNote(latency), !latency.timerPath.isEmpty());
     if (holdsRepliesBack(latency)) offerSlowCableNotice(slowCableAdvice(device, latency));
 #endif
     discardBuffers();

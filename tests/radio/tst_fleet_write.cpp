@@ -112,7 +112,9 @@ private slots:
             QVERIFY(row.seconds > 0);
             QCOMPARE(r[i].memory().channels, source_.channels);
             // Its own backup, named by its port, holding the table written.
-            QVERIFY2(QFileInfo(QString::fromStdString(row.backup)).fileName().contains("_" + port + "_write.ZR"),
+            QVERIFY2(QFileInfo(QString::fromStdString(row.backup))
+                         .fileName()
+                         .contains("_" + port + "_write.ZR"),
                      row.backup.c_str());
             ChannelTable backup;
             QVERIFY(readTableFile(row.backup, backup).ok());
@@ -157,7 +159,8 @@ private slots:
         QVERIFY2(result.endsWith(' ') ? second.startsWith(result) && second.size() > result.size()
                                       : second == result,
                  qPrintable(second));
-        if (rows[1].outcome == FleetOutcome::Refused) QCOMPARE(r[1].memory().channels, before.channels);
+        if (rows[1].outcome == FleetOutcome::Refused)
+            QCOMPARE(r[1].memory().channels, before.channels);
     }
 
     void cancelOneLine() {

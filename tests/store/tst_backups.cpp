@@ -54,16 +54,17 @@ private slots:
         QTest::newRow("read") << 7 << BackupKind::Read << 1 << ""
                               << "2026-12-15_142310_QM-640A-1_read.ZR";
         QTest::newRow("write to one of several radios")
-            << 7 << BackupKind::Write << 2 << "COM2" << "2026-12-15_142310-2_QM-640A-1_COM2_write.ZR";
+            << 7 << BackupKind::Write << 2 << "COM2"
+            << "2026-12-15_142310-2_QM-640A-1_COM2_write.ZR";
         QTest::newRow("port given as a device path")
             << 7 << BackupKind::Write << 1 << "/dev/serial/by-id/usb-FTDI_x-if00"
             << "2026-12-15_142310_QM-640A-1_usbFTDIxif00_write.ZR";
-        QTest::newRow("partial read")
-            << 8 << BackupKind::ReadPartial << 1 << "" << "2026-12-15_142310_QM-640E_read-partial.ZR";
-        QTest::newRow("write, same second")
-            << 14 << BackupKind::Write << 3 << "" << "2026-12-15_142310-3_QM-740_write.ZR";
-        QTest::newRow("code without a model row")
-            << 16 << BackupKind::Read << 1 << "" << "2026-12-15_142310_model16_read.ZR";
+        QTest::newRow("partial read") << 8 << BackupKind::ReadPartial << 1 << ""
+                                      << "2026-12-15_142310_QM-640E_read-partial.ZR";
+        QTest::newRow("write, same second") << 14 << BackupKind::Write << 3 << ""
+                                            << "2026-12-15_142310-3_QM-740_write.ZR";
+        QTest::newRow("code without a model row") << 16 << BackupKind::Read << 1 << ""
+                                                  << "2026-12-15_142310_model16_read.ZR";
     }
     void names() {
         QFETCH(int, modelCode);
