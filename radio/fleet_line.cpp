@@ -33,20 +33,24 @@ FleetLine::FleetLine(FleetLineSetup setup) : setup_(std::move(setup)) {
 }
 
 FleetLine::~FleetLine() {
-    // A runner closes its port as it goes; the trace follows, so its last lines are kept.
-    delete runner_;
+    // The runners (the one running and one let go but not yet deleted) close their ports into
+    // the trace, which therefore goes after them.
+    qDeleteAll(findChildren<TransferRunner*>(Qt::FindDirectChildrenOnly));
     if (trace_ && trace_->recordingFile()) (void)trace_->stopFile();
 }
 
 TransferRunner* FleetLine::newRunner(TransferMode mode, ChannelTable& table, MainValues& values) {
     auto* runner = new TransferRunner(mode, table, values, setup_.retryLimit, this);
-    if (trace_) runner->setTrace(*trace_);
+    runner->setTrace(*trace_);
     return runner;
 }
 
 void FleetLine::run() {
     clock_.start();
-    if (!setup_.tracePath.isEmpty() || setup_.summarySink) trace_ = std::make_unique<SerialTrace>();
+    // A recorder of its own even when nothing is recorded: the process's recorder keeps the last
+    // transfer of the one port a window works with, and lines running side by side would
+    // interleave in it.
+    trace_ = std::make_unique<SerialTrace>();
     if (!setup_.tracePath.isEmpty()) {
         const IoResult started = trace_->startFile(setup_.tracePath, true, setup_.traceProgram);
         // A record was asked for: the radio is not touched without one.

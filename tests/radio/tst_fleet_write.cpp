@@ -10,6 +10,7 @@
 
 #include "files/data_file.h"
 #include "radio/fleet_write.h"
+#include "radio/serial_trace.h"
 #include "radio/sim/pty_radio_thread.h"
 #include "radio/sim/radio_seed.h"
 #include "radio/transfer_runner.h"
@@ -98,7 +99,12 @@ private slots:
             return dir_->filePath(QStringLiteral("trace-%1.txt").arg(port));
         };
         options.traceProgram = QStringLiteral("tst_fleet_write");
+        // The process's recorder keeps the last transfer of a window's own port: no line's
+        // bytes may end up in it.
+        SerialTrace::instance().keepLastTransfer(true);
         const std::vector<FleetRow> rows = runFleetWrite(table_, values_, options, targets(r));
+        QCOMPARE(SerialTrace::instance().lastTransfer(), QByteArray());
+        SerialTrace::instance().keepLastTransfer(false);
 
         QCOMPARE(rows.size(), std::size_t(3));
         for (std::size_t i = 0; i < rows.size(); ++i) {
