@@ -1,7 +1,5 @@
 #include "core/fleet_result.h"
 
-#include "core/reference_tables.h"
-
 namespace zr {
 
 std::string fleetResultText(const FleetRow& row) {
@@ -13,7 +11,7 @@ std::string fleetResultText(const FleetRow& row) {
         case FleetOutcome::Refused:
             return "refused: " + row.reason;
         case FleetOutcome::Cancelled:
-            return "cancelled";
+            return row.reason.empty() ? "cancelled" : "cancelled: " + row.reason;
         case FleetOutcome::Failed:
             break;
     }
@@ -22,15 +20,6 @@ std::string fleetResultText(const FleetRow& row) {
 
 bool fleetSucceeded(const FleetRow& row) {
     return row.outcome == FleetOutcome::WrittenAndVerified || row.outcome == FleetOutcome::Written;
-}
-
-std::string marketRefusalReason(const std::string& market, int radioModelCode, int fileModelCode) {
-    std::string reason = "market code " + market;
-    if (const std::string radioModel = modelListName(radioModelCode); !radioModel.empty())
-        reason += " is a " + radioModel;
-    const std::string fileModel = modelListName(fileModelCode);
-    return reason + ", the file is for a " +
-           (fileModel.empty() ? "model it does not name" : fileModel);
 }
 
 }  // namespace zr

@@ -24,11 +24,9 @@ struct FleetRow {
     std::string backup;  // the backup of what was written; empty when none was kept
 };
 
-// "written and verified", "written", "failed: <reason>", "refused: <reason>", "cancelled".
+// "written and verified", "written", "failed: <reason>", "refused: <reason>", "cancelled"
+// ("cancelled: <reason>" when there is one).
 std::string fleetResultText(const FleetRow& row);
 bool fleetSucceeded(const FleetRow& row);
-// The reason a refused radio is given: "market code MC1 is a QM-840A, the file is for a
-// QM-640A -1" (the model left out when the code is not one the program knows).
-std::string marketRefusalReason(const std::string& market, int radioModelCode, int fileModelCode);
 
 }  // namespace zr

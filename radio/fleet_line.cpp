@@ -1,5 +1,7 @@
 #include "radio/fleet_line.h"
 
+#include <QCoreApplication>
+
 #include "core/reference_tables.h"
 #include "core/table_differences.h"
 #include "radio/market_codes.h"
@@ -9,6 +11,10 @@ namespace zr {
 namespace {
 
 // A market code as the summary may show it: printable ASCII, short.
+std::string translated(const char* text) {
+    return QCoreApplication::translate("Radio", text).toStdString();
+}
+
 std::string printableMarket(const std::string& code) {
     std::string shown;
     for (const char c : code) {
@@ -55,7 +61,9 @@ void FleetLine::run() {
         const IoResult started = trace_->startFile(setup_.tracePath, true, setup_.traceProgram);
         // A record was asked for: the radio is not touched without one.
         if (!started.ok())
-            return finish(FleetOutcome::Failed, "trace " + started.text().toStdString());
+            return finish(FleetOutcome::Failed, QCoreApplication::translate("Radio", "trace: %1")
+                                                    .arg(started.text())
+                                                    .toStdString());
     }
     if (setup_.summarySink) {
         trace_->setSummarySink(
@@ -92,10 +100,13 @@ void FleetLine::writeEnded() {
             break;
         case TransferOutcome::Refused:
         case TransferOutcome::Declined: {
-            const std::string& market = runner_->engine().record().marketCode;
-            return finish(FleetOutcome::Refused,
-                          marketRefusalReason(row_.market, modelCodeOfMarket(market).value_or(-1),
-                                              setup_.values.modelCode));
+            // A refusal comes only after a market code the program knows: the model is named.
+            return finish(
+                FleetOutcome::Refused,
+                QCoreApplication::translate("Radio", "market code %1 is a %2, the file is for a %3")
+                    .arg(QString::fromStdString(row_.market), QString::fromStdString(row_.model),
+                         QString::fromStdString(modelListName(setup_.values.modelCode)))
+                    .toStdString());
         }
         case TransferOutcome::Cancelled:
         case TransferOutcome::Closed:
@@ -104,7 +115,8 @@ void FleetLine::writeEnded() {
             return finish(FleetOutcome::Failed, firstLineOf(writeResult_.message));
     }
     if (!setup_.verify) return finish(FleetOutcome::Written);
-    if (cancelled_) return finish(FleetOutcome::Cancelled, "written; the read-back was cancelled");
+    if (cancelled_)
+        return finish(FleetOutcome::Cancelled, translated("written; the read-back was cancelled"));
 
     // The read-back goes into a copy of what was written, never into it.
     runner_->deleteLater();
@@ -123,16 +135,21 @@ void FleetLine::writeEnded() {
 void FleetLine::verifyEnded() {
     const TransferResult read = runner_->result();
     if (read.outcome == TransferOutcome::Cancelled || read.outcome == TransferOutcome::Closed)
-        return finish(FleetOutcome::Cancelled, "written; the read-back was cancelled");
+        return finish(FleetOutcome::Cancelled, translated("written; the read-back was cancelled"));
     if (read.outcome != TransferOutcome::Completed) {
         return finish(FleetOutcome::Failed,
-                      "written, but the read-back failed: " + firstLineOf(read.message));
+                      QCoreApplication::translate("Radio", "written, but the read-back failed: %1")
+                          .arg(QString::fromStdString(firstLineOf(read.message)))
+                          .toStdString());
     }
     const auto differences = radioDifferences(setup_.table, setup_.values.channelCount, radioTable_,
                                               radioValues_.channelCount, setup_.part);
     if (differences.empty()) return finish(FleetOutcome::WrittenAndVerified);
-    finish(FleetOutcome::Failed, "read back, the radio differs from the file in " +
-                                     std::to_string(differences.size()) + " place(s)");
+    finish(FleetOutcome::Failed,
+           QCoreApplication::translate("Radio",
+                                       "read back, the radio differs from the file in %1 place(s)")
+               .arg(differences.size())
+               .toStdString());
 }
 
 void FleetLine::cancel() {
