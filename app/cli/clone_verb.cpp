@@ -39,8 +39,9 @@ int cloneVerb(const QStringList& arguments) {
     const QStringList sources = splitPortNames(parser.values(from));
     const QStringList names = splitPortNames(parser.values(to));
     if (sources.size() != 1 || names.isEmpty()) {
-        printError(QStringLiteral("zr640-cli clone: one --from PORT and at least one --to PORT "
-                                  "are required"));
+        printError(
+            QStringLiteral("zr640-cli clone: one --from PORT and at least one --to PORT "
+                           "are required"));
         return exitUsage;
     }
     std::vector<FleetTarget> source;

@@ -57,8 +57,8 @@ int foundTargets(const QString& verb, std::vector<FleetTarget>& targets) {
     if (showProgress) std::fputs("\r\x1b[K", stderr);
     for (const FoundRadio& radio : finder.found()) {
         const int com = comPortOfDevice(radio.port.device, *settings);
-        targets.push_back({com == 0 ? radio.port.device : QStringLiteral("COM%1").arg(com),
-                           radio.port.device});
+        targets.push_back(
+            {com == 0 ? radio.port.device : QStringLiteral("COM%1").arg(com), radio.port.device});
     }
     if (targets.empty()) {
         printError(QStringLiteral("zr640-cli %1: --ports all-found: no radio answered on any of "
@@ -121,8 +121,8 @@ int fleetTargets(const QCommandLineParser& parser, const QString& verb,
     QStringList names = parser.values(fleetPortOption);
     if (ports.contains(allFound, Qt::CaseInsensitive)) {
         if (ports.size() > 1 || !names.isEmpty()) {
-            printError(QStringLiteral("zr640-cli %1: --ports all-found takes no other ports")
-                           .arg(verb));
+            printError(
+                QStringLiteral("zr640-cli %1: --ports all-found takes no other ports").arg(verb));
             return exitUsage;
         }
         return foundTargets(verb, targets);

@@ -89,10 +89,9 @@ int runFleet(const QCommandLineParser& parser, const ChannelTable& table, const 
     FleetWrite fleet(table, values, options);
     // The --verbose lines would break a progress line up.
     FleetProgressLine progress(targets, standardErrorIsTerminal() && !linkWatchVerbose());
-    QObject::connect(&fleet, &FleetWrite::lineProgress, &fleet,
-                     [&progress](int line, int value, int maximum) {
-                         progress.progress(line, value, maximum);
-                     });
+    QObject::connect(
+        &fleet, &FleetWrite::lineProgress, &fleet,
+        [&progress](int line, int value, int maximum) { progress.progress(line, value, maximum); });
     QObject::connect(&fleet, qNonConstOverload<int>(&FleetWrite::lineEnded), &fleet,
                      [&progress, &fleet](int line) { progress.ended(line, fleet.row(line)); });
     QEventLoop loop;

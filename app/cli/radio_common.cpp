@@ -184,7 +184,6 @@ TransferResult readRadio(const QCommandLineParser& parser, TransferPart part, Lo
     return result;
 }
 
-
 void showPriorityScanWarnings(const ChannelTable& table, TransferPart part) {
     if (table.at(menuSlot, field::priorityScan) != 1) return;
     if (part == TransferPart::Menu) printError(messageQLines({133, 134}));

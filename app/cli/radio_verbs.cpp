@@ -85,10 +85,10 @@ int writeSeveralRadios(const QCommandLineParser& parser) {
     const QString verb = QStringLiteral("write");
     TransferPart part = TransferPart::All;
     if (!parsePart(parser, part) || !checkMaxRetries(parser)) return exitUsage;
-    LoadedFile file;
-    if (!loadDataFile(parser.positionalArguments()[0], file)) return exitFailed;
     std::vector<FleetTarget> targets;
     if (int s = fleetTargets(parser, verb, targets); s >= 0) return s;
+    LoadedFile file;
+    if (!loadDataFile(parser.positionalArguments()[0], file)) return exitFailed;
     if (int s = prepareFleet(parser, verb, targets); s >= 0) return s;
     showPriorityScanWarnings(file.table, part);
     if (!parser.isSet(yesOption) &&

@@ -116,8 +116,8 @@ private slots:
     // Every radio written and read back, named by --port again or by a --ports list.
     void allWrittenAndVerified_data() {
         QTest::addColumn<QStringList>("portArguments");
-        QTest::newRow("--port again") << QStringList{"--port", "COM2", "-p", "COM3", "--port",
-                                                     "COM4"};
+        QTest::newRow("--port again")
+            << QStringList{"--port", "COM2", "-p", "COM3", "--port", "COM4"};
         QTest::newRow("--ports list") << QStringList{"--ports", "COM2,COM3,COM4"};
     }
     void allWrittenAndVerified() {
@@ -160,8 +160,8 @@ private slots:
     // A radio that never answers fails on its own; the others are written all the same.
     void silentRadioFailsAlone() {
         startRadios(true);
-        const Run r = cli({"write", path("club.ZR"), "--yes", "--verify", "--no-backup",
-                           "--ports", "COM2,COM3,COM4"});
+        const Run r = cli({"write", path("club.ZR"), "--yes", "--verify", "--no-backup", "--ports",
+                           "COM2,COM3,COM4"});
         QCOMPARE(r.status, 1);
         QVERIFY2(rowOf(r.out, "COM3").contains("  failed: "), r.out.constData());
         for (const char* port : {"COM2", "COM4"})
