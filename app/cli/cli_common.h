@@ -65,6 +65,7 @@ int exportCsvVerb(const QStringList& arguments);
 int importCsvVerb(const QStringList& arguments);
 int readVerb(const QStringList& arguments);
 int writeVerb(const QStringList& arguments);
+int cloneVerb(const QStringList& arguments);
 int verifyVerb(const QStringList& arguments);
 int displayProtectVerb(const QStringList& arguments);
 int backupsVerb(const QStringList& arguments);

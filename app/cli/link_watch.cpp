@@ -1,12 +1,15 @@
 #include "app/cli/link_watch.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include <utility>
 
 #include "app/cli/cli_common.h"
 #include "radio/port_latency.h"
 #include "radio/serial_trace.h"
+#include "store/backups.h"
 
 namespace zr::cli {
 
@@ -53,6 +56,36 @@ bool startLinkWatch(const QCommandLineParser& parser) {
     }
     if (verbose) trace.setSummarySink([](const QString& line) { printError(line); });
     return true;
+}
+
+bool startFleetLinkWatch(const QCommandLineParser& parser, const QString& ownPort) {
+    SerialTrace& trace = SerialTrace::instance();
+    if (parser.isSet(traceOption) && !ownPort.isEmpty()) {
+        const IoResult started =
+            trace.startFile(portTracePath(parser.value(traceOption), ownPort), true,
+                            QStringLiteral("zr640-cli ") + QCoreApplication::applicationVersion());
+        if (!started.ok()) {
+            printError(QStringLiteral("zr640-cli: trace ") + started.text());
+            return false;
+        }
+    }
+    verbose = parser.isSet(verboseOption);
+    if (parser.isSet(diagnosticsOption)) {
+        diagnosticsPath = parser.value(diagnosticsOption);
+        trace.keepLastTransfer(true);
+    }
+    if (verbose && !ownPort.isEmpty()) {
+        trace.setSummarySink(
+            [ownPort](const QString& line) { printError(ownPort + QStringLiteral(": ") + line); });
+    }
+    return true;
+}
+
+QString portTracePath(const QString& trace, const QString& port) {
+    const QFileInfo info(trace);
+    QString name = info.completeBaseName() + QLatin1Char('-') + backupPortTag(port);
+    if (!info.suffix().isEmpty()) name += QLatin1Char('.') + info.suffix();
+    return info.dir().filePath(name);
 }
 
 bool linkWatchVerbose() {

@@ -20,9 +20,11 @@ struct VerbEntry {
 
 constexpr int diffTrouble = 2;
 
-const std::array<VerbEntry, 12> verbs = {{
+const std::array<VerbEntry, 13> verbs = {{
     {"read", zr::cli::readVerb, "read the radio into a data file"},
-    {"write", zr::cli::writeVerb, "write a data file to the radio (--verify reads it back)"},
+    {"write", zr::cli::writeVerb,
+     "write a data file to the radio (--verify reads it back; --ports: several at once)"},
+    {"clone", zr::cli::cloneVerb, "read one radio and write what it holds to several others"},
     {"verify", zr::cli::verifyVerb, "show what differs between the radio and a data file",
      diffTrouble},
     {"report", zr::cli::reportVerb,
@@ -56,13 +58,17 @@ std::string usage() {
         "the time, added to FILE; attach it when you report a problem), --verbose (each\n"
         "command and reply on standard error) and --diagnostics FILE (the diagnostics verb's\n"
         "text with the bytes of this transfer, written to FILE when the verb ends, also after\n"
-        "a failure). The diagnostics verb alone has no transfer to show.\n";
+        "a failure). The diagnostics verb alone has no transfer to show. With several radios\n"
+        "(write to more than one port, clone) each port has its own trace beside FILE, named\n"
+        "with the port (trace-COM2.txt for trace.txt), each --verbose line starts with its\n"
+        "port, and --diagnostics holds no bytes of the radios written.\n";
     text +=
         "\nExit status: 0 success; 1 failure (the message is on standard error; standard output\n"
         "that could not be written counts too); 2 wrong command line; 3 import-csv skipped rows\n"
         "it reported. diff answers as diff does: 0 the files are the same, 1 they differ,\n"
         "2 trouble (a file that cannot be read, output that cannot be written, a wrong command\n"
-        "line); verify answers the same way, 1 also when the radio could not be read.\n";
+        "line); verify answers the same way, 1 also when the radio could not be read. Writing\n"
+        "several radios (and clone) exits 0 only when every radio was written.\n";
     return text;
 }
 
