@@ -46,7 +46,7 @@ public:
 
     int lineCount() const { return int(lines_.size()); }
     bool isRunning() const;
-    bool lineEnded(int line) const { return lines_.at(std::size_t(line)).ended; }
+    bool hasEnded(int line) const { return lines_.at(std::size_t(line)).ended; }
     // The line's row: the port and device from the start, the rest once the line has ended.
     const FleetRow& row(int line) const { return lines_.at(std::size_t(line)).row; }
     std::vector<FleetRow> rows() const;

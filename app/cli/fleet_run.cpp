@@ -92,7 +92,7 @@ int runFleet(const QCommandLineParser& parser, const ChannelTable& table, const 
     QObject::connect(
         &fleet, &FleetWrite::lineProgress, &fleet,
         [&progress](int line, int value, int maximum) { progress.progress(line, value, maximum); });
-    QObject::connect(&fleet, qNonConstOverload<int>(&FleetWrite::lineEnded), &fleet,
+    QObject::connect(&fleet, &FleetWrite::lineEnded, &fleet,
                      [&progress, &fleet](int line) { progress.ended(line, fleet.row(line)); });
     QEventLoop loop;
     QObject::connect(&fleet, &FleetWrite::finished, &loop, &QEventLoop::quit);
