@@ -146,7 +146,6 @@ private slots:
         QFETCH(QString, summary);
         radios[1]->run([&](PtyRadio& r) { r.radio().misbehaviour().silent = secondSilent; });
         ZR_VERIFY_OK(SerialTrace::instance().startFile(path("trace.txt"), false, "test"));
-        const auto stopTrace = qScopeGuard([] { SerialTrace::instance().stopFile(); });
         QStringList results;
         QStringList descriptions;
         QString shownSummary;
@@ -160,6 +159,7 @@ private slots:
             shownSummary = dialog.summaryLabel()->text();
             QCOMPARE(dialog.summaryLabel()->accessibleName(), shownSummary);
         });
+        ZR_VERIFY_OK(SerialTrace::instance().stopFile());
         QCOMPARE(prompts.shown.size(), 1);
         QCOMPARE(prompts.shown[0].text,
                  QString("Do you want to write to 3 radios, on COM2, COM3, COM4?"));
@@ -180,10 +180,11 @@ private slots:
         }
         const QString backups =
             BackupFolder::standard(QSettings(path("s.ini"), QSettings::IniFormat)).path();
+        // A radio that never answered was sent nothing to keep.
         for (int i = 0; i < radioCount; ++i) {
             const QStringList kept =
                 QDir(backups).entryList({"*_" + portOf(i) + "_write.ZR"}, QDir::Files);
-            QCOMPARE(kept.size(), 1);
+            QCOMPARE(kept.size(), secondSilent && i == 1 ? 0 : 1);
         }
     }
 
