@@ -216,6 +216,25 @@ private slots:
         QCOMPARE(channel4Of(2), writtenHz);
     }
 
+    // Find Radios ticks the ports where a radio answers and only those.
+    void findTicksTheRadiosThatAnswer() {
+        radios[1]->run([](PtyRadio& r) { r.radio().misbehaviour().silent = true; });
+        QStringList ticked;
+        QString status;
+        inDialog([&](FleetWriteDialog& dialog) {
+            dialog.findButton()->click();
+            QVERIFY(!dialog.writeButton()->isEnabled());
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog.isFinding(), waitMs);
+            for (int i = 0; i < dialog.portList()->count(); ++i) {
+                const QListWidgetItem* item = dialog.portList()->item(i);
+                if (item->checkState() == Qt::Checked) ticked << item->text().section(' ', 0, 0);
+            }
+            status = dialog.findStatus()->text();
+        });
+        QCOMPARE(ticked, QStringList({portOf(0), portOf(2)}));
+        QVERIFY2(status.startsWith("A radio answered on 2 of the "), qPrintable(status));
+    }
+
     // The rows as CSV: a save that fails says why and the next one is written whole.
     void summarySavedAsCsv() {
         const QString csv = path("summary.csv");
