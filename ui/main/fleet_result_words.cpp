@@ -33,7 +33,8 @@ QString FleetResultWords::result(const FleetRow& row) {
         parts << tr("%1, market code %2").arg(model, market);
     else if (!market.isEmpty())
         parts << tr("market code %1").arg(market);
-    if (row.seconds > 0)
+    // A radio refused at once took no time worth telling.
+    if (row.seconds >= 0.05)
         parts << tr("%1 s").arg(QString::fromStdString(fixedDecimalsText(row.seconds, 1)));
     return parts.join(QStringLiteral("; "));
 }

@@ -77,9 +77,11 @@ FleetWriteDialog::FleetWriteDialog(const ChannelTable& table, const MainValues& 
     auto* rowsLayout = new QVBoxLayout(rows);
     rowsLayout->addLayout(rowGrid_);
     rowsLayout->addStretch();
-    rowGrid_->setColumnStretch(2, 1);
+    // The bar takes the width; the result line below it spans the row.
+    rowGrid_->setColumnStretch(1, 1);
     rowArea_->setWidget(rows);
     rowArea_->setWidgetResizable(true);
+    rowArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rowArea_->setVisible(false);  // until a write starts
 
     // Said once every radio has ended; selectable, so that a reader's focus can land on it.
@@ -121,6 +123,8 @@ FleetWriteDialog::FleetWriteDialog(const ChannelTable& table, const MainValues& 
     });
     connect(&finder_, &PortFinder::finished, this, &FleetWriteDialog::findEnded);
     updateButtons();
+    // Wide enough for a result line with its reason before any row is shown.
+    fitOnScreen(this, sizeHint().expandedTo(QSize(640, 0)));
 }
 
 FleetWriteDialog::~FleetWriteDialog() {
@@ -290,13 +294,16 @@ void FleetWriteDialog::makeRows(const QList<int>& ticked) {
             fleet_->cancel(line);
             showRowState(line, tr("cancelling..."));
         });
-        rowGrid_->addWidget(row.name, line, 0);
-        rowGrid_->addWidget(row.bar, line, 1);
-        rowGrid_->addWidget(row.result, line, 2);
-        rowGrid_->addWidget(row.cancel, line, 3);
+        rowGrid_->addWidget(row.name, 2 * line, 0);
+        rowGrid_->addWidget(row.bar, 2 * line, 1);
+        rowGrid_->addWidget(row.cancel, 2 * line, 2);
+        rowGrid_->addWidget(row.result, 2 * line + 1, 0, 1, 3);
         rows_.push_back(row);
         showRowState(line, tr("writing..."));
     }
+    // Room for the rows of a few radios; more scroll.
+    const int rowsHeight = rowArea_->widget()->sizeHint().height() + 2 * rowArea_->frameWidth();
+    rowArea_->setMinimumHeight(std::min(rowsHeight, 360));
     rowArea_->setVisible(true);
     growOnScreen(this);
 }
