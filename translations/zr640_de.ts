@@ -1160,6 +1160,210 @@ Möchten Sie die Änderungen übernehmen?</translation>
     </message>
 </context>
 <context>
+    <name>zr::FleetWrite</name>
+    <message>
+        <source>%1: the trace could not be written whole (%2).</source>
+        <translation>%1: Die Aufzeichnung konnte nicht vollständig geschrieben werden (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>zr::FleetWriteDialog</name>
+    <message>
+        <source>written and verified</source>
+        <translation>geschrieben und geprüft</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>geschrieben</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>%1, market code %2</source>
+        <translation>%1, Marktcode %2</translation>
+    </message>
+    <message>
+        <source>market code %1</source>
+        <translation>Marktcode %1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 written and verified</source>
+        <translation>%1 geschrieben und geprüft</translation>
+    </message>
+    <message>
+        <source>%1 written</source>
+        <translation>%1 geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1 refused</source>
+        <translation>%1 abgelehnt</translation>
+    </message>
+    <message>
+        <source>%1 cancelled</source>
+        <translation>%1 abgebrochen</translation>
+    </message>
+    <message>
+        <source>&amp;Find Radios</source>
+        <translation>Funkgeräte such&amp;en</translation>
+    </message>
+    <message>
+        <source>&amp;Verify after writing</source>
+        <translation>Nach dem Schreiben &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Write</source>
+        <translation>&amp;Schreiben</translation>
+    </message>
+    <message>
+        <source>Cancel &amp;All</source>
+        <translation>&amp;Alle abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Save Summary...</source>
+        <translation>Zusammenfassung spei&amp;chern...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Write to Several Radios</source>
+        <translation>An mehrere Funkgeräte schreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Radios to write (tick their ports):</source>
+        <translation>&amp;Zu beschreibende Funkgeräte (Anschlüsse ankreuzen):</translation>
+    </message>
+    <message>
+        <source>Radios to write</source>
+        <translation>Zu beschreibende Funkgeräte</translation>
+    </message>
+    <message>
+        <source>Asks every device present for a radio and ticks those that answer.</source>
+        <translation>Fragt jedes vorhandene Gerät nach einem Funkgerät und kreuzt die an, die antworten.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Part to write</source>
+        <translation>Zu schreibender Teil</translation>
+    </message>
+    <message>
+        <source>&amp;Part:</source>
+        <translation>&amp;Teil:</translation>
+    </message>
+    <message>
+        <source>Asking %1 (%2 of %3)...</source>
+        <translation>Frage %1 (%2 von %3)...</translation>
+    </message>
+    <message>
+        <source>%1 - in use by another window</source>
+        <translation>%1 - von einem anderen Fenster belegt</translation>
+    </message>
+    <message>
+        <source>No serial device is present that could be asked.</source>
+        <translation>Es ist kein serielles Gerät vorhanden, das gefragt werden könnte.</translation>
+    </message>
+    <message>
+        <source>No radio answered on the %1 devices asked.</source>
+        <translation>Auf keinem der %1 gefragten Geräte hat ein Funkgerät geantwortet.</translation>
+    </message>
+    <message>
+        <source>A radio answered on %1 of the %2 devices asked; their ports are ticked.</source>
+        <translation>Auf %1 der %2 gefragten Geräte hat ein Funkgerät geantwortet; ihre Anschlüsse sind angekreuzt.</translation>
+    </message>
+    <message>
+        <source>Do you want to write to the radio on %1?</source>
+        <translation>Möchten Sie in das Funkgerät an %1 schreiben?</translation>
+    </message>
+    <message>
+        <source>Do you want to write to %1 radios, on %2?</source>
+        <translation>Möchten Sie in %1 Funkgeräte schreiben, an %2?</translation>
+    </message>
+    <message>
+        <source>reading back to verify...</source>
+        <translation>wird zum Prüfen zurückgelesen...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 progress</source>
+        <translation>Fortschritt %1</translation>
+    </message>
+    <message>
+        <source>Cancel %1</source>
+        <translation>%1 abbrechen</translation>
+    </message>
+    <message>
+        <source>cancelling...</source>
+        <translation>wird abgebrochen...</translation>
+    </message>
+    <message>
+        <source>writing...</source>
+        <translation>wird geschrieben...</translation>
+    </message>
+    <message>
+        <source>Save Summary</source>
+        <translation>Zusammenfassung speichern</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)|*.csv</source>
+        <translation>CSV-Dateien (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>The summary could not be saved.<byte value="xd"/>
+%1</source>
+        <translation>Die Zusammenfassung konnte nicht gespeichert werden.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>Summary saved in %1</source>
+        <translation>Zusammenfassung gespeichert in %1</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Wird angehalten...</translation>
+    </message>
+    <message>
+        <source>Radios are still being written. Cancel them all and close when they have stopped?</source>
+        <translation>Es werden noch Funkgeräte beschrieben. Alle abbrechen und schließen, sobald sie angehalten haben?</translation>
+    </message>
+</context>
+<context>
     <name>zr::ImportChannelsDialog</name>
     <message>
         <source>&amp;Replace at their numbers</source>
@@ -1964,6 +2168,14 @@ Bitte prüfen Sie den Zustand von COM%1.</translation>
     <message>
         <source>%1 is open in another window. Close it there first, or save under another name.</source>
         <translation>%1 ist in einem anderen Fenster geöffnet. Schließen Sie die Datei dort zuerst, oder speichern Sie unter einem anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Write to Several Ra&amp;dios...</source>
+        <translation>An mehrere &amp;Funkgeräte schreiben...</translation>
+    </message>
+    <message>
+        <source>Writes this table to several radios at once.</source>
+        <translation>Schreibt diese Tabelle auf einmal in mehrere Funkgeräte.</translation>
     </message>
 </context>
 <context>

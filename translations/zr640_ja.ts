@@ -1160,6 +1160,210 @@ Do you want to revise the changes?</source>
     </message>
 </context>
 <context>
+    <name>zr::FleetWrite</name>
+    <message>
+        <source>%1: the trace could not be written whole (%2).</source>
+        <translation>%1: トレースを完全には書き込めませんでした (%2)。</translation>
+    </message>
+</context>
+<context>
+    <name>zr::FleetWriteDialog</name>
+    <message>
+        <source>written and verified</source>
+        <translation>書き込み・照合済み</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>書き込み済み</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>拒否: %1</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>失敗: %1</translation>
+    </message>
+    <message>
+        <source>%1, market code %2</source>
+        <translation>%1、市場コード %2</translation>
+    </message>
+    <message>
+        <source>market code %1</source>
+        <translation>市場コード %1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 written and verified</source>
+        <translation>書き込み・照合済み %1 台</translation>
+    </message>
+    <message>
+        <source>%1 written</source>
+        <translation>書き込み済み %1 台</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>失敗 %1 台</translation>
+    </message>
+    <message>
+        <source>%1 refused</source>
+        <translation>拒否 %1 台</translation>
+    </message>
+    <message>
+        <source>%1 cancelled</source>
+        <translation>中止 %1 台</translation>
+    </message>
+    <message>
+        <source>&amp;Find Radios</source>
+        <translation>無線機を検索(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Verify after writing</source>
+        <translation>書き込み後に照合(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Write</source>
+        <translation>書き込み(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Cancel &amp;All</source>
+        <translation>すべて中止(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Save Summary...</source>
+        <translation>結果を保存(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Write to Several Radios</source>
+        <translation>複数の無線機に書き込み</translation>
+    </message>
+    <message>
+        <source>&amp;Radios to write (tick their ports):</source>
+        <translation>書き込む無線機(ポートにチェック)(&amp;R):</translation>
+    </message>
+    <message>
+        <source>Radios to write</source>
+        <translation>書き込む無線機</translation>
+    </message>
+    <message>
+        <source>Asks every device present for a radio and ticks those that answer.</source>
+        <translation>接続されているすべてのデバイスに無線機を問い合わせ、応答したものにチェックを付けます。</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>メモリー</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>メニュー</translation>
+    </message>
+    <message>
+        <source>Part to write</source>
+        <translation>書き込む部分</translation>
+    </message>
+    <message>
+        <source>&amp;Part:</source>
+        <translation>部分(&amp;P):</translation>
+    </message>
+    <message>
+        <source>Asking %1 (%2 of %3)...</source>
+        <translation>%1 に問い合わせ中 (%2/%3)...</translation>
+    </message>
+    <message>
+        <source>%1 - in use by another window</source>
+        <translation>%1 - 別のウィンドウが使用中</translation>
+    </message>
+    <message>
+        <source>No serial device is present that could be asked.</source>
+        <translation>問い合わせできるシリアルデバイスがありません。</translation>
+    </message>
+    <message>
+        <source>No radio answered on the %1 devices asked.</source>
+        <translation>問い合わせた %1 個のデバイスで応答した無線機はありません。</translation>
+    </message>
+    <message>
+        <source>A radio answered on %1 of the %2 devices asked; their ports are ticked.</source>
+        <translation>問い合わせた %2 個のデバイスのうち %1 個で無線機が応答しました。そのポートにチェックを付けました。</translation>
+    </message>
+    <message>
+        <source>Do you want to write to the radio on %1?</source>
+        <translation>%1 の無線機に書き込みますか？</translation>
+    </message>
+    <message>
+        <source>Do you want to write to %1 radios, on %2?</source>
+        <translation>%1 台の無線機 (%2) に書き込みますか？</translation>
+    </message>
+    <message>
+        <source>reading back to verify...</source>
+        <translation>照合のため読み戻し中...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <source>%1 progress</source>
+        <translation>%1 の進行状況</translation>
+    </message>
+    <message>
+        <source>Cancel %1</source>
+        <translation>%1 を中止</translation>
+    </message>
+    <message>
+        <source>cancelling...</source>
+        <translation>中止中...</translation>
+    </message>
+    <message>
+        <source>writing...</source>
+        <translation>書き込み中...</translation>
+    </message>
+    <message>
+        <source>Save Summary</source>
+        <translation>結果の保存</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)|*.csv</source>
+        <translation>CSV ファイル (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>The summary could not be saved.<byte value="xd"/>
+%1</source>
+        <translation>結果を保存できませんでした。<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>Summary saved in %1</source>
+        <translation>結果を %1 に保存しました</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>停止中...</translation>
+    </message>
+    <message>
+        <source>Radios are still being written. Cancel them all and close when they have stopped?</source>
+        <translation>まだ書き込み中の無線機があります。すべて中止し、停止したら閉じますか？</translation>
+    </message>
+</context>
+<context>
     <name>zr::ImportChannelsDialog</name>
     <message>
         <source>&amp;Replace at their numbers</source>
@@ -1964,6 +2168,14 @@ COM%1 ポートの状態を確認してください。</translation>
     <message>
         <source>%1 is open in another window. Close it there first, or save under another name.</source>
         <translation>%1 は別のウィンドウで開かれています。先にそちらで閉じるか、別の名前で保存してください。</translation>
+    </message>
+    <message>
+        <source>Write to Several Ra&amp;dios...</source>
+        <translation>複数の無線機に書き込み(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>Writes this table to several radios at once.</source>
+        <translation>この表を複数の無線機に一度に書き込みます。</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,7 @@ public:
         QAction* extraEdit;  // the current row's editor, as Enter opens it
         QAction *extraCut, *extraCopy, *extraPaste, *extraDelete;  // the Edit menu's own
         QAction *readAll, *readMemory, *readMenu, *writeAll, *writeMemory, *writeMenu;
+        QAction* writeSeveral;           // Write to Several Radios...
         std::array<QAction*, 10> port;   // menuRadio_Port1(0..9): Com1..Com10
         QAction* findRadio;              // Port Select > Find Radio...
         QList<QAction*> presentDevices;  // Port Select: the devices present when it last opened

@@ -31,6 +31,8 @@
 #include "ui/main/channel_count_dialog.h"
 #include "ui/main/file_commands.h"
 #include "ui/main/find_radio_dialog.h"
+#include "ui/main/fleet_ports.h"
+#include "ui/main/fleet_write_dialog.h"
 #include "ui/main/grid_control.h"
 #include "ui/main/main_window.h"
 #include "ui/main/menu_item.h"
@@ -125,6 +127,21 @@ void RadioCommands::radioWrite(TransferPart part) {
                             Prompts::Buttons::YesNo) != Prompts::Answer::Yes)
         return;
     runTransfer(mode);
+}
+
+void RadioCommands::writeSeveral() {
+    const auto settings = w_.store_.openSettings();
+    FleetDialogSetup setup;
+    setup.present = presentPorts();
+    setup.ports = fleetPortChoices(setup.present, *settings, w_.windows_->portsInUse);
+    setup.verify = verifyAfterWriting();
+    setup.backups = BackupFolder::standard(*settings);
+    // Each radio gets a trace file of its own beside the one being recorded.
+    if (const SerialTrace& trace = SerialTrace::instance(); trace.recordingFile())
+        setup.tracePath = trace.filePath();
+    setup.portsInUse = &w_.windows_->portsInUse;
+    FleetWriteDialog dialog(w_.table_, w_.values_, std::move(setup), w_.prompts_, &w_);
+    dialog.exec();
 }
 
 QString RadioCommands::writeQuestion() const {
@@ -277,6 +294,9 @@ void RadioCommands::buildMenu() {
         QObject::connect(t.read, &QAction::triggered, &w_, [this, part] { radioRead(part); });
         QObject::connect(t.write, &QAction::triggered, &w_, [this, part] { radioWrite(part); });
     }
+    a.writeSeveral = addMenuItem(radio, tr("Write to Several Ra&dios..."));
+    a.writeSeveral->setStatusTip(tr("Writes this table to several radios at once."));
+    QObject::connect(a.writeSeveral, &QAction::triggered, &w_, [this] { writeSeveral(); });
     QMenu* compare = radio->addMenu(tr("C&ompare with Radio"));
     a.compareAll = addMenuItem(compare, tr("&All"));
     a.compareMemory = addMenuItem(compare, tr("&Memory"));

@@ -39,6 +39,8 @@ public:
     void buildMenu();
     void radioRead(TransferPart part);
     void radioWrite(TransferPart part);
+    // Write to Several Radios: the window's table to the radios on the ports the user ticks.
+    void writeSeveral();
     // The Port Select items and the port in the status bar, against the devices present now.
     void refreshPorts();
     void updatePortChecks();

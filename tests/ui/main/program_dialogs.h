@@ -19,6 +19,7 @@
 #include "ui/main/channel_count_dialog.h"
 #include "ui/main/diagnostics_dialog.h"
 #include "ui/main/find_radio_dialog.h"
+#include "ui/main/fleet_write_dialog.h"
 #include "ui/main/import_channels_dialog.h"
 #include "ui/main/main_window.h"
 #include "ui/main/memory_map_dialog.h"
@@ -67,6 +68,16 @@ struct ProgramDialogs {
         if (name == "channel count") return std::make_unique<frmCHSelect>(100, prompts, parent);
         if (name == "Find Radio")
             return std::make_unique<FindRadioDialog>(QList<PresentPort>{}, parent);
+        if (name == "write several") {
+            FleetDialogSetup setup;
+            for (int n = 1; n <= 10; ++n) {
+                const QString device = QStringLiteral("/dev/ttyUSB%1").arg(n - 1);
+                setup.ports.append({QStringLiteral("COM%1").arg(n), device,
+                                    QStringLiteral("COM%1 %2").arg(n).arg(device), n <= 3,
+                                    n == 4 ? QStringLiteral("COM4 /dev/ttyUSB3") : QString()});
+            }
+            return std::make_unique<FleetWriteDialog>(table, values, setup, prompts, parent);
+        }
         if (name == "import channels")
             return std::make_unique<ImportChannelsDialog>(
                 QStringLiteral("Import Channels from File"), 200,

@@ -195,7 +195,7 @@ private slots:
         for (const char* name :
              {"memory editor", "VFO editor", "CALL editor", "DTMF editor", "Change", "Find Radio",
               "sort", "model", "channel count", "clone", "About", "memory map", "splash",
-              "display protect", "differences", "import channels", "diagnostics"})
+              "display protect", "differences", "import channels", "diagnostics", "write several"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void dialogControlsHaveNames() {

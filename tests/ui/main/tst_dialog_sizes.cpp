@@ -35,9 +35,10 @@ const QSize laptopScreen(1366, 768 - 32);
 constexpr int titleBar = 30;
 
 const char* const dialogNames[] = {
-    "memory editor", "VFO editor",      "clone",       "CALL editor",     "DTMF editor", "About",
-    "Change",        "channel count",   "Find Radio",  "memory map",      "model",       "sort",
-    "splash",        "display protect", "differences", "import channels", "diagnostics"};
+    "memory editor",   "VFO editor",  "clone",         "CALL editor",     "DTMF editor",
+    "About",           "Change",      "channel count", "Find Radio",      "memory map",
+    "model",           "sort",        "splash",        "display protect", "differences",
+    "import channels", "diagnostics", "write several"};
 
 QScreen* screenOfSize(QSize size) {
     for (QScreen* screen : QGuiApplication::screens())
