@@ -11,8 +11,9 @@ namespace zr {
 namespace {
 
 // A market code as the summary may show it: printable ASCII, short.
-std::string translated(const char* text) {
-    return QCoreApplication::translate("Radio", text).toStdString();
+std::string readBackCancelled() {
+    return QCoreApplication::translate("Radio", "written; the read-back was cancelled")
+        .toStdString();
 }
 
 std::string printableMarket(const std::string& code) {
@@ -115,8 +116,7 @@ void FleetLine::writeEnded() {
             return finish(FleetOutcome::Failed, firstLineOf(writeResult_.message));
     }
     if (!setup_.verify) return finish(FleetOutcome::Written);
-    if (cancelled_)
-        return finish(FleetOutcome::Cancelled, translated("written; the read-back was cancelled"));
+    if (cancelled_) return finish(FleetOutcome::Cancelled, readBackCancelled());
 
     // The read-back goes into a copy of what was written, never into it.
     runner_->deleteLater();
@@ -135,7 +135,7 @@ void FleetLine::writeEnded() {
 void FleetLine::verifyEnded() {
     const TransferResult read = runner_->result();
     if (read.outcome == TransferOutcome::Cancelled || read.outcome == TransferOutcome::Closed)
-        return finish(FleetOutcome::Cancelled, translated("written; the read-back was cancelled"));
+        return finish(FleetOutcome::Cancelled, readBackCancelled());
     if (read.outcome != TransferOutcome::Completed) {
         return finish(FleetOutcome::Failed,
                       QCoreApplication::translate("Radio", "written, but the read-back failed: %1")

@@ -495,6 +495,26 @@
         <source>The zr640 package installs a udev rule (60-zr640-cables.rules) that lets the person at the desktop open the common cable chips and keeps ModemManager away; unplug and plug in the cable once after installing.</source>
         <translation>Das Paket zr640 installiert eine udev-Regel (60-zr640-cables.rules), mit der die Person am Desktop die gängigen Kabelchips öffnen kann und die ModemManager fernhält; ziehen Sie das Kabel nach der Installation einmal ab und stecken Sie es wieder ein.</translation>
     </message>
+    <message>
+        <source>trace: %1</source>
+        <translation>Trace: %1</translation>
+    </message>
+    <message>
+        <source>market code %1 is a %2, the file is for a %3</source>
+        <translation>Marktcode %1 ist ein %2, die Datei ist für ein %3</translation>
+    </message>
+    <message>
+        <source>written, but the read-back failed: %1</source>
+        <translation>geschrieben, aber das Zurücklesen ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>read back, the radio differs from the file in %1 place(s)</source>
+        <translation>zurückgelesen weicht das Funkgerät an %1 Stelle(n) von der Datei ab</translation>
+    </message>
+    <message>
+        <source>written; the read-back was cancelled</source>
+        <translation>geschrieben; das Zurücklesen wurde abgebrochen</translation>
+    </message>
 </context>
 <context>
     <name>ReportPrinter</name>

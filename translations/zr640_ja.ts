@@ -495,6 +495,26 @@
         <source>The zr640 package installs a udev rule (60-zr640-cables.rules) that lets the person at the desktop open the common cable chips and keeps ModemManager away; unplug and plug in the cable once after installing.</source>
         <translation>zr640 パッケージは udev ルール (60-zr640-cables.rules) をインストールします。このルールにより、デスクトップの前にいる人が一般的なケーブルのチップを開けるようになり、ModemManager もケーブルに触れなくなります。インストール後に一度ケーブルを抜いてから挿し直してください。</translation>
     </message>
+    <message>
+        <source>trace: %1</source>
+        <translation>トレース: %1</translation>
+    </message>
+    <message>
+        <source>market code %1 is a %2, the file is for a %3</source>
+        <translation>市場コード %1 は %2 です。ファイルは %3 用です</translation>
+    </message>
+    <message>
+        <source>written, but the read-back failed: %1</source>
+        <translation>書き込みましたが、読み戻しに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>read back, the radio differs from the file in %1 place(s)</source>
+        <translation>読み戻した無線機はファイルと %1 か所異なります</translation>
+    </message>
+    <message>
+        <source>written; the read-back was cancelled</source>
+        <translation>書き込みました。読み戻しは取り消されました</translation>
+    </message>
 </context>
 <context>
     <name>ReportPrinter</name>

@@ -3,6 +3,7 @@
 // backup, and Cancel stops only the line it is pressed on.
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -127,8 +128,12 @@ private slots:
             QVERIFY(backup == table_);
             // Its own trace, with its own port and no other.
             const QByteArray trace = contents(dir_->filePath("trace-" + port + ".txt"));
-            for (std::size_t j = 0; j < r.size(); ++j)
-                QCOMPARE(trace.contains(r[j].device.toUtf8()), i == j);
+            for (std::size_t j = 0; j < r.size(); ++j) {
+                // The whole name: /dev/pts/12 is not /dev/pts/1.
+                const QRegularExpression device(QRegularExpression::escape(r[j].device) +
+                                                QStringLiteral("(?!\\d)"));
+                QCOMPARE(device.match(QString::fromUtf8(trace)).hasMatch(), i == j);
+            }
             QVERIFY(trace.contains("MKF"));
         }
         QCOMPARE(QDir(dir_->filePath("backups")).entryList(QDir::Files).size(), 3);

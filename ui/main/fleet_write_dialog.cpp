@@ -255,8 +255,7 @@ void FleetWriteDialog::startWrite() {
     });
     connect(fleet_.get(), &FleetWrite::lineVerifying, this,
             [this](int line) { showRowState(line, tr("reading back to verify...")); });
-    connect(fleet_.get(), qNonConstOverload<int>(&FleetWrite::lineEnded), this,
-            &FleetWriteDialog::lineEnded);
+    connect(fleet_.get(), &FleetWrite::lineEnded, this, &FleetWriteDialog::lineEnded);
     connect(fleet_.get(), &FleetWrite::finished, this, &FleetWriteDialog::allEnded);
     makeRows(ticked);
     holdPorts(ticked);
@@ -290,7 +289,7 @@ void FleetWriteDialog::makeRows(const QList<int>& ticked) {
         row.cancel->setAutoDefault(false);
         row.cancel->setAccessibleName(tr("Cancel %1").arg(choice.port));
         connect(row.cancel, &QPushButton::clicked, this, [this, line] {
-            if (!fleet_ || std::as_const(*fleet_).lineEnded(line)) return;
+            if (!fleet_ || fleet_->hasEnded(line)) return;
             fleet_->cancel(line);
             showRowState(line, tr("cancelling..."));
         });
