@@ -1382,6 +1382,10 @@ Möchten Sie die Änderungen übernehmen?</translation>
         <source>Radios are still being written. Cancel them all and close when they have stopped?</source>
         <translation>Es werden noch Funkgeräte beschrieben. Alle abbrechen und schließen, sobald sie angehalten haben?</translation>
     </message>
+    <message>
+        <source>cancelled: %1</source>
+        <translation>abgebrochen: %1</translation>
+    </message>
 </context>
 <context>
     <name>zr::ImportChannelsDialog</name>

@@ -1382,6 +1382,10 @@ Do you want to revise the changes?</source>
         <source>Radios are still being written. Cancel them all and close when they have stopped?</source>
         <translation>まだ書き込み中の無線機があります。すべて中止し、停止したら閉じますか？</translation>
     </message>
+    <message>
+        <source>cancelled: %1</source>
+        <translation>中止: %1</translation>
+    </message>
 </context>
 <context>
     <name>zr::ImportChannelsDialog</name>

@@ -18,7 +18,7 @@ QString FleetResultWords::outcome(const FleetRow& row) {
         case FleetOutcome::Refused:
             return tr("refused: %1").arg(reason);
         case FleetOutcome::Cancelled:
-            return tr("cancelled");
+            return reason.isEmpty() ? tr("cancelled") : tr("cancelled: %1").arg(reason);
         case FleetOutcome::Failed:
             break;
     }
@@ -27,6 +27,8 @@ QString FleetResultWords::outcome(const FleetRow& row) {
 
 QString FleetResultWords::result(const FleetRow& row) {
     QStringList parts{outcome(row)};
+    // A refusal names the market code and model itself.
+    if (row.outcome == FleetOutcome::Refused) return parts.front();
     const QString model = QString::fromStdString(row.model);
     const QString market = QString::fromStdString(row.market);
     if (!model.isEmpty() && !market.isEmpty())
