@@ -1,6 +1,8 @@
 #include "radio/fleet_write.h"
 
+#include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QThread>
 
 #include "radio/transfer_backup.h"
@@ -101,6 +103,13 @@ void FleetWrite::backUp(Line& line) {
         line.worker->writtenTable(), line.worker->modelCode(), QDateTime::currentDateTime(), port);
     line.row.backup = note.path.toStdString();
     if (note.problem) warnings_ << port + QStringLiteral(": ") + note.text;
+}
+
+QString fleetTracePath(const QString& tracePath, const QString& port) {
+    const QFileInfo info(tracePath);
+    QString name = info.completeBaseName() + QLatin1Char('-') + backupPortTag(port);
+    if (!info.suffix().isEmpty()) name += QLatin1Char('.') + info.suffix();
+    return info.dir().filePath(name);
 }
 
 std::vector<FleetRow> runFleetWrite(const ChannelTable& table, const MainValues& values,

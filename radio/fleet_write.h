@@ -78,6 +78,10 @@ private:
     bool started_ = false;
 };
 
+// The trace file of one port beside the trace the user named: "trace.txt" and COM2 give
+// "trace-COM2.txt"; a device path gives its last part ("trace-ttyUSB0.txt").
+QString fleetTracePath(const QString& tracePath, const QString& port);
+
 // Writes to every target and waits for the last line to end; progress, when given, hears each
 // line's bar.
 std::vector<FleetRow> runFleetWrite(

@@ -1,10 +1,6 @@
 #include "app/cli/fleet_ports.h"
 
-#include <QEventLoop>
 #include <QFileInfo>
-
-#include <unistd.h>
-#include <cstdio>
 
 #include "app/cli/cli_common.h"
 #include "app/cli/radio_common.h"
@@ -42,19 +38,7 @@ int foundTargets(const QString& verb, std::vector<FleetTarget>& targets) {
     const auto settings = RememberedValuesStore::native().openSettings();
     const QList<PresentPort> ports = presentPorts(listedSerialPorts(), *settings);
     PortFinder finder;
-    QEventLoop loop;
-    QObject::connect(&finder, &PortFinder::finished, &loop, &QEventLoop::quit);
-    const bool showProgress = standardErrorIsTerminal();
-    QObject::connect(&finder, &PortFinder::trying, &finder,
-                     [showProgress](int index, int count, const QString& device) {
-                         if (!showProgress) return;
-                         std::fprintf(stderr, "\rTrying %d of %d: %s\x1b[K", index + 1, count,
-                                      qPrintable(device));
-                         std::fflush(stderr);
-                     });
-    finder.start(ports);
-    if (finder.isRunning()) loop.exec();
-    if (showProgress) std::fputs("\r\x1b[K", stderr);
+    findRadios(finder, ports);
     for (const FoundRadio& radio : finder.found()) {
         const int com = comPortOfDevice(radio.port.device, *settings);
         targets.push_back(

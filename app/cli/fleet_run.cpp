@@ -45,7 +45,7 @@ int prepareFleet(const QCommandLineParser& parser, const QString& verb,
         for (const FleetTarget& target : targets) ports << target.port;
         QSet<QString> paths;
         for (const QString& port : ports) {
-            const QString path = portTracePath(parser.value(traceOption), port);
+            const QString path = fleetTracePath(parser.value(traceOption), port);
             if (paths.contains(path)) {
                 printError(QStringLiteral("zr640-cli %1: two ports would share the trace file %2; "
                                           "name them so that their last parts differ")
@@ -78,7 +78,7 @@ int runFleet(const QCommandLineParser& parser, const ChannelTable& table, const 
     options.retryLimit = maxRetries(parser);
     if (parser.isSet(traceOption)) {
         options.tracePath = [trace = parser.value(traceOption)](const QString& port) {
-            return portTracePath(trace, port);
+            return fleetTracePath(trace, port);
         };
     }
     options.traceProgram = QStringLiteral("zr640-cli ") + QCoreApplication::applicationVersion();

@@ -1,15 +1,13 @@
 #include "app/cli/link_watch.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 
 #include <utility>
 
 #include "app/cli/cli_common.h"
+#include "radio/fleet_write.h"
 #include "radio/port_latency.h"
 #include "radio/serial_trace.h"
-#include "store/backups.h"
 
 namespace zr::cli {
 
@@ -38,12 +36,16 @@ void addLinkWatchOptions(QCommandLineParser& parser) {
     parser.addOption(diagnosticsOption);
 }
 
-bool startLinkWatch(const QCommandLineParser& parser) {
+namespace {
+
+// Starts the process-wide trace: its file (none when empty) and its --verbose lines, each after
+// the prefix.
+bool startWatch(const QCommandLineParser& parser, const QString& tracePath, bool summary,
+                const QString& prefix) {
     SerialTrace& trace = SerialTrace::instance();
-    if (parser.isSet(traceOption)) {
-        const IoResult started =
-            trace.startFile(parser.value(traceOption), true,
-                            QStringLiteral("zr640-cli ") + QCoreApplication::applicationVersion());
+    if (!tracePath.isEmpty()) {
+        const IoResult started = trace.startFile(
+            tracePath, true, QStringLiteral("zr640-cli ") + QCoreApplication::applicationVersion());
         if (!started.ok()) {
             printError(QStringLiteral("zr640-cli: trace ") + started.text());
             return false;
@@ -54,38 +56,22 @@ bool startLinkWatch(const QCommandLineParser& parser) {
         diagnosticsPath = parser.value(diagnosticsOption);
         trace.keepLastTransfer(true);
     }
-    if (verbose) trace.setSummarySink([](const QString& line) { printError(line); });
+    if (verbose && summary)
+        trace.setSummarySink([prefix](const QString& line) { printError(prefix + line); });
     return true;
+}
+
+}  // namespace
+
+bool startLinkWatch(const QCommandLineParser& parser) {
+    return startWatch(parser, parser.value(traceOption), true, {});
 }
 
 bool startFleetLinkWatch(const QCommandLineParser& parser, const QString& ownPort) {
-    SerialTrace& trace = SerialTrace::instance();
-    if (parser.isSet(traceOption) && !ownPort.isEmpty()) {
-        const IoResult started =
-            trace.startFile(portTracePath(parser.value(traceOption), ownPort), true,
-                            QStringLiteral("zr640-cli ") + QCoreApplication::applicationVersion());
-        if (!started.ok()) {
-            printError(QStringLiteral("zr640-cli: trace ") + started.text());
-            return false;
-        }
-    }
-    verbose = parser.isSet(verboseOption);
-    if (parser.isSet(diagnosticsOption)) {
-        diagnosticsPath = parser.value(diagnosticsOption);
-        trace.keepLastTransfer(true);
-    }
-    if (verbose && !ownPort.isEmpty()) {
-        trace.setSummarySink(
-            [ownPort](const QString& line) { printError(ownPort + QStringLiteral(": ") + line); });
-    }
-    return true;
-}
-
-QString portTracePath(const QString& trace, const QString& port) {
-    const QFileInfo info(trace);
-    QString name = info.completeBaseName() + QLatin1Char('-') + backupPortTag(port);
-    if (!info.suffix().isEmpty()) name += QLatin1Char('.') + info.suffix();
-    return info.dir().filePath(name);
+    if (ownPort.isEmpty()) return startWatch(parser, {}, false, {});
+    const QString trace =
+        parser.isSet(traceOption) ? fleetTracePath(parser.value(traceOption), ownPort) : QString();
+    return startWatch(parser, trace, true, ownPort + QStringLiteral(": "));
 }
 
 bool linkWatchVerbose() {

@@ -19,13 +19,11 @@ void addLinkWatchOptions(QCommandLineParser& parser);
 // standard error, when the trace file cannot be opened: the user asked for a record, so the
 // radio is not touched without one.
 bool startLinkWatch(const QCommandLineParser& parser);
-// The same for several radios at once, whose lines keep their own traces (portTracePath) and
+// The same for several radios at once, whose lines keep their own traces (fleetTracePath) and
 // put their port before their --verbose lines: the process-wide trace records only the transfer
 // this process runs itself on ownPort (clone's read), none when it is empty. --diagnostics
 // writes the process-wide text, with that transfer's bytes and none of the lines'.
 bool startFleetLinkWatch(const QCommandLineParser& parser, const QString& ownPort = {});
-// The trace file of one port of several: for trace.txt and COM2, trace-COM2.txt beside it.
-QString portTracePath(const QString& trace, const QString& port);
 // Whether --verbose lines are being written (a progress line would break them up).
 bool linkWatchVerbose();
 // At exit: tells of a cable that slows transfers (once a run), and stops the trace. A trace that

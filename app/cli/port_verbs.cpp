@@ -1,12 +1,9 @@
 // The ports verb: the serial devices present and the COM number each stands for; --probe looks
 // for a radio on each as Find Radio does.
-#include <QEventLoop>
-
-#include <unistd.h>
-#include <cstdio>
 
 #include "app/cli/cli_common.h"
 #include "app/cli/link_watch.h"
+#include "app/cli/radio_common.h"
 #include "radio/cable_notes.h"
 #include "radio/port_finder.h"
 #include "radio/port_names.h"
@@ -98,19 +95,7 @@ int portsVerb(const QStringList& arguments) {
     if (!startLinkWatch(parser)) return exitFailed;
 
     PortFinder finder;
-    QEventLoop loop;
-    QObject::connect(&finder, &PortFinder::finished, &loop, &QEventLoop::quit);
-    const bool showProgress = isatty(fileno(stderr)) != 0 && !linkWatchVerbose();
-    QObject::connect(&finder, &PortFinder::trying, &finder,
-                     [showProgress](int index, int count, const QString& device) {
-                         if (!showProgress) return;
-                         std::fprintf(stderr, "\rTrying %d of %d: %s\x1b[K", index + 1, count,
-                                      qPrintable(device));
-                         std::fflush(stderr);
-                     });
-    finder.start(ports);
-    loop.exec();
-    if (showProgress) std::fputs("\r\x1b[K", stderr);
+    findRadios(finder, ports);
     for (const FoundRadio& radio : finder.found()) {
         printLine(comColumn(radio.port.device, *settings).leftJustified(6) +
                   PortFinder::describe(radio));

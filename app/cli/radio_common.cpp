@@ -1,5 +1,6 @@
 #include "app/cli/radio_common.h"
 
+#include <QEventLoop>
 #include <QTextStream>
 
 #include <unistd.h>
@@ -8,7 +9,9 @@
 #include "app/cli/link_watch.h"
 #include "core/channel_defaults.h"
 #include "core/frequency_text.h"
+#include "radio/port_finder.h"
 #include "radio/port_names.h"
+#include "radio/present_ports.h"
 #include "radio/transfer_backup.h"
 #include "store/backups.h"
 #include "store/remembered_values.h"
@@ -54,6 +57,22 @@ bool standardInputIsTerminal() {
 
 bool standardErrorIsTerminal() {
     return isatty(fileno(stderr)) != 0;
+}
+
+void findRadios(PortFinder& finder, const QList<PresentPort>& ports) {
+    QEventLoop loop;
+    QObject::connect(&finder, &PortFinder::finished, &loop, &QEventLoop::quit);
+    const bool showProgress = standardErrorIsTerminal() && !linkWatchVerbose();
+    QObject::connect(&finder, &PortFinder::trying, &finder,
+                     [showProgress](int index, int count, const QString& device) {
+                         if (!showProgress) return;
+                         std::fprintf(stderr, "\rTrying %d of %d: %s\x1b[K", index + 1, count,
+                                      qPrintable(device));
+                         std::fflush(stderr);
+                     });
+    finder.start(ports);
+    if (finder.isRunning()) loop.exec();
+    if (showProgress) std::fputs("\r\x1b[K", stderr);
 }
 
 bool resolvePortName(const QString& port, QString& device) {

@@ -13,6 +13,11 @@
 #include "core/transfer_mode.h"
 #include "radio/transfer_runner.h"
 
+namespace zr {
+class PortFinder;
+struct PresentPort;
+}  // namespace zr
+
 namespace zr::cli {
 
 extern const QCommandLineOption portOption;
@@ -24,6 +29,10 @@ extern const QCommandLineOption marketOkOption;
 extern const QCommandLineOption verifyOption;
 
 bool standardErrorIsTerminal();
+
+// Asks every port for a radio and waits for the last; on a terminal (without --verbose) a line
+// says which port it is at.
+void findRadios(PortFinder& finder, const QList<PresentPort>& ports);
 
 // The device a port name stands for: COMn through the remembered or ZR640_COMn mapping,
 // anything else a device path; an empty name is the port the desktop program last used. False,

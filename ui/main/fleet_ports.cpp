@@ -37,12 +37,4 @@ QList<FleetPortChoice> fleetPortChoices(const QList<PresentPort>& present,
     return choices;
 }
 
-QString fleetTracePath(const QString& tracePath, const QString& port) {
-    const QFileInfo trace(tracePath);
-    const QString name = port.contains(QLatin1Char('/')) ? QFileInfo(port).fileName() : port;
-    QString file = trace.completeBaseName() + QLatin1Char('-') + name;
-    if (!trace.suffix().isEmpty()) file += QLatin1Char('.') + trace.suffix();
-    return trace.dir().filePath(file);
-}
-
 }  // namespace zr

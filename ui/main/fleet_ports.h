@@ -27,8 +27,4 @@ QList<FleetPortChoice> fleetPortChoices(const QList<PresentPort>& present,
                                         const QSettings& settings,
                                         const QMap<QString, QString>& inUse);
 
-// The trace file of one port beside the window's trace: "trace.txt" and COM2 give
-// "trace-COM2.txt"; a device path gives its last part ("trace-ttyUSB0.txt").
-QString fleetTracePath(const QString& tracePath, const QString& port);
-
 }  // namespace zr
