@@ -10,12 +10,12 @@
 namespace zr {
 namespace {
 
-// A market code as the summary may show it: printable ASCII, short.
 std::string readBackCancelled() {
     return QCoreApplication::translate("Radio", "written; the read-back was cancelled")
         .toStdString();
 }
 
+// A market code as the summary may show it: printable ASCII, short.
 std::string printableMarket(const std::string& code) {
     std::string shown;
     for (const char c : code) {
@@ -25,14 +25,16 @@ std::string printableMarket(const std::string& code) {
     return shown;
 }
 
-}  // namespace
-
+// The first line of a transfer's message, which says what happened; the lines after it are
+// advice for a person at the one radio.
 std::string firstLineOf(const QString& message) {
     for (const QString& line : message.split(QLatin1Char('\n'))) {
         if (const QString text = line.trimmed(); !text.isEmpty()) return text.toStdString();
     }
     return {};
 }
+
+}  // namespace
 
 FleetLine::FleetLine(FleetLineSetup setup) : setup_(std::move(setup)) {
     row_.port = setup_.target.port.toStdString();

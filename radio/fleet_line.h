@@ -87,8 +87,4 @@ private:
     bool ended_ = false;
 };
 
-// The first line of a transfer's message, which says what happened; the lines after it are
-// advice for a person at the one radio.
-std::string firstLineOf(const QString& message);
-
 }  // namespace zr

@@ -7,6 +7,7 @@
 #include "app/cli/link_watch.h"
 #include "app/cli/radio_common.h"
 #include "core/channel_defaults.h"
+#include "radio/present_ports.h"
 
 namespace zr::cli {
 

@@ -26,12 +26,6 @@ namespace {
 
 const QString allFound = QStringLiteral("all-found");
 
-QString deviceKey(const QString& device) {
-    const QFileInfo info(device);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
-}
-
 // The ports where a radio answers, named by their COM number where one stands for them.
 int foundTargets(const QString& verb, std::vector<FleetTarget>& targets) {
     (void)rememberedValues();
@@ -69,10 +63,6 @@ QStringList splitPortNames(const QStringList& values) {
     }
     names.removeAll(QString());
     return names;
-}
-
-bool sameDevice(const QString& a, const QString& b) {
-    return deviceKey(a) == deviceKey(b);
 }
 
 int resolveTargets(const QStringList& names, const QString& verb,

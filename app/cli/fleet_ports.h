@@ -34,7 +34,4 @@ int resolveTargets(const QStringList& names, const QString& verb,
 int fleetTargets(const QCommandLineParser& parser, const QString& verb,
                  std::vector<FleetTarget>& targets);
 
-// Whether two device paths name the same device (a link and what it points to count as one).
-bool sameDevice(const QString& a, const QString& b);
-
 }  // namespace zr::cli

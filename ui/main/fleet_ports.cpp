@@ -1,7 +1,5 @@
 #include "ui/main/fleet_ports.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QSettings>
 
 #include "radio/port_names.h"
